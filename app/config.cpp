@@ -1,0 +1,74 @@
+#include "config.hpp"
+
+#include <system_error>
+
+#include "system.hpp"
+
+namespace kelvara::config {
+namespace {
+
+struct Paths {
+    std::filesystem::path app_dir;
+    std::filesystem::path log_file;
+    std::optional<std::string> error;
+};
+
+const Paths& paths() {
+    static const Paths resolved = [] {
+        Paths p;
+        std::string error;
+        if (auto dir = _resolve_app_dir(error, sys::env_var, sys::home_folder())) {
+            p.app_dir = *dir;
+            p.log_file = *dir / LOG_FILE_NAME;
+        } else {
+            p.error = error;
+        }
+        return p;
+    }();
+    return resolved;
+}
+
+}  // namespace
+
+std::filesystem::path _base_folder(const EnvLookup& env, const std::filesystem::path& home) {
+    for (std::string_view name : {"LOCALAPPDATA", "APPDATA"}) {
+        if (auto value = env(name); value && !value->empty()) return sys::path_from_utf8(*value);
+    }
+    return home;
+}
+
+std::optional<std::filesystem::path> _resolve_app_dir(std::string& error, const EnvLookup& env,
+                                                      const std::filesystem::path& home) {
+    const std::filesystem::path base = _base_folder(env, home);
+    if (base.empty()) {
+        error = "no base folder: LOCALAPPDATA, APPDATA and the home folder are all unknown";
+        return std::nullopt;
+    }
+    std::filesystem::path dir = base / sys::path_from_utf8(DATA_FOLDER_VENDOR) /
+                                sys::path_from_utf8(APP_SHORT_NAME);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec)) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (ec) {
+        error = "cannot create data folder " + sys::path_to_utf8(dir) + ": " + ec.message();
+        return std::nullopt;
+    }
+    auto absolute = std::filesystem::absolute(dir, ec);
+    return ec ? dir : absolute;
+}
+
+std::optional<std::string> load() { return paths().error; }
+
+const std::filesystem::path& APP_DIR() { return paths().app_dir; }
+
+const std::filesystem::path& LOG_FILE() { return paths().log_file; }
+
+std::string resource_path(std::string_view relative) {
+    const std::filesystem::path root = sys::executable_path().parent_path();
+    const std::u8string generic = (root / sys::path_from_utf8(relative)).generic_u8string();
+    return std::string(generic.begin(), generic.end());
+}
+
+}  // namespace kelvara::config

@@ -1,0 +1,112 @@
+#pragma once
+// The application log: named channels that all share one configuration, a
+// rotating UTF-8 file in the data folder and, when standard error is a
+// terminal, a mirror there. Records come from any thread; writes are
+// serialised so that lines never mix. Writing a record never fails its caller.
+//
+// The log state is created once and never destroyed, so a detached worker
+// that logs while the process exits cannot race static destruction.
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "config.hpp"
+
+namespace kelvara::logger {
+
+enum class Level { Debug = 10, Info = 20, Warning = 30, Error = 40 };
+
+inline constexpr std::uintmax_t MAX_BYTES = 524288;
+inline constexpr int BACKUP_COUNT = 3;
+
+// Text form of a message argument: booleans read True/False.
+inline std::string to_text(bool v) { return v ? "True" : "False"; }
+inline std::string to_text(const char* v) { return v != nullptr ? v : "None"; }
+inline std::string to_text(std::string_view v) { return std::string(v); }
+inline std::string to_text(const std::string& v) { return v; }
+std::string to_text(const std::filesystem::path& v);
+template <class T>
+    requires std::is_arithmetic_v<T>
+std::string to_text(T v) {
+    return std::to_string(v);
+}
+
+// Fills the %s placeholders of fmt in order; "%%" reads as one "%". Missing
+// arguments leave their placeholder as it stands; extra ones are ignored.
+[[nodiscard]] std::string format_message(std::string_view fmt,
+                                         std::initializer_list<std::string> args);
+
+// One line of the log, without its line ending, e.g.
+// "2026-12-20 10:00:00 | INFO    | main | Starting ...".
+[[nodiscard]] std::string format_line(std::string_view timestamp, Level level,
+                                      std::string_view channel, std::string_view message);
+
+// Lines of trace text for the exception being handled (its type, its text and
+// those of nested exceptions); empty outside a handler.
+[[nodiscard]] std::string describe_current_exception();
+
+class Channel {
+public:
+    explicit Channel(std::string name) : name_(std::move(name)) {}
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+    template <class... A>
+    void debug(std::string_view fmt, const A&... a) const {
+        log(Level::Debug, fmt, {to_text(a)...}, {});
+    }
+    template <class... A>
+    void info(std::string_view fmt, const A&... a) const {
+        log(Level::Info, fmt, {to_text(a)...}, {});
+    }
+    template <class... A>
+    void warning(std::string_view fmt, const A&... a) const {
+        log(Level::Warning, fmt, {to_text(a)...}, {});
+    }
+    template <class... A>
+    void error(std::string_view fmt, const A&... a) const {
+        log(Level::Error, fmt, {to_text(a)...}, {});
+    }
+    // An ERROR record followed by the lines of `trace`.
+    template <class... A>
+    void error_with_trace(std::string_view trace, std::string_view fmt, const A&... a) const {
+        log(Level::Error, fmt, {to_text(a)...}, trace);
+    }
+
+    void log(Level level, std::string_view fmt, std::initializer_list<std::string> args,
+             std::string_view trace) const;
+
+private:
+    std::string name_;
+};
+
+struct Setup {
+    std::filesystem::path file;
+    bool mirror_to_stderr = false;
+    std::uintmax_t max_bytes = MAX_BYTES;
+    int backups = BACKUP_COUNT;
+};
+
+// Makes (or replaces) the one log configuration: opens the file for
+// appending, creating it when missing. Returns the error text on failure, in
+// which case records are dropped until a configuration succeeds.
+[[nodiscard]] std::optional<std::string> configure(const Setup& setup);
+
+// The configuration the program uses: LOG_FILE, mirrored when standard error
+// is a terminal.
+[[nodiscard]] Setup default_setup();
+
+// The channel of that name; the same name always gives the same channel. The
+// first call of the process configures the log with default_setup() unless
+// configure() ran before.
+Channel& get_logger(std::string_view name = config::APP_SHORT_NAME);
+
+// Set once the log has been configured, by configure() or the first get_logger().
+[[nodiscard]] bool _LOGGER_INITIALIZED();
+
+}  // namespace kelvara::logger

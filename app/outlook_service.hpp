@@ -1,0 +1,60 @@
+#pragma once
+// Closes Microsoft Outlook and starts it again, from the outside and only
+// through the operating system's own tools: taskkill.exe, tasklist, the App
+// Paths registry entry, the command interpreter's start command and the shell.
+// Every operation blocks, reports a boolean and logs what went wrong; no
+// error ever reaches the caller. Programs are always started from argument
+// lists, never from a command text run through a shell.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform.hpp"
+
+namespace kelvara::outlook_service {
+
+inline constexpr std::string_view IMAGE_NAME = "OUTLOOK.EXE";
+inline constexpr std::string_view APP_PATHS_KEY =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+#ifdef _WIN32
+inline constexpr std::uint32_t _CREATE_NO_WINDOW = 0x08000000;
+#else
+inline constexpr std::uint32_t _CREATE_NO_WINDOW = 0;
+#endif
+inline constexpr std::string_view DEFAULT_SYSTEM_ROOT = "C:\\Windows";
+inline constexpr std::string_view DEFAULT_COMSPEC = "C:\\Windows\\System32\\cmd.exe";
+inline constexpr std::string_view SAFE_MODE_SWITCH = "/safe";
+inline constexpr std::chrono::milliseconds LISTING_TIMEOUT{5000};
+inline constexpr std::chrono::milliseconds KILL_TIMEOUT{10000};
+inline constexpr int EXIT_POLL_ROUNDS = 10;
+inline constexpr platform::Seconds EXIT_POLL_PAUSE{0.5};
+inline constexpr platform::Seconds RESTART_PAUSE{1.0};
+
+// Closes Outlook by force, pauses, and launches it in the chosen mode.
+// Returns the launch's result; a close that did not finish only warns.
+[[nodiscard]] bool restart_outlook(bool safe_mode = false,
+                                   platform::Platform& os = platform::real_platform());
+
+// Ends every Outlook process; true when none is listed afterwards.
+[[nodiscard]] bool close_outlook(bool force = true,
+                                 platform::Platform& os = platform::real_platform());
+
+// Hands the start of Outlook to the system; does not wait for it to come up.
+[[nodiscard]] bool launch_outlook(bool safe_mode = false,
+                                  platform::Platform& os = platform::real_platform());
+
+// True when the process listing shows OUTLOOK.EXE (case-sensitive).
+[[nodiscard]] bool is_outlook_running(platform::Platform& os = platform::real_platform());
+
+// How to start taskkill.exe: System32 under the system folder, else the
+// executable search path, else the bare name.
+[[nodiscard]] std::string _taskkill_path(const platform::Platform& os = platform::real_platform());
+
+// OUTLOOK.EXE from its App Paths entry (machine first, then user), exactly as stored.
+[[nodiscard]] std::optional<std::string> _find_outlook_executable(
+    const platform::Platform& os = platform::real_platform());
+
+}  // namespace kelvara::outlook_service

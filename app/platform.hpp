@@ -1,0 +1,89 @@
+#pragma once
+// The operating-system operations that Outlook control needs, behind one small
+// interface: the real one talks to Windows (or, elsewhere, answers "not
+// Windows"), and tests substitute a fake that pretends to be Windows.
+// Text is UTF-8 on this side of the interface; the Windows implementation
+// converts to UTF-16 at the API boundary.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvara::platform {
+
+// Outcome of an operation that can fail: ok, or the text of what failed
+// (the API called and the system's error text).
+struct [[nodiscard]] Status {
+    std::string error;
+    [[nodiscard]] bool ok() const { return error.empty(); }
+    static Status success() { return {}; }
+    static Status failure(std::string text) {
+        return {text.empty() ? std::string("unknown error") : std::move(text)};
+    }
+};
+
+struct [[nodiscard]] RunOutput {
+    Status status;        // failed to start, timed out, or output unreadable
+    int exit_code = 0;    // meaningful only when status is ok
+    std::string out;      // standard output, decoded to UTF-8
+    std::string err;      // standard error, decoded to UTF-8
+};
+
+enum class Hive { LocalMachine, CurrentUser };
+
+// The default (unnamed) value of a registry key, read in the 64-bit view.
+struct [[nodiscard]] RegistryValue {
+    enum class Kind {
+        Text,     // REG_SZ or REG_EXPAND_SZ: `text` holds it exactly as stored
+        NotText,  // some other type: `type` holds the registry type code
+        OsError,  // key or value missing, access refused: `error` says which
+    };
+    Kind kind = Kind::OsError;
+    std::string text;
+    std::uint32_t type = 0;
+    std::string error;
+};
+
+using Seconds = std::chrono::duration<double>;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Asked anew at every call that needs it.
+    [[nodiscard]] virtual bool is_windows() const = 0;
+    // nullopt when the variable is not defined; "" when it is defined but empty.
+    [[nodiscard]] virtual std::optional<std::string> env(std::string_view name) const = 0;
+    [[nodiscard]] virtual bool exists(const std::string& path) const = 0;
+    // Full path of a program found on the executable search path, trying its
+    // executable extensions; nullopt when not found.
+    [[nodiscard]] virtual std::optional<std::string> find_executable(
+        std::string_view name) const = 0;
+    // argv[0] is the program. Captures both streams; ends the child and reports
+    // an error when the time-out passes.
+    virtual RunOutput run_and_wait(const std::vector<std::string>& argv,
+                                   std::uint32_t creation_flags,
+                                   std::chrono::milliseconds timeout) = 0;
+    // Starts argv detached, without inherited or standard handles.
+    virtual Status start_detached(const std::vector<std::string>& argv,
+                                  std::uint32_t creation_flags) = 0;
+    [[nodiscard]] virtual RegistryValue read_default_value(Hive hive,
+                                                           std::string_view key) const = 0;
+    // ShellExecuteEx of `name` with the default verb, no arguments, shown normally.
+    virtual Status shell_run(std::string_view name) = 0;
+    virtual void pause(Seconds seconds) = 0;
+};
+
+// The platform the program runs on; lives for the whole process.
+[[nodiscard]] Platform& real_platform();
+
+// A Windows command line from an argument list, by the quoting rules of the
+// Microsoft C runtime: an argument with a blank or a tab, or an empty one, is
+// quoted; quotes are escaped with a backslash; backslashes are doubled only
+// where they precede a quote (or the closing quote).
+[[nodiscard]] std::string build_command_line(const std::vector<std::string>& argv);
+
+}  // namespace kelvara::platform

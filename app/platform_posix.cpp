@@ -1,0 +1,51 @@
+// Outside Windows there is no Outlook to control: the logic only asks whether
+// it runs on Windows (it does not) and pauses. The remaining operations answer
+// as an empty system would, so nothing is ever started or read.
+
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "platform.hpp"
+#include "system.hpp"
+
+namespace kelvara::platform {
+namespace {
+
+class PosixPlatform final : public Platform {
+public:
+    bool is_windows() const override { return false; }
+    std::optional<std::string> env(std::string_view name) const override {
+        return sys::env_var(name);
+    }
+    bool exists(const std::string& path) const override {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0;
+    }
+    std::optional<std::string> find_executable(std::string_view) const override {
+        return std::nullopt;
+    }
+    RunOutput run_and_wait(const std::vector<std::string>&, std::uint32_t,
+                           std::chrono::milliseconds) override {
+        return {Status::failure("not supported on this system"), 0, {}, {}};
+    }
+    Status start_detached(const std::vector<std::string>&, std::uint32_t) override {
+        return Status::failure("not supported on this system");
+    }
+    RegistryValue read_default_value(Hive, std::string_view) const override {
+        return {RegistryValue::Kind::OsError, {}, 0, "no registry on this system"};
+    }
+    Status shell_run(std::string_view) override {
+        return Status::failure("not supported on this system");
+    }
+    void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
+};
+
+}  // namespace
+
+Platform& real_platform() {
+    static PosixPlatform* platform = new PosixPlatform;
+    return *platform;
+}
+
+}  // namespace kelvara::platform

@@ -1,0 +1,44 @@
+#pragma once
+// Thin, Qt-free access to the few facilities of the operating system that the
+// core needs besides Outlook control: environment, folders, files, terminals.
+// UTF-8 everywhere; the Windows implementation converts to UTF-16 at its edge.
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvara::sys {
+
+// The value of an environment variable; nullopt when it is not defined at all,
+// an empty string when it is defined but empty.
+[[nodiscard]] std::optional<std::string> env_var(std::string_view name);
+
+// The user's home folder (USERPROFILE on Windows, HOME elsewhere, then the
+// account database); empty when none can be found.
+[[nodiscard]] std::filesystem::path home_folder();
+
+// Full path of the running executable as the system reports it; empty when
+// it cannot be found.
+[[nodiscard]] std::filesystem::path executable_path();
+
+// True when the process has a standard error stream and it is a terminal.
+[[nodiscard]] bool stderr_is_terminal();
+
+// Opens a file for appending raw bytes (no newline translation); nullptr and
+// the system's error text on failure.
+[[nodiscard]] std::FILE* open_append(const std::filesystem::path& file, std::string& error);
+
+// UTF-8 <-> filesystem path, so that non-ASCII folder names survive on Windows.
+[[nodiscard]] std::filesystem::path path_from_utf8(std::string_view utf8);
+[[nodiscard]] std::string path_to_utf8(const std::filesystem::path& path);
+
+// The line ending of the platform's text files ("\r\n" on Windows).
+#ifdef _WIN32
+inline constexpr std::string_view LINE_END = "\r\n";
+#else
+inline constexpr std::string_view LINE_END = "\n";
+#endif
+
+}  // namespace kelvara::sys

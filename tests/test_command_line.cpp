@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "platform.hpp"
+
+namespace {
+
+using kelvara::platform::build_command_line;
+
+struct QuotingCase {
+    const char* name;
+    std::vector<std::string> argv;
+    std::string expected;
+};
+
+class CommandLineQuoting : public testing::TestWithParam<QuotingCase> {};
+
+TEST_P(CommandLineQuoting, FollowsTheCRuntimeRules) {
+    EXPECT_EQ(build_command_line(GetParam().argv), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineQuoting,
+    testing::Values(
+        QuotingCase{"plain", {"tasklist", "/FI"}, "tasklist /FI"},
+        QuotingCase{"blank", {"tasklist", "/FI", "IMAGENAME eq OUTLOOK.EXE"},
+                    R"(tasklist /FI "IMAGENAME eq OUTLOOK.EXE")"},
+        QuotingCase{"tab", {"a", "x\ty"}, "a \"x\ty\""},
+        QuotingCase{"empty", {"cmd.exe", "/c", "start", "", "outlook", "/safe"},
+                    R"(cmd.exe /c start "" outlook /safe)"},
+        QuotingCase{"embedded_quote", {"a", R"(say "hi")"}, R"(a "say \"hi\"")"},
+        QuotingCase{"quote_without_blank", {"a", R"(x"y)"}, R"(a x\"y)"},
+        QuotingCase{"backslashes_before_quote", {"a", R"(x\"y)"}, R"(a x\\\"y)"},
+        QuotingCase{"trailing_backslash_unquoted", {"a", R"(C:\dir\)"}, R"(a C:\dir\)"},
+        QuotingCase{"trailing_backslash_quoted", {"a", R"(C:\my dir\)"}, R"(a "C:\my dir\\")"},
+        QuotingCase{"two_trailing_backslashes_quoted", {"a", R"(x y\\)"}, R"(a "x y\\\\")"},
+        QuotingCase{"inner_backslashes_kept", {R"(C:\Program Files\Outlook\OUTLOOK.EXE)"},
+                    R"("C:\Program Files\Outlook\OUTLOOK.EXE")"},
+        QuotingCase{"nothing", {}, ""}),
+    [](const testing::TestParamInfo<QuotingCase>& info) { return info.param.name; });
+
+}  // namespace
