@@ -203,7 +203,7 @@ std::string describe_current_exception() {
 
 void Channel::log(Level level, std::string_view fmt, std::initializer_list<std::string> args,
                   std::string_view trace) const {
-    if (level < Level::Info) return;
+    if (level < THRESHOLD) return;
     try {
         std::string message = format_message(fmt, args);
         std::string line = format_line(timestamp_now(), level, name_, message);

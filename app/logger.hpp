@@ -21,6 +21,8 @@ namespace kelvara::logger {
 
 enum class Level { Debug = 10, Info = 20, Warning = 30, Error = 40 };
 
+// Records below this level are discarded on every channel.
+inline constexpr Level THRESHOLD = Level::Info;
 inline constexpr std::uintmax_t MAX_BYTES = 524288;
 inline constexpr int BACKUP_COUNT = 3;
 
@@ -58,7 +60,8 @@ public:
 
     template <class... A>
     void debug(std::string_view fmt, const A&... a) const {
-        log(Level::Debug, fmt, {to_text(a)...}, {});
+        // Below the log's INFO threshold: discarded before any formatting.
+        if constexpr (Level::Debug >= THRESHOLD) log(Level::Debug, fmt, {to_text(a)...}, {});
     }
     template <class... A>
     void info(std::string_view fmt, const A&... a) const {

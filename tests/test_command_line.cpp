@@ -8,6 +8,7 @@ using kelvara::platform::build_command_line;
 
 struct QuotingCase {
     const char* name;
+    friend void PrintTo(const QuotingCase& c, std::ostream* os) { *os << c.name; }
     std::vector<std::string> argv;
     std::string expected;
 };

@@ -1,1 +1,241 @@
+#include "logger.hpp"
+
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "system.hpp"
+#include "temp_dir.hpp"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace kelvara;
+using kelvara::testing_support::LogCapture;
+using kelvara::testing_support::read_file;
+using kelvara::testing_support::TempDir;
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::string eol(sys::LINE_END);
+    std::size_t start = 0;
+    for (std::size_t pos; (pos = text.find(eol, start)) != std::string::npos; start = pos + eol.size())
+        out.push_back(text.substr(start, pos - start));
+    EXPECT_EQ(start, text.size()) << "the file ends in the middle of a line";
+    return out;
+}
+
+TEST(FormatMessage, FillsPlaceholdersInOrderWithTextForms) {
+    struct Case {
+        std::string fmt;
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Restart Outlook (safe_mode=%s)", {logger::to_text(true)}, "Restart Outlook (safe_mode=True)"},
+        {"safe_mode=%s", {logger::to_text(false)}, "safe_mode=False"},
+        {"Starting %s v%s", {"Kelvara Outlook by ZORVIK", "2.0.0"}, "Starting Kelvara Outlook by ZORVIK v2.0.0"},
+        {"VT HTTP %s body=%s", {logger::to_text(401), "{}"}, "VT HTTP 401 body={}"},
+        {"no placeholders", {"ignored"}, "no placeholders"},
+        {"missing %s and %s", {"one"}, "missing one and %s"},
+        {"100%% sure: %s", {"yes"}, "100% sure: yes"},
+        {"arg holding %s stays as is", {"%s"}, "arg holding %s stays as is"},
+        {"trailing %", {}, "trailing %"},
+    };
+    for (const Case& c : cases) {
+        std::string got;
+        switch (c.args.size()) {
+            case 0: got = logger::format_message(c.fmt, {}); break;
+            case 1: got = logger::format_message(c.fmt, {c.args[0]}); break;
+            default: got = logger::format_message(c.fmt, {c.args[0], c.args[1]}); break;
+        }
+        EXPECT_EQ(got, c.expected) << c.fmt;
+    }
+}
+
+TEST(FormatLine, PadsTheLevelToSevenCharacters) {
+    EXPECT_EQ(logger::format_line("2026-12-20 10:00:00", logger::Level::Info, "main", "hello"),
+              "2026-12-20 10:00:00 | INFO    | main | hello");
+    EXPECT_EQ(logger::format_line("t", logger::Level::Warning, "outlook_service", "m"),
+              "t | WARNING | outlook_service | m");
+    EXPECT_EQ(logger::format_line("t", logger::Level::Error, "c", "m"), "t | ERROR   | c | m");
+}
+
+TEST(Channels, SameNameGivesSameChannel) {
+    LogCapture log;
+    logger::Channel& a = logger::get_logger("outlook_service");
+    EXPECT_EQ(&a, &logger::get_logger("outlook_service"));
+    EXPECT_NE(&a, &logger::get_logger("main"));
+    EXPECT_EQ(logger::get_logger().name(), "KelvaraOutlook");
+    EXPECT_TRUE(logger::_LOGGER_INITIALIZED());
+}
+
+TEST(Records, FileHoldsInfoAndAboveInTheLineLayout) {
+    LogCapture log;
+    auto& main = logger::get_logger("main");
+    auto& service = logger::get_logger("outlook_service");
+    main.debug("never %s", "written");
+    main.info("Starting %s v%s", config::APP_NAME, config::APP_VERSION);
+    service.warning("Outlook did not exit cleanly, continuing anyway");
+    service.error("launch_outlook failed: %s", "denied");
+
+    const auto lines = lines_of(log.text());
+    ASSERT_EQ(lines.size(), 3u);
+    const std::regex layout(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \| (INFO   |WARNING|ERROR  ) \| \w+ \| .+)");
+    for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, layout)) << line;
+    EXPECT_EQ(lines[0].substr(19), " | INFO    | main | Starting Kelvara Outlook by ZORVIK v2.0.0");
+    EXPECT_EQ(lines[1].substr(19),
+              " | WARNING | outlook_service | Outlook did not exit cleanly, continuing anyway");
+    EXPECT_EQ(lines[2].substr(19), " | ERROR   | outlook_service | launch_outlook failed: denied");
+}
+
+TEST(Records, TraceLinesFollowTheErrorWithoutFields) {
+    LogCapture log;
+    try {
+        try {
+            throw std::runtime_error("inner cause");
+        } catch (...) {
+            std::throw_with_nested(std::logic_error("window could not be built"));
+        }
+    } catch (const std::exception& e) {
+        logger::get_logger("main").error_with_trace(logger::describe_current_exception(),
+                                                   "Fatal error during startup: %s", e.what());
+    }
+    const auto lines = lines_of(log.text());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(19), " | ERROR   | main | Fatal error during startup: window could not be built");
+    EXPECT_EQ(lines[1], "Traceback (innermost last):");
+    EXPECT_NE(lines[2].find("logic_error"), std::string::npos) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(": window could not be built")) << lines[2];
+    EXPECT_NE(lines[3].find("runtime_error: inner cause"), std::string::npos) << lines[3];
+}
+
+TEST(Records, AppendToAnExistingFile) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "app.log";
+    { std::ofstream(file, std::ios::binary) << "earlier" << sys::LINE_END; }
+    ASSERT_FALSE(logger::configure({file}));
+    logger::get_logger("main").info("later");
+    (void)logger::configure(logger::Setup{});
+    const auto lines = lines_of(read_file(file));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "earlier");
+    EXPECT_TRUE(lines[1].ends_with("| main | later"));
+}
+
+TEST(Records, AnUnusableFileFailsTheSetupButNeverTheCaller) {
+    TempDir tmp;
+    auto error = logger::configure({tmp.path() / "missing-folder" / "app.log"});
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("cannot open log file"), std::string::npos) << *error;
+    EXPECT_NO_THROW(logger::get_logger("main").error("lost %s", "record"));
+}
+
+TEST(Rotation, ARecordThatWouldReachTheLimitStartsANewFile) {
+    LogCapture log(200);
+    auto& ch = logger::get_logger("main");
+    ch.info("%s", std::string(100, 'a'));  // about 135 bytes
+    ASSERT_LT(fs::file_size(log.file()), 200u);
+    ch.info("%s", std::string(100, 'b'));  // would pass 200: rotate first
+    const auto current = lines_of(read_file(log.file()));
+    const auto backup = lines_of(read_file(log.file().string() + ".1"));
+    ASSERT_EQ(current.size(), 1u);
+    ASSERT_EQ(backup.size(), 1u);
+    EXPECT_TRUE(current[0].ends_with(std::string(100, 'b')));
+    EXPECT_TRUE(backup[0].ends_with(std::string(100, 'a')));
+}
+
+TEST(Rotation, ExactlyReachingTheLimitRotates) {
+    const std::string probe = logger::format_line("2026-12-20 10:00:00", logger::Level::Info, "main", "") +
+                              std::string(sys::LINE_END);
+    // Two records whose sizes add up to exactly the limit.
+    const std::size_t message = 50;
+    LogCapture log(2 * (probe.size() + message));
+    auto& ch = logger::get_logger("main");
+    ch.info("%s", std::string(message, 'x'));
+    ch.info("%s", std::string(message, 'y'));
+    EXPECT_TRUE(fs::exists(log.file().string() + ".1"));
+    EXPECT_EQ(lines_of(read_file(log.file())).size(), 1u);
+}
+
+TEST(Rotation, KeepsAtMostThreeBackupsNewestFirst) {
+    LogCapture log(150);
+    auto& ch = logger::get_logger("main");
+    for (int i = 0; i < 12; ++i) ch.info("record %s %s", i, std::string(90, '.'));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(log.file().parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"app.log", "app.log.1", "app.log.2", "app.log.3"}));
+    auto last = [](const fs::path& f) { return lines_of(read_file(f)).back(); };
+    EXPECT_NE(last(log.file()).find("record 11 "), std::string::npos);
+    EXPECT_NE(last(log.file().string() + ".1").find("record 10 "), std::string::npos);
+    EXPECT_NE(last(log.file().string() + ".3").find("record 8 "), std::string::npos);
+}
+
+TEST(Rotation, AnOversizedRecordIsWrittenWholeIntoAnEmptyFile) {
+    LogCapture log(100);
+    logger::get_logger("main").info("%s", std::string(300, 'z'));
+    EXPECT_FALSE(fs::exists(log.file().string() + ".1"));
+    EXPECT_EQ(lines_of(read_file(log.file())).size(), 1u);
+}
+
+TEST(Threads, RecordsFromManyThreadsNeverMixOrSplit) {
+    LogCapture log(16 * 1024);
+    constexpr int THREADS = 4, PER_THREAD = 400;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t) {
+        workers.emplace_back([t] {
+            auto& ch = logger::get_logger("worker" + std::to_string(t));
+            for (int i = 0; i < PER_THREAD; ++i) ch.info("thread %s record %s %s", t, i, std::string(40, '#'));
+        });
+    }
+    for (auto& w : workers) w.join();
+
+    const std::regex layout(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \| INFO    \| worker\d \| thread \d record \d+ #{40})");
+    std::size_t total = 0;
+    for (const char* suffix : {"", ".1", ".2", ".3"}) {
+        const fs::path f = log.file().string() + suffix;
+        if (!fs::exists(f)) continue;
+        for (const auto& line : lines_of(read_file(f))) {
+            EXPECT_TRUE(std::regex_match(line, layout)) << line;
+            ++total;
+        }
+    }
+    // The oldest records were rotated away; the surviving files hold whole lines only.
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(total, static_cast<std::size_t>(THREADS * PER_THREAD));
+}
+
+#ifndef _WIN32
+TEST(Mirror, WritesTheSameLineToStandardError) {
+    TempDir tmp;
+    const fs::path captured = tmp.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* sink = std::fopen(captured.c_str(), "w");
+    dup2(fileno(sink), STDERR_FILENO);
+    {
+        logger::Setup setup{tmp.path() / "app.log", true};
+        ASSERT_FALSE(logger::configure(setup));
+        logger::get_logger("main").info("mirrored %s", 1);
+        logger::get_logger("main").debug("not mirrored");
+        (void)logger::configure(logger::Setup{});
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(sink);
+    EXPECT_EQ(read_file(captured), read_file(tmp.path() / "app.log"));
+    EXPECT_NE(read_file(captured).find("| INFO    | main | mirrored 1\n"), std::string::npos);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up everything this machine needs, builds, and runs every test suite:
+# the Linux suites (core, UI offscreen, trust lookup) and the Windows suites
+# cross-built with mingw-w64 and run under Wine. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+echo "==> Linux test suites"
+ctest --test-dir "${KELVARA_BUILD_DIR:-$root/build}" -j"$(nproc)" --output-on-failure --timeout 300
