@@ -1,0 +1,160 @@
+# Deployment and packages.
+#
+# `cmake --install` gives a self-contained folder that runs from any current
+# directory: the program and assets/ (installed by the top CMakeLists) and, on
+# Windows, the Qt libraries and plugins the program loads and the compiler's
+# runtime libraries. CPack packs that folder: a ZIP on every system and, on a
+# Windows host with NSIS or WiX, an installer that installs for the current
+# user only (no administrator rights) and adds a Start-menu shortcut.
+# Names and version come from the project; the version has no other source.
+
+if(NOT KELVARA_WITH_QT)
+  return()
+endif()
+
+set(KELVARA_PACKAGE_TITLE "Kelvara Outlook by ZORVIK")
+
+# --- Windows run-time files ------------------------------------------------
+if(WIN32)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network)
+  install(FILES
+    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+    $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network>
+    DESTINATION .)
+  # Qt looks for its plugins in these folders beside the executable.
+  set(_kelvara_plugins
+    platforms QWindowsIntegrationPlugin
+    styles QWindowsVistaStylePlugin
+    imageformats QICOPlugin
+    tls QSchannelBackendPlugin)
+  set(_kelvara_plugin_files "")
+  while(_kelvara_plugins)
+    list(POP_FRONT _kelvara_plugins _folder _plugin)
+    if(NOT TARGET Qt6::${_plugin})
+      message(FATAL_ERROR "Qt for this build has no ${_plugin} (${_folder}); the program needs it")
+    endif()
+    install(FILES $<TARGET_FILE:Qt6::${_plugin}> DESTINATION ${_folder})
+    list(APPEND _kelvara_plugin_files "$<TARGET_FILE:Qt6::${_plugin}>")
+  endwhile()
+
+  if(MINGW)
+    # The GCC runtime that every mingw-built binary here links against, found
+    # where this compiler keeps it.
+    foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+      execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${_dll}
+                      OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
+      if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${_dll} is")
+      endif()
+      get_filename_component(_path "${_path}" REALPATH)
+      install(FILES "${_path}" DESTINATION .)
+    endforeach()
+    # The libraries come with their symbols; a stripped install (`--strip`,
+    # the packages) is less than half the size.
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE _dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${_dlls})
+      endif()
+    ")
+  elseif(MSVC)
+    # The Visual C++ runtime, and the libraries that Qt itself links against
+    # (vcpkg builds them as separate DLLs beside Qt's).
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)
+    include(InstallRequiredSystemLibraries)
+    list(JOIN _kelvara_plugin_files "\" \"" _modules)
+    install(CODE "
+      file(GET_RUNTIME_DEPENDENCIES
+        EXECUTABLES \"$<TARGET_FILE:KelvaraOutlook>\"
+        MODULES \"${_modules}\"
+        DIRECTORIES \"$<TARGET_FILE_DIR:Qt6::Core>\"
+        PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
+        POST_EXCLUDE_REGEXES \".*[Ss]ystem32.*\"
+        RESOLVED_DEPENDENCIES_VAR _deps)
+      file(INSTALL \${_deps} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+    ")
+  endif()
+endif()
+
+# --- Packages ----------------------------------------------------------------
+set(CPACK_PACKAGE_NAME "KelvaraOutlook")
+set(CPACK_PACKAGE_VENDOR "Zorvik")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${KELVARA_PACKAGE_TITLE} - ${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kelvara Outlook")
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+if(NOT MSVC)
+  set(CPACK_STRIP_FILES ON)
+endif()
+set(CPACK_GENERATOR ZIP)
+
+if(WIN32)
+  set(CPACK_PACKAGE_FILE_NAME "KelvaraOutlook-${PROJECT_VERSION}-win64")
+  # Executable and Start-menu caption; NSIS and WiX make the shortcut from it.
+  set(CPACK_PACKAGE_EXECUTABLES "KelvaraOutlook" "Kelvara Outlook")
+  set(_kelvara_icon "${PROJECT_SOURCE_DIR}/assets/kvicon.ico")
+  set(_kelvara_templates "${CMAKE_BINARY_DIR}/packaging")
+
+  # NSIS: installs into %LOCALAPPDATA%\Programs for the current user. CMake's
+  # own NSIS template asks for administrator rights and switches to all users
+  # for administrators; a copy of the running CMake's template, with those two
+  # lines changed, is used instead.
+  set(CPACK_NSIS_PACKAGE_NAME "${KELVARA_PACKAGE_TITLE}")
+  set(CPACK_NSIS_DISPLAY_NAME "${KELVARA_PACKAGE_TITLE}")
+  set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+  set(CPACK_NSIS_INSTALLED_ICON_NAME "KelvaraOutlook.exe")
+  set(CPACK_NSIS_MUI_FINISHPAGE_RUN "KelvaraOutlook.exe")
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  if(EXISTS "${_kelvara_icon}")
+    set(CPACK_NSIS_MUI_ICON "${_kelvara_icon}")
+    set(CPACK_NSIS_MUI_UNIICON "${_kelvara_icon}")
+  endif()
+  set(_nsis_template "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in")
+  if(EXISTS "${_nsis_template}")
+    file(READ "${_nsis_template}" _text)
+    string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" _text "${_text}")
+    string(REPLACE "SetShellVarContext all" "SetShellVarContext current" _text "${_text}")
+    file(WRITE "${_kelvara_templates}/NSIS.template.in" "${_text}")
+  endif()
+
+  # WiX: a per-user MSI (no elevation, installs under the user's profile).
+  set(CPACK_WIX_UPGRADE_GUID "11D8363C-581D-40D5-8E62-B109A12C73AD")
+  set(CPACK_WIX_PROGRAM_MENU_FOLDER "Kelvara Outlook")
+  if(EXISTS "${_kelvara_icon}")
+    set(CPACK_WIX_PRODUCT_ICON "${_kelvara_icon}")
+  endif()
+  if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
+    set(CPACK_WIX_INSTALL_SCOPE perUser)
+  else()
+    # What CPACK_WIX_INSTALL_SCOPE perUser does in later CMake versions.
+    set(CPACK_WIX_PROPERTY_ALLUSERS 2)
+    set(CPACK_WIX_PROPERTY_MSIINSTALLPERUSER 1)
+    set(_wix_template "${CMAKE_ROOT}/Modules/Internal/CPack/WIX.template.in")
+    if(EXISTS "${_wix_template}")
+      file(READ "${_wix_template}" _text)
+      string(REGEX REPLACE "<Package InstallerVersion=\"[0-9]+\""
+             "<Package InstallerVersion=\"500\" InstallPrivileges=\"limited\"" _text "${_text}")
+      file(WRITE "${_kelvara_templates}/WIX.template.in" "${_text}")
+    endif()
+  endif()
+  set(CPACK_MODULE_PATH "${_kelvara_templates}" ${CMAKE_MODULE_PATH})
+
+  # Installers are made where their tools are: NSIS or WiX on a Windows host.
+  if(CMAKE_HOST_WIN32)
+    find_program(KELVARA_MAKENSIS makensis PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{ProgramFiles\(x86\)}/NSIS")
+    find_program(KELVARA_WIX_CANDLE candle PATHS "$ENV{WIX}/bin")
+    if(KELVARA_MAKENSIS)
+      list(APPEND CPACK_GENERATOR NSIS)
+    endif()
+    if(KELVARA_WIX_CANDLE)
+      list(APPEND CPACK_GENERATOR WIX)
+    endif()
+  endif()
+else()
+  set(CPACK_PACKAGE_FILE_NAME
+      "KelvaraOutlook-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+
+include(CPack)

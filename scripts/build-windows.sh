@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program, KelvaraOutlook.exe, with mingw-w64 and Qt 6.4
+# for mingw, installs it into a self-contained folder and packs that as a ZIP.
+#
+# Settings (environment):
+#   KELVARA_QT_MINGW       Qt for mingw-w64: an installed prefix (a folder holding
+#                          lib/cmake/Qt6/qt.toolchain.cmake) or an archive of one
+#                          (.tar.xz, .tar.gz, .zip). An archive is unpacked once into
+#                          the cache. Unset: Qt is built once from Debian's qt6-base
+#                          source package into the cache (about 5 minutes on 12 cores).
+#   KELVARA_QT_CACHE       the cache folder (default: build-win-qt/ in the project)
+#   KELVARA_WIN_BUILD_DIR  the build folder (default: build-win/ in the project)
+#   KELVARA_JOBS           parallel jobs (default: all cores)
+#
+# Leaves in the build folder: KelvaraOutlook.exe and the Windows test programs,
+# install/ (the deployed program, runs from any folder) and the ZIP package.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KELVARA_WIN_BUILD_DIR:-$root/build-win}"
+cache="${KELVARA_QT_CACHE:-$root/build-win-qt}"
+jobs="${KELVARA_JOBS:-$(nproc)}"
+toolchain="$root/cmake/mingw-w64.cmake"
+qt_version=6.4.2
+
+say() { echo "==> $*"; }
+die() { echo "build-windows: $*" >&2; exit 1; }
+now() { date +%s; }
+
+# A Qt prefix is a folder with the chained toolchain file of Qt's CMake package.
+is_qt_prefix() { [[ -f "$1/lib/cmake/Qt6/qt.toolchain.cmake" ]]; }
+
+# The prefix inside an unpacked archive: its top folder or its one subfolder.
+prefix_in() {
+  local dir="$1" sub
+  if is_qt_prefix "$dir"; then echo "$dir"; return 0; fi
+  for sub in "$dir"/*/; do
+    if is_qt_prefix "${sub%/}"; then echo "${sub%/}"; return 0; fi
+  done
+  return 1
+}
+
+# Unpacks an archive once; the folder is named after the archive's digest, so a
+# changed archive is unpacked afresh and an unchanged one is reused.
+unpack_archive() {
+  local archive digest dest tmp
+  archive="$(realpath "$1")"
+  digest="$(sha256sum "$archive" | cut -c1-16)"
+  dest="$cache/unpacked-$digest"
+  if [[ -f "$dest/.complete" ]]; then
+    prefix_in "$dest" || die "$dest holds no Qt prefix; remove it and try again"
+    return 0
+  fi
+  say "Unpacking Qt for mingw from $archive into $dest (once)" >&2
+  rm -rf "$dest" "$dest.tmp"
+  mkdir -p "$dest.tmp"
+  tmp="$dest.tmp"
+  (cd "$tmp" && cmake -E tar xf "$archive") || die "cannot unpack $archive"
+  prefix_in "$tmp" >/dev/null || die "$archive holds no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
+  touch "$tmp/.complete"
+  mv "$tmp" "$dest"
+  prefix_in "$dest"
+}
+
+# Builds Qt base for mingw-w64 from Debian's source package of the same version
+# as the host tools (moc, rcc, uic from qt6-base-dev-tools), which the cross
+# build runs. Needs root for apt-get when a deb-src entry or dpkg-dev is missing.
+build_qt_from_source() {
+  local dest="$cache/source-build" host_version src qtsrc start
+  local prefix="$dest/prefix"
+  if [[ -f "$prefix/.complete" ]]; then echo "$prefix"; return 0; fi
+  [[ -f "$toolchain" ]] || die "$toolchain is missing; it is needed to build Qt"
+  start=$(now)
+  host_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null)" ||
+    die "qt6-base-dev-tools is not installed (run scripts/setup.sh)"
+  say "No Qt for mingw given (KELVARA_QT_MINGW is unset): building Qt base $host_version" \
+    "for mingw-w64 from Debian's source once, into $dest (about 5 minutes on 12 cores," \
+    "20-30 on 2)" >&2
+  if ! grep -rqs -E '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    say "Adding a deb-src entry for the machine's Debian archive" >&2
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        >/etc/apt/sources.list.d/kelvara-deb-src.sources
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/kelvara-deb-src.list
+    fi
+    apt-get update -qq >&2
+  fi
+  command -v dpkg-source >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev >&2
+  rm -rf "$dest"
+  src="$dest/src"
+  mkdir -p "$src"
+  (cd "$src" && apt-get source -qq "qt6-base=$host_version" >&2) || die "apt-get source qt6-base failed"
+  qtsrc="$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
+  [[ -n "$qtsrc" ]] || die "no unpacked qt6-base source under $src"
+  local features=(sql printsupport opengl dbus openssl xml vulkan tabletevent)
+  local system_libs=(zlib pcre2 harfbuzz png jpeg freetype doubleconversion libb2 textmarkdownreader)
+  local args=(-G Ninja -S "$qtsrc" -B "$dest/build"
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_schannel=ON)
+  local f
+  for f in "${features[@]}"; do args+=("-DFEATURE_$f=OFF"); done
+  for f in "${system_libs[@]}"; do args+=("-DFEATURE_system_$f=OFF"); done
+  cmake "${args[@]}" >"$dest/configure.log" 2>&1 || die "Qt configure failed; see $dest/configure.log"
+  cmake --build "$dest/build" -j"$jobs" >"$dest/build.log" 2>&1 || die "Qt build failed; see $dest/build.log"
+  cmake --install "$dest/build" >"$dest/install.log" 2>&1 || die "Qt install failed; see $dest/install.log"
+  # Make the prefix relocatable: it carries its own copy of the toolchain, and
+  # qt.toolchain.cmake finds that copy beside itself.
+  cp "$toolchain" "$prefix/lib/cmake/Qt6/mingw-w64-toolchain.cmake"
+  sed -i 's|^set(__qt_initially_configured_toolchain_file .*)$|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-toolchain.cmake")|' \
+    "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+  rm -rf "$dest/build" "$src"
+  touch "$prefix/.complete"
+  say "Qt for mingw built in $(($(now) - start)) s" >&2
+  echo "$prefix"
+}
+
+resolve_qt() {
+  local setting="${KELVARA_QT_MINGW:-}"
+  if [[ -z "$setting" ]]; then
+    build_qt_from_source
+  elif [[ -d "$setting" ]]; then
+    is_qt_prefix "$setting" || die "KELVARA_QT_MINGW=$setting is no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
+    realpath "$setting"
+  elif [[ -f "$setting" ]]; then
+    unpack_archive "$setting"
+  else
+    die "KELVARA_QT_MINGW=$setting names neither a folder nor an archive"
+  fi
+}
+
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres cmake ninja; do
+  command -v "$tool" >/dev/null || die "$tool is missing (run scripts/setup.sh)"
+done
+
+t0=$(now)
+mkdir -p "$cache"
+qt="$(resolve_qt)"
+t_qt=$(now)
+say "Qt for mingw: $qt"
+
+configure=(-S "$root" -B "$build" -G Ninja
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$build/install"
+  -Dnlohmann_json_DIR="$root/cmake/cross/nlohmann_json"
+  -DKELVARA_BUILD_TESTS=ON -DKELVARA_BUILD_BENCH=OFF)
+# Chain the project's own mingw-w64 toolchain; without one, Qt's prefix brings its own.
+[[ -f "$toolchain" ]] && configure+=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
+
+say "Configuring the Windows build in $build"
+mkdir -p "$build"
+cmake "${configure[@]}" >"$build/configure.log" 2>&1 || {
+  cat "$build/configure.log" >&2
+  die "configure failed"
+}
+say "Building (mingw-w64, $jobs jobs)"
+cmake --build "$build" -j"$jobs"
+t_build=$(now)
+
+say "Deploying into $build/install and packing the ZIP"
+rm -rf "$build/install"
+cmake --install "$build" --strip >/dev/null
+(cd "$build" && cpack -G ZIP -C Release >/dev/null)
+t_pack=$(now)
+
+# The deployed folder must hold everything the program loads at run time.
+missing=()
+for f in KelvaraOutlook.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
+  platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll \
+  tls/qschannelbackend.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  [[ -f "$build/install/$f" ]] || missing+=("$f")
+done
+((${#missing[@]} == 0)) || die "the deployed folder lacks ${missing[*]}"
+
+say "Windows build done: Qt $((t_qt - t0)) s, build $((t_build - t_qt)) s," \
+  "deploy and ZIP $((t_pack - t_build)) s; package $(ls "$build"/*.zip)"

@@ -1,0 +1,500 @@
+// End-to-end cases of the Windows program, run under Wine by
+// scripts/test-windows-e2e.sh: the real main window with the real Outlook
+// control, driven through the window's own buttons, against the stand-in
+// Outlook that the script registers under App Paths and the stand-in
+// tasklist.exe beside this executable. The script runs each group of cases in
+// a process of its own, after arranging the registry for it.
+//
+// Like the program, the cases kill every OUTLOOK.EXE in sight, so they refuse
+// to run anywhere but under Wine.
+//
+// Environment, set by the script:
+//   KELVARA_E2E_OUTLOOK      Windows path of the stand-in OUTLOOK.EXE
+//   KELVARA_STAND_IN_RECORD  the file the stand-in records each start in
+//   KELVARA_E2E_SHOTS        folder for screenshots (optional)
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "components.hpp"
+#include "config.hpp"
+#include "logger.hpp"
+#include "main_window.hpp"
+
+namespace {
+
+using kelvara::ui::MainWindow;
+namespace config = kelvara::config;
+
+constexpr int BOX_TIMEOUT_MS = 60000;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<std::wstring> env_w(const wchar_t* name) {
+    std::wstring value(32768, L'\0');
+    const DWORD n = ::GetEnvironmentVariableW(name, value.data(), 32768);
+    if (n == 0 || n >= 32768) return std::nullopt;
+    value.resize(n);
+    return value;
+}
+
+std::wstring lower(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(::towlower(c));
+    return text;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE h = nullptr) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    Handle(Handle&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
+    ~Handle() {
+        if (h_ != nullptr) ::CloseHandle(h_);
+    }
+    [[nodiscard]] HANDLE get() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+
+private:
+    HANDLE h_;
+};
+
+class Key {
+public:
+    Key(HKEY root, const wchar_t* path) {
+        if (::RegOpenKeyExW(root, path, 0, KEY_READ | KEY_WOW64_64KEY, &key_) != ERROR_SUCCESS)
+            key_ = nullptr;
+    }
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
+    ~Key() {
+        if (key_ != nullptr) ::RegCloseKey(key_);
+    }
+    explicit operator bool() const { return key_ != nullptr; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+// Wine exports wine_get_version from ntdll; Windows does not.
+bool running_under_wine() {
+    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::filesystem::path own_folder() {
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), 32768));
+    return std::filesystem::path(path).parent_path();
+}
+
+// What the stand-in Outlook wrote when it started: its path and arguments.
+struct StandInStart {
+    std::wstring exe;
+    std::vector<std::string> args;
+};
+
+std::optional<std::filesystem::path> record_file() {
+    if (auto path = env_w(L"KELVARA_STAND_IN_RECORD")) return std::filesystem::path(*path);
+    return std::nullopt;
+}
+
+std::optional<StandInStart> read_record() {
+    const auto file = record_file();
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    StandInStart start;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("exe=")) {
+            start.exe = std::filesystem::path(std::u8string(line.begin() + 4, line.end())).wstring();
+        } else if (line.starts_with("arg=")) {
+            start.args.push_back(line.substr(4));
+        }
+    }
+    return start;
+}
+
+void forget_record() {
+    if (const auto file = record_file()) {
+        std::error_code ec;
+        std::filesystem::remove(*file, ec);
+    }
+}
+
+bool wait_for(const std::function<bool()>& done, int ms) { return QTest::qWaitFor(done, ms); }
+
+// Starts the stand-in Outlook as a user would have started Outlook.
+Handle start_stand_in(const std::wstring& exe) {
+    std::wstring command = L"\"" + exe + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &si, &pi)) {
+        ADD_FAILURE() << "CreateProcessW of the stand-in failed: " << ::GetLastError();
+        return Handle{};
+    }
+    ::CloseHandle(pi.hThread);
+    return Handle{pi.hProcess};
+}
+
+// Ends every process that runs the stand-in's executable, and only those.
+void end_stand_ins(const std::wstring& exe) {
+    const Handle snapshot{::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)};
+    if (!snapshot) return;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
+         more = ::Process32NextW(snapshot.get(), &entry)) {
+        if (lower(entry.szExeFile) != L"outlook.exe") continue;
+        const Handle process{::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE |
+                                               SYNCHRONIZE,
+                                           FALSE, entry.th32ProcessID)};
+        if (!process) continue;
+        std::wstring image(32768, L'\0');
+        DWORD size = 32768;
+        if (!::QueryFullProcessImageNameW(process.get(), 0, image.data(), &size)) continue;
+        image.resize(size);
+        if (lower(image) != lower(exe)) continue;
+        ::TerminateProcess(process.get(), 1);
+        ::WaitForSingleObject(process.get(), 5000);
+    }
+}
+
+void save_screenshot(const QString& name) {
+    const auto folder = env_w(L"KELVARA_E2E_SHOTS");
+    if (!folder) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QString file = QDir(QString::fromStdWString(*folder)).filePath(name + ".png");
+    if (!screen->grabWindow(0).save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+}
+
+// Watches for the message box that ends a restart. The box runs its own
+// event loop, so it is seen from a timer inside that loop, described, and
+// dismissed with its default button as a user would.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(QString screenshot) : screenshot_(std::move(screenshot)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(50);
+    }
+
+    [[nodiscard]] bool seen() const { return seen_; }
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+private:
+    void look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (seen_ || box == nullptr || !box->isVisible()) return;
+        seen_ = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        QTest::qWait(300);  // let the window system draw it before the picture
+        if (!screenshot_.isEmpty()) save_screenshot(screenshot_);
+        QAbstractButton* ok = box->defaultButton();
+        if (ok == nullptr) ok = box->button(QMessageBox::Ok);
+        if (ok != nullptr) {
+            ok->click();
+        } else {
+            box->close();
+        }
+    }
+
+    QString screenshot_;
+    QTimer timer_;
+    bool seen_ = false;
+};
+
+class MainWindowE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        if (const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK")) end_stand_ins(*outlook);
+        window.reset();
+        QTest::qWait(50);
+    }
+
+    [[nodiscard]] bool both_buttons_enabled() const {
+        return window->kelvara_card->button->isEnabled() && window->safe_card->button->isEnabled();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+// --- Restart with Outlook registered --------------------------------------
+
+struct RestartCase {
+    const char* name;
+    bool safe_mode;
+    const char* button_text;
+    const char* busy_text;
+    const char* box_text;
+    std::vector<std::string> args;
+};
+
+class Restart : public MainWindowE2E, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(Restart, EndsTheRunningOutlookStartsANewOneAndSaysSo) {
+    const RestartCase& c = GetParam();
+    const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
+    ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
+
+    const Handle running = start_stand_in(*outlook);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in Outlook did not start";
+    forget_record();
+
+    QPushButton* button = c.safe_mode ? window->safe_card->button : window->kelvara_card->button;
+    ASSERT_EQ(button->text(), QString::fromUtf8(c.button_text));
+    BoxWatcher box(QStringLiteral("result-box-") + c.name);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_FALSE(window->kelvara_card->button->isEnabled());
+    EXPECT_FALSE(window->safe_card->button->isEnabled());
+    EXPECT_TRUE(window->busy->isVisible());
+    EXPECT_EQ(window->busy->label->text(), QString::fromUtf8(c.busy_text));
+
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    EXPECT_EQ(box.title, qs(config::APP_NAME));
+    EXPECT_EQ(box.text, QString::fromUtf8(c.box_text));
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+
+    EXPECT_EQ(::WaitForSingleObject(running.get(), 0), WAIT_OBJECT_0)
+        << "the Outlook that was running still runs";
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "no new Outlook started";
+    const StandInStart started = *read_record();
+    EXPECT_EQ(lower(started.exe), lower(*outlook));
+    EXPECT_EQ(started.args, c.args);
+
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
+    EXPECT_FALSE(window->busy->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithOutlook, Restart,
+    ::testing::Values(RestartCase{"normal", false, "Restart Outlook", "Restoring Outlook...",
+                                  "Outlook has been restarted in normal mode.", {}},
+                      RestartCase{"safe-mode", true, "Start Safe Mode",
+                                  "Starting Outlook in Safe Mode...",
+                                  "Outlook has been restarted in Safe Mode.", {"/safe"}}),
+    [](const auto& info) { return info.param.safe_mode ? "SafeMode" : "Normal"; });
+
+// --- Restart without Outlook ------------------------------------------------
+
+class NoOutlook : public MainWindowE2E, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NoOutlook, EndsInTheErrorBoxWithBothButtonsEnabledAgain) {
+    const wchar_t* app_paths = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+    ASSERT_FALSE(Key(HKEY_LOCAL_MACHINE, app_paths)) << "the App Paths entry must be removed first";
+    ASSERT_FALSE(Key(HKEY_CURRENT_USER, app_paths)) << "the App Paths entry must be removed first";
+
+    const bool safe_mode = GetParam();
+    BoxWatcher box(safe_mode ? QStringLiteral("error-box-safe-mode") : QStringLiteral("error-box"));
+    QTest::mouseClick(safe_mode ? window->safe_card->button : window->kelvara_card->button,
+                      Qt::LeftButton);
+    EXPECT_FALSE(both_buttons_enabled());
+
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    EXPECT_EQ(box.title, qs(config::APP_NAME));
+    EXPECT_EQ(box.text, QStringLiteral(
+                            "Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
+    EXPECT_FALSE(window->busy->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutOutlook, NoOutlook, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SafeMode" : "Normal"; });
+
+// --- The How-to-Use dialog --------------------------------------------------
+
+class HelpDialog : public MainWindowE2E, public ::testing::WithParamInterface<const char*> {};
+
+QWidget* open_dialog_of(QWidget* window) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != window && w->isVisible() && w->parentWidget() == window) return w;
+    }
+    return nullptr;
+}
+
+TEST_P(HelpDialog, OpensOverTheWindowAndCloses) {
+#ifndef KELVARA_E2E_HELP_DIALOG
+    GTEST_SKIP() << "this build has no How-to-Use dialog yet";
+#endif
+    QPushButton* opener = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QString::fromUtf8(GetParam())) opener = b;
+    }
+    ASSERT_NE(opener, nullptr) << "no button " << GetParam();
+    QTest::mouseClick(opener, Qt::LeftButton);
+
+    QPointer<QWidget> dialog;
+    ASSERT_TRUE(wait_for([&] { return (dialog = open_dialog_of(window.get())) != nullptr; }, 10000))
+        << "no dialog opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_STREQ(dialog->metaObject()->className(), "kelvara::ui::HelpDialog");
+    EXPECT_NE(dialog->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog.data());
+    EXPECT_TRUE(window->frameGeometry().contains(dialog->frameGeometry().center()))
+        << "the dialog does not stand over the main window";
+    QTest::qWait(300);
+    if (std::string(GetParam()) == "Help") save_screenshot(QStringLiteral("help-dialog"));
+
+    QPushButton* close = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Close")) close = b;
+    }
+    ASSERT_NE(close, nullptr) << "the dialog has no Close button";
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return dialog.isNull() || !dialog->isVisible(); }, 5000));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromBothButtons, HelpDialog,
+                         ::testing::Values("Help", "Open How-to-Use"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "Help" ? "HeaderHelp" : "Nudge";
+                         });
+
+// --- What the executable tells Windows about itself ------------------------
+
+class ExecutableResources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exe = (own_folder() / L"KelvaraOutlook.exe").wstring();
+        ASSERT_TRUE(std::filesystem::exists(exe)) << "KelvaraOutlook.exe beside this program";
+    }
+
+    std::optional<std::wstring> version_string(const wchar_t* field) {
+        DWORD ignored = 0;
+        const DWORD size = ::GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+        if (size == 0) return std::nullopt;
+        std::vector<char> data(size);
+        if (!::GetFileVersionInfoW(exe.c_str(), 0, size, data.data())) return std::nullopt;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + field;
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        if (!::VerQueryValueW(data.data(), query.c_str(), reinterpret_cast<void**>(&value),
+                              &length) ||
+            value == nullptr)
+            return std::nullopt;
+        return std::wstring(value, length > 0 ? length - 1 : 0);
+    }
+
+    std::wstring exe;
+};
+
+TEST_F(ExecutableResources, VersionInformationNamesTheProductAndItsVersion) {
+    const std::wstring version = qs(config::APP_VERSION).toStdWString();
+    const struct {
+        const wchar_t* field;
+        std::wstring expected;
+    } fields[] = {
+        {L"ProductName", qs(config::APP_NAME).toStdWString()},
+        {L"CompanyName", qs(config::APP_PUBLISHER).toStdWString()},
+        {L"ProductVersion", version},
+        {L"FileVersion", version},
+        {L"OriginalFilename", L"KelvaraOutlook.exe"},
+    };
+    for (const auto& f : fields) {
+        const auto value = version_string(f.field);
+        ASSERT_TRUE(value.has_value()) << "no " << QString::fromWCharArray(f.field).toStdString();
+        EXPECT_EQ(*value, f.expected) << QString::fromWCharArray(f.field).toStdString();
+    }
+    EXPECT_TRUE(version_string(L"FileDescription").has_value());
+
+    DWORD ignored = 0;
+    std::vector<char> data(::GetFileVersionInfoSizeW(exe.c_str(), &ignored));
+    ASSERT_FALSE(data.empty());
+    ASSERT_TRUE(::GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const QString numeric = QStringLiteral("%1.%2.%3")
+                                .arg(HIWORD(fixed->dwFileVersionMS))
+                                .arg(LOWORD(fixed->dwFileVersionMS))
+                                .arg(HIWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(numeric, qs(config::APP_VERSION));
+    EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
+    EXPECT_EQ(fixed->dwFileVersionLS, fixed->dwProductVersionLS);
+}
+
+TEST_F(ExecutableResources, ManifestAsksForNoElevationAndPerMonitorDpi) {
+    const HMODULE module = ::LoadLibraryExW(
+        exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&::FreeLibrary)> owner(
+        module, &::FreeLibrary);
+    HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr) << "no manifest resource";
+    const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, found)));
+    ASSERT_NE(bytes, nullptr);
+    const std::string manifest(bytes, ::SizeofResource(module, found));
+    for (const char* needle :
+         {"level=\"asInvoker\"", ">PerMonitorV2", ">true/pm<", "Microsoft.Windows.Common-Controls",
+          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"}) {
+        EXPECT_NE(manifest.find(needle), std::string::npos) << "manifest lacks " << needle;
+    }
+    if (std::filesystem::exists(own_folder() / L"assets" / L"kvicon.ico")) {
+        EXPECT_NE(::FindResourceW(module, L"IDI_APP_ICON", MAKEINTRESOURCEW(14)), nullptr)
+            << "the icon is not compiled in";  // 14: RT_GROUP_ICON
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!running_under_wine()) {
+        std::fprintf(stderr,
+                     "kelvara_e2e ends every OUTLOOK.EXE it sees and so runs only under Wine, "
+                     "started by scripts/test-windows-e2e.sh\n");
+        return 2;
+    }
+    if (auto error = config::load()) {
+        std::fprintf(stderr, "data folder: %s\n", error->c_str());
+        return 2;
+    }
+    if (auto error = kelvara::logger::configure(kelvara::logger::default_setup())) {
+        std::fprintf(stderr, "log: %s\n", error->c_str());
+        return 2;
+    }
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
