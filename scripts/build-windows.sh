@@ -141,10 +141,13 @@ qt="$(resolve_qt)"
 t_qt=$(now)
 say "Qt for mingw: $qt"
 
+# -O2 rather than CMake's -O3: mingw's GCC 12 reports false -Wrestrict warnings
+# in libstdc++'s string code at -O3.
 configure=(-S "$root" -B "$build" -G Ninja
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$build/install"
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+  -DCMAKE_INSTALL_PREFIX="$build/install"
   -Dnlohmann_json_DIR="$root/cmake/cross/nlohmann_json"
   -DKELVARA_BUILD_TESTS=ON -DKELVARA_BUILD_BENCH=OFF)
 # Chain the project's own mingw-w64 toolchain; without one, Qt's prefix brings its own.
