@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,9 @@
 #include "config.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
+
+// Readable texts in failure messages.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -316,17 +320,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Restart without Outlook ------------------------------------------------
 
-class NoOutlook : public MainWindowE2E, public ::testing::WithParamInterface<bool> {};
+// Only the normal mode can fail here: without an App Paths entry, Safe Mode is
+// handed to the command interpreter's start command, and starting the command
+// interpreter succeeds whether or not it then finds "outlook".
+using NoOutlook = MainWindowE2E;
 
-TEST_P(NoOutlook, EndsInTheErrorBoxWithBothButtonsEnabledAgain) {
+TEST_F(NoOutlook, RestartEndsInTheErrorBoxWithBothButtonsEnabledAgain) {
     const wchar_t* app_paths = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
     ASSERT_FALSE(Key(HKEY_LOCAL_MACHINE, app_paths)) << "the App Paths entry must be removed first";
     ASSERT_FALSE(Key(HKEY_CURRENT_USER, app_paths)) << "the App Paths entry must be removed first";
 
-    const bool safe_mode = GetParam();
-    BoxWatcher box(safe_mode ? QStringLiteral("error-box-safe-mode") : QStringLiteral("error-box"));
-    QTest::mouseClick(safe_mode ? window->safe_card->button : window->kelvara_card->button,
-                      Qt::LeftButton);
+    BoxWatcher box(QStringLiteral("error-box"));
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
     EXPECT_FALSE(both_buttons_enabled());
 
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
@@ -338,8 +343,6 @@ TEST_P(NoOutlook, EndsInTheErrorBoxWithBothButtonsEnabledAgain) {
     EXPECT_FALSE(window->busy->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(WithoutOutlook, NoOutlook, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "SafeMode" : "Normal"; });
 
 // --- The How-to-Use dialog --------------------------------------------------
 

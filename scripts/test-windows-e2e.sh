@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows program under Wine, on a virtual X display,
+# against a stand-in Outlook. Run scripts/build-windows.sh first.
+#
+# In a fresh Wine prefix inside the build folder it
+#  1. starts the deployed KelvaraOutlook.exe from another folder, checks the
+#     start-up records of app.log and its CR LF line endings, takes a picture
+#     of the window, clicks "Restart Outlook" (found by its colour on the
+#     screen) and closes the window while the restart runs: the process must
+#     end at once with status 0;
+#  2. runs the in-process cases (tests/e2e) with Outlook registered under App
+#     Paths: both restarts with their boxes and arguments, the How-to-Use
+#     dialog, the executable's version information and manifest;
+#  3. removes the App Paths entry and runs the cases where Outlook cannot be
+#     started.
+# Pictures go to build-win/screenshots/. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KELVARA_WIN_BUILD_DIR:-$root/build-win}"
+e2e="$build/e2e"
+shots="$build/screenshots"
+title="Kelvara Outlook by ZORVIK"
+
+say() { echo "==> $*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now() { date +%s%N; }
+secs() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e9 }'; }  # nanoseconds as seconds
+since() { secs $(($(now) - $1)); }
+
+for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_window.exe \
+  tests/windows/stand_in_outlook.exe tests/windows/tasklist.exe; do
+  [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
+done
+for tool in wine wineboot wineserver Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
+done
+qt_bin="$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1/bin|p' "$build/CMakeCache.txt")"
+[[ -f "$qt_bin/Qt6Test.dll" ]] || fail "no Qt6Test.dll in the Qt of the build ($qt_bin)"
+
+t_start=$(now)
+rm -rf "$e2e" "$shots"
+mkdir -p "$e2e" "$shots"
+
+export WINEPREFIX="$e2e/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset KELVARA_STAND_IN_RECORD KELVARA_E2E_OUTLOOK KELVARA_E2E_SHOTS
+
+# --- virtual display ----------------------------------------------------------
+display=""
+for n in $(seq 91 140); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  display=":$n"
+  break
+done
+[[ -n "$display" ]] || fail "no free X display number"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$e2e/xvfb.log" 2>&1 &
+xvfb_pid=$!
+pids=()
+cleanup() {
+  local status=$?
+  cp "$WINEPREFIX/drive_c/kelvara-e2e/screenshots/"*.png "$shots/" 2>/dev/null || true
+  wineserver -k >/dev/null 2>&1 || true
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  exit "$status"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do
+  [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display $display did not start"
+if command -v openbox >/dev/null; then
+  # A window manager gives the windows focus and stacking as on a desktop.
+  openbox --sm-disable >"$e2e/openbox.log" 2>&1 &
+  pids+=($!)
+fi
+
+# --- Wine prefix, fonts, the test copy of the program ---------------------------
+say "Creating a fresh Wine prefix in $WINEPREFIX"
+wineboot -i >"$e2e/wineboot.log" 2>&1 || fail "wineboot -i failed; see $e2e/wineboot.log"
+wineserver -w
+# Without real fonts Wine's font fallback is a serif face; the program asks
+# for Segoe UI, which Windows has and which DejaVu Sans stands in for here.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonts/" 2>/dev/null ||
+  fail "DejaVu fonts missing (fonts-dejavu-core)"
+# Wine's font replacements list the Windows family names as fonts of their
+# own; the dialog font, which message boxes use, is a substitute name.
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+for family in "Segoe UI" "Segoe UI Semibold" "Segoe UI Black"; do
+  wine reg add "$replacements" /v "$family" /d "DejaVu Sans" /f >/dev/null 2>&1
+done
+substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+for family in "MS Shell Dlg" "MS Shell Dlg 2"; do
+  wine reg add "$substitutes" /v "$family" /d "DejaVu Sans" /f /reg:64 >/dev/null 2>&1
+done
+
+drive="$WINEPREFIX/drive_c"
+app="$drive/kelvara-e2e/app"
+mkdir -p "$app" "$drive/kelvara-e2e/outlook" "$drive/kelvara-e2e/elsewhere"
+cp -r "$build/install/." "$app/"
+# Test copy only, never in the package: Wine 8's tasklist lists nothing, and
+# process creation finds the stand-in beside the program before the system's.
+cp "$build/tests/windows/tasklist.exe" "$build/tests/e2e/kelvara_e2e.exe" \
+  "$build/tests/e2e/close_window.exe" "$qt_bin/Qt6Test.dll" "$app/"
+cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/outlook/OUTLOOK.EXE"
+win_outlook='C:\kelvara-e2e\outlook\OUTLOOK.EXE'
+win_app='C:\kelvara-e2e\app'
+record="$drive/kelvara-e2e/outlook-started.txt"
+export KELVARA_STAND_IN_RECORD='C:\kelvara-e2e\outlook-started.txt'
+export KELVARA_E2E_OUTLOOK="$win_outlook"
+export KELVARA_E2E_SHOTS='C:\kelvara-e2e\screenshots'
+mkdir -p "$drive/kelvara-e2e/screenshots"
+app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\OUTLOOK.EXE'
+wine reg add "$app_paths" /ve /d "$win_outlook" /f /reg:64 >/dev/null 2>&1 ||
+  fail "cannot register the stand-in under App Paths"
+local_appdata="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')"
+log="$(winepath -u "$local_appdata\\ZORVIK\\KelvaraOutlook\\app.log" 2>/dev/null)"
+t_prefix=$(now)
+say "Prefix ready in $(since "$t_start") s"
+
+wait_until() {  # seconds, command...: polls every 0.1 s
+  local tries=$(($1 * 10))
+  shift
+  while ((tries-- > 0)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+running() { kill -0 "$1" 2>/dev/null; }
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+
+# Finds a solid-coloured button on a picture of the window: the largest area of
+# exactly that colour at least 200 px wide and 30 to 60 px high. Prints the
+# centre "x y" in window coordinates.
+find_button() {  # picture colour
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+    -define connected-components:verbose=true -define connected-components:area-threshold=2000 \
+    -connected-components 4 null: 2>/dev/null |
+    awk '$NF ~ /255,255,255|gray\(255\)|white/ {
+           split($2, g, /[x+]/); w = g[1]; h = g[2];
+           if (w >= 200 && h >= 30 && h <= 60 && w * h > best) {
+             best = w * h; x = g[3] + int(w / 2); y = g[4] + int(h / 2) }
+         } END { if (best) print x, y }'
+}
+
+# --- 1. The program itself ---------------------------------------------------
+say "Starting KelvaraOutlook.exe from another folder, with a stand-in Outlook running"
+rm -f "$record"
+wine "$win_outlook" >/dev/null 2>&1 &
+outlook_pid=$!
+pids+=("$outlook_pid")
+wait_until 30 test -f "$record" || fail "the stand-in Outlook did not start"
+rm -f "$record"
+
+(cd "$drive/kelvara-e2e/elsewhere" && wine "$win_app\\KelvaraOutlook.exe" >"$e2e/program.out" 2>&1
+ echo $? >"$e2e/program.status") &
+program_pid=$!
+pids+=("$program_pid")
+t_launch=$(now)
+wid=""
+find_window() { wid="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1)"; [[ -n "$wid" ]]; }
+wait_until 60 find_window || fail "no window titled \"$title\" appeared"
+say "Window up $(since "$t_launch") s after the start"
+
+# Start-up records: the last run's two, in order, with CR LF line endings.
+wait_until 10 test -s "$log" || fail "no app.log at $log"
+starting="$(grep -a -n "| INFO    | .* | Starting $title v2.0.0"$'\r'"\$" "$log" | tail -1 | cut -d: -f1)"
+[[ -n "$starting" ]] || fail "app.log lacks \"Starting $title v2.0.0\": $(cat -A "$log" | tail -3)"
+next="$(sed -n "$((starting + 1))p" "$log")"
+[[ "$next" == *"| INFO    | "*" | Data folder: ${local_appdata}\\ZORVIK\\KelvaraOutlook"$'\r' ]] ||
+  fail "the record after the start is not the data folder: $(printf '%q' "$next")"
+lines="$(wc -l <"$log")"
+crlf="$(grep -c $'\r$' "$log" || true)"
+((lines >= 2 && crlf == lines)) || fail "app.log has $lines lines but only $crlf end in CR LF"
+[[ "$(tail -c 2 "$log" | od -An -tx1 | tr -d ' ')" == "0d0a" ]] || fail "app.log does not end in CR LF"
+say "app.log: start-up records present, $lines lines, all ending in CR LF"
+
+sleep 1.5  # let the window finish drawing
+xdotool windowactivate "$wid" >/dev/null 2>&1 || true
+sleep 0.5
+import -window "$wid" "$shots/main-window.png"
+import -window root "$shots/desktop.png"
+
+# Click "Restart Outlook" where it is on the screen, and close the window
+# while the restart runs (taskkill, waiting for Outlook to go, a one-second
+# pause, the launch: the new Outlook must never start).
+read -r bx by < <(find_button "$shots/main-window.png" "#5A4FCF") ||
+  fail "no \"Restart Outlook\" button (#5A4FCF) on the window's picture"
+xdotool mousemove --window "$wid" "$bx" "$by" click 1
+sleep 0.3
+import -window "$wid" "$shots/restarting.png"
+t_close=$(now)
+wine "$win_app\\close_window.exe" "$title" || fail "could not ask the window to close"
+wait_until 10 not_running "$program_pid" || fail "the program still runs 10 s after its window was closed"
+closed_in="$(since "$t_close")"
+status="$(cat "$e2e/program.status")"
+[[ "$status" == 0 ]] || fail "the program ended with status $status after its window was closed"
+wait_until 10 not_running "$outlook_pid" || fail "the restart did not end the running Outlook"
+sleep 3
+[[ ! -e "$record" ]] || fail "a new Outlook started although the program had been closed"
+grep -a -q "| outlook_service | " "$log" || fail "app.log has no record of the restart"
+say "Closed during the restart: status 0, ended $closed_in s after the close, no new Outlook"
+
+# --- 2. In-process cases with Outlook registered ----------------------------
+run_cases() {  # filter
+  (cd "$drive/kelvara-e2e/elsewhere" &&
+    wine "$win_app\\kelvara_e2e.exe" --gtest_filter="$1" --gtest_color=no 2>&1 | tr -d '\r')
+}
+say "Restarts, boxes, dialog and resources with the stand-in under App Paths"
+t_cases=$(now)
+run_cases 'WithOutlook/*:FromBothButtons/*:ExecutableResources.*' || fail "in-process cases failed"
+
+# --- 3. Without Outlook ---------------------------------------------------------
+say "Restarts with no App Paths entry and nothing registered as \"outlook\""
+wine reg delete "$app_paths" /f /reg:64 >/dev/null 2>&1 || fail "cannot remove the App Paths entry"
+wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
+run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
+t_end=$(now)
+
+cp "$drive/kelvara-e2e/screenshots/"*.png "$shots/"
+say "Screenshots: $(cd "$shots" && ls | tr '\n' ' ')"
+say "Windows end-to-end passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
+  "program $(secs $((t_cases - t_prefix))) s, in-process cases $(secs $((t_end - t_cases))) s"
