@@ -140,6 +140,8 @@ mkdir -p "$cache"
 qt="$(resolve_qt)"
 t_qt=$(now)
 say "Qt for mingw: $qt"
+# The mingw preset of CMakePresets.json finds this Qt here.
+ln -sfn "$qt" "$cache/current"
 
 # -O2 rather than CMake's -O3: mingw's GCC 12 reports false -Wrestrict warnings
 # in libstdc++'s string code at -O3.
