@@ -104,6 +104,7 @@ if(WIN32)
   set(CPACK_NSIS_PACKAGE_NAME "${KELVARA_PACKAGE_TITLE}")
   set(CPACK_NSIS_DISPLAY_NAME "${KELVARA_PACKAGE_TITLE}")
   set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")  # the program is at the top, not in bin/
   set(CPACK_NSIS_INSTALLED_ICON_NAME "KelvaraOutlook.exe")
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN "KelvaraOutlook.exe")
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
@@ -116,6 +117,14 @@ if(WIN32)
     file(READ "${_nsis_template}" _text)
     string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" _text "${_text}")
     string(REPLACE "SetShellVarContext all" "SetShellVarContext current" _text "${_text}")
+    # A 64-bit installer for the 64-bit program where NSIS has the 64-bit stubs
+    # (Debian's has; the Windows download has only the 32-bit ones). It goes
+    # after the first line, which starts with a byte-order mark.
+    string(FIND "${_text}" "\n" _eol)
+    math(EXPR _eol "${_eol} + 1")
+    string(SUBSTRING "${_text}" 0 ${_eol} _first)
+    string(SUBSTRING "${_text}" ${_eol} -1 _rest)
+    set(_text "${_first}!if /FileExists \"\${NSISDIR}/Stubs/lzma-amd64-unicode\"\n  Target amd64-unicode\n!endif\n${_rest}")
     file(WRITE "${_kelvara_templates}/NSIS.template.in" "${_text}")
   endif()
 

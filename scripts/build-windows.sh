@@ -13,7 +13,8 @@
 #   KELVARA_JOBS           parallel jobs (default: all cores)
 #
 # Leaves in the build folder: KelvaraOutlook.exe and the Windows test programs,
-# install/ (the deployed program, runs from any folder) and the ZIP package.
+# install/ (the deployed program, runs from any folder), the ZIP package and,
+# when NSIS is installed, the per-user installer KelvaraOutlook-VERSION-win64.exe.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KELVARA_WIN_BUILD_DIR:-$root/build-win}"
@@ -165,10 +166,16 @@ say "Building (mingw-w64, $jobs jobs)"
 cmake --build "$build" -j"$jobs"
 t_build=$(now)
 
-say "Deploying into $build/install and packing the ZIP"
-rm -rf "$build/install"
+# The installer needs NSIS (Debian: nsis); without it there is the ZIP only.
+generators=ZIP
+command -v makensis >/dev/null && generators="ZIP;NSIS"
+say "Deploying into $build/install and packing (${generators/;/, })"
+rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe}{,.sha256}
 cmake --install "$build" --strip >/dev/null
-(cd "$build" && cpack -G ZIP -C Release >/dev/null)
+(cd "$build" && cpack -G "$generators" -C Release >"$build/cpack.log" 2>&1) || {
+  cat "$build/cpack.log" >&2
+  die "packing failed"
+}
 t_pack=$(now)
 
 # The deployed folder must hold everything the program loads at run time.
@@ -181,4 +188,4 @@ done
 ((${#missing[@]} == 0)) || die "the deployed folder lacks ${missing[*]}"
 
 say "Windows build done: Qt $((t_qt - t0)) s, build $((t_build - t_qt)) s," \
-  "deploy and ZIP $((t_pack - t_build)) s; package $(ls "$build"/*.zip)"
+  "deploy and packages $((t_pack - t_build)) s:" $(cd "$build" && ls KelvaraOutlook-*-win64.zip KelvaraOutlook-*-win64.exe 2>/dev/null)

@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   openssl fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-  openbox  # window manager for the Windows end-to-end test under Wine
+  openbox nsis  # the Windows end-to-end test's window manager; the Windows installer
 )
 
 missing=()

@@ -12,7 +12,9 @@
 #     Paths: both restarts with their boxes and arguments, the How-to-Use
 #     dialog, the executable's version information and manifest;
 #  3. removes the App Paths entry and runs the cases where Outlook cannot be
-#     started.
+#     started;
+#  4. when the build made the NSIS installer: installs it silently for the
+#     user, starts the program from its Start-menu shortcut, and uninstalls.
 # Pictures go to build-win/screenshots/. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -222,7 +224,50 @@ wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
 run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
 t_end=$(now)
 
+# --- 4. The installer, when NSIS made one -----------------------------------------
+installer="$(find "$build" -maxdepth 1 -name 'KelvaraOutlook-*-win64.exe' | head -1)"
+if [[ -n "$installer" ]]; then
+  say "Installer: per-user install, Start-menu shortcut, start from it, uninstall"
+  cp "$installer" "$drive/kelvara-e2e/setup.exe"
+  wine 'C:\kelvara-e2e\setup.exe' /S >/dev/null 2>&1 || fail "the silent install failed"
+  installed_win="$local_appdata\\Programs\\Kelvara Outlook"
+  installed="$(winepath -u "$installed_win" 2>/dev/null)"
+  for f in KelvaraOutlook.exe Qt6Widgets.dll platforms/qwindows.dll assets Uninstall.exe; do
+    [[ -e "$installed/$f" ]] || fail "the install lacks $installed_win\\$f"
+  done
+  [[ ! -e "$installed/tasklist.exe" ]] || fail "the installer ships the stand-in tasklist.exe"
+  appdata="$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')"
+  menu="$(winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs" 2>/dev/null)"
+  shortcut="$(find "$menu" -name 'Kelvara Outlook.lnk' | head -1)"
+  [[ -n "$shortcut" ]] || fail "no Start-menu shortcut \"Kelvara Outlook\" for the user"
+  ! find "$drive/ProgramData" -name 'Kelvara Outlook.lnk' 2>/dev/null | grep -q . ||
+    fail "the installer put a shortcut into the all-users Start menu"
+  uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvara Outlook'
+  wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '2\.0\.0' ||
+    fail "no per-user uninstall entry with version 2.0.0"
+  ! wine reg query "${uninstall_key/HKCU/HKLM}" >/dev/null 2>&1 ||
+    fail "the installer registered itself for all users"
+
+  starts_before="$(grep -a -c "Starting $title" "$log")"
+  wine start "$(winepath -w "$shortcut")" >/dev/null 2>&1 || fail "the shortcut does not start"
+  wait_until 60 find_window || fail "the shortcut's program opened no window"
+  [[ "$(grep -a -c "Starting $title" "$log")" -gt "$starts_before" ]] ||
+    fail "the program started from the shortcut wrote no start-up record"
+  wine "$win_app\\close_window.exe" "$title" >/dev/null
+  wait_until 10 bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null 2>&1' "$title" ||
+    fail "the installed program did not close"
+
+  wine "$installed_win\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+  wait_until 30 test ! -e "$installed/KelvaraOutlook.exe" || fail "the uninstaller left the program"
+  wait_until 10 test ! -e "$shortcut" || fail "the uninstaller left the shortcut"
+  wait_until 10 bash -c '! wine reg query "$0" >/dev/null 2>&1' "$uninstall_key" ||
+    fail "the uninstaller left its registry entry"
+  say "Installed for the user into $installed_win, started from the Start menu, uninstalled"
+fi
+t_installer=$(now)
+
 cp "$drive/kelvara-e2e/screenshots/"*.png "$shots/"
 say "Screenshots: $(cd "$shots" && ls | tr '\n' ' ')"
 say "Windows end-to-end passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
-  "program $(secs $((t_cases - t_prefix))) s, in-process cases $(secs $((t_end - t_cases))) s"
+  "program $(secs $((t_cases - t_prefix))) s, in-process cases $(secs $((t_end - t_cases))) s," \
+  "installer $(secs $((t_installer - t_end))) s"
