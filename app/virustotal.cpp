@@ -5,12 +5,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -61,8 +60,10 @@ bool is_blank(char c) {
 std::optional<long long> whole_number_from_text(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const std::size_t digits_from = !text.empty() && text.front() == '-' ? 1 : 0;
+    // One optional sign; from_chars reads a leading '-' but not a '+'.
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    const std::size_t digits_from = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
     if (text.size() == digits_from) return std::nullopt;
     for (std::size_t i = digits_from; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
@@ -71,6 +72,13 @@ std::optional<long long> whole_number_from_text(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Parses a JSON text; discarded when it is not one. A NUL byte is never part
+// of a JSON text, but the parser would take it for the end of its input.
+json parse_json_text(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return json(json::value_t::discarded);
+    return json::parse(bytes.begin(), bytes.end(), nullptr, false);
 }
 
 // ---- The cache file's layout ------------------------------------------------
@@ -250,21 +258,122 @@ bool write_value(std::string& out, const json& value, int depth) {
 
 // The first `count` characters (code points) of a UTF-8 text; ill-formed bytes
 // read as U+FFFD, as a lenient decoder shows them.
-std::string first_characters(const QByteArray& bytes, std::size_t count) {
-    const QList<uint> code_points = QString::fromUtf8(bytes).toUcs4();
+std::string first_characters(const std::string& bytes, std::size_t count) {
+    const QList<uint> code_points =
+        QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUcs4();
     const qsizetype n = std::min<qsizetype>(code_points.size(), static_cast<qsizetype>(count));
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(code_points.constData()), n)
         .toStdString();
 }
 
-// Transport failures: no HTTP answer, or one that was cut off or malformed.
-// HTTP error statuses also set an error code (ContentNotFoundError for 404, ...),
-// so the status attribute alone does not tell them apart.
-bool is_transport_failure(QNetworkReply::NetworkError error, bool has_status) {
-    if (error == QNetworkReply::NoError) return false;
-    if (!has_status) return true;
-    return error < 100 || error == QNetworkReply::ProtocolFailure ||
-           error == QNetworkReply::ProtocolUnknownError;
+// The one HTTPS exchange of a lookup: GET of `url` with the three headers over
+// a fresh TLS connection, in this thread, bounded by an idle time-out.
+// QNetworkAccessManager is not used because it silently sends the request again
+// when a connection closes before the status line or the status line is
+// malformed; the lookup makes one attempt and no more.
+struct Exchange {
+    bool answered = false;  // a complete HTTP answer arrived
+    int status = 0;
+    std::string body;
+    std::string failure;  // why there is no answer
+};
+
+Exchange https_get(const std::string& address, const Settings& settings) {
+    Exchange result;
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        result.failure = "not an https address: " + address;
+        return result;
+    }
+    for (const std::string* value : {&settings.api_key, &settings.user_agent}) {
+        if (value->find_first_of("\r\n") != std::string::npos) {
+            result.failure = "a request header holds a line break";  // never the value itself
+            return result;
+        }
+    }
+    const quint16 port = static_cast<quint16>(url.port(443));
+    QByteArray host_header = url.host(QUrl::FullyEncoded).toUtf8();
+    if (url.host().contains(':')) host_header = "[" + host_header + "]";
+    if (port != 443) host_header += ":" + QByteArray::number(port);
+    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (target.isEmpty()) target = "/";
+    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host_header +
+                               "\r\nx-apikey: " + QByteArray::fromStdString(settings.api_key) +
+                               "\r\naccept: application/json\r\nUser-Agent: " +
+                               QByteArray::fromStdString(settings.user_agent) +
+                               "\r\nConnection: close\r\n\r\n";
+
+    // The worker has no event loop of its own; this local one serves the
+    // socket and the timer (it must exist before the timer is started).
+    QEventLoop loop;
+    QSslSocket socket;
+    QSslConfiguration tls = socket.sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!settings.trusted_roots_pem.empty()) {
+        // For this socket only; the process-wide configuration stays as it is.
+        tls.setCaCertificates(QSslCertificate::fromData(
+            QByteArray::fromStdString(settings.trusted_roots_pem), QSsl::Pem));
+    }
+    socket.setSslConfiguration(tls);
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(std::max(1, settings.timeout_seconds) * 1000);
+
+    std::string received;
+    bool encrypted = false;
+    bool finished = false;
+    const auto finish = [&](std::string failure) {
+        if (finished) return;
+        finished = true;
+        result.failure = std::move(failure);
+        idle.stop();
+        loop.quit();
+    };
+    const auto take = [&](bool closed) {
+        if (finished) return;
+        const QByteArray bytes = socket.readAll();
+        received.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        HttpAnswer answer = _read_http_answer(received, closed);
+        switch (answer.state) {
+            case HttpAnswer::State::Complete:
+                result.answered = true;
+                result.status = answer.status;
+                result.body = std::move(answer.body);
+                finish({});
+                break;
+            case HttpAnswer::State::Malformed: finish(answer.problem); break;
+            case HttpAnswer::State::Incomplete: idle.start(); break;
+        }
+    };
+    QObject::connect(&socket, &QSslSocket::connected, &loop, [&] { idle.start(); });
+    QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] {
+        encrypted = true;
+        idle.start();
+        socket.write(request);
+    });
+    QObject::connect(&socket, &QIODevice::bytesWritten, &loop, [&] { idle.start(); });
+    QObject::connect(&socket, &QIODevice::readyRead, &loop, [&] { take(false); });
+    QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, [&] {
+        if (encrypted) take(true);
+        finish("the connection closed before the service answered");
+    });
+    QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop,
+                     [&](QAbstractSocket::SocketError error) {
+                         if (error == QAbstractSocket::RemoteHostClosedError && encrypted)
+                             take(true);
+                         finish(socket.errorString().toStdString());
+                     });
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        finish("no answer from the service within " + std::to_string(settings.timeout_seconds) +
+               " s");
+    });
+
+    idle.start();
+    socket.connectToHostEncrypted(url.host(), port);
+    if (!finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(&socket, nullptr, nullptr, nullptr);
+    socket.abort();
+    return result;
 }
 
 }  // namespace
@@ -358,7 +467,7 @@ bool is_empty_value(const json& value) {
         case json::value_t::number_integer: return value.get<std::int64_t>() == 0;
         case json::value_t::number_unsigned: return value.get<std::uint64_t>() == 0;
         case json::value_t::number_float: return value.get<double>() == 0.0;
-        case json::value_t::string:
+        case json::value_t::string: return value.get_ref<const std::string&>().empty();
         case json::value_t::array:
         case json::value_t::object: return value.empty();
         default: return false;
@@ -417,7 +526,7 @@ json _load_cache(const Settings& settings) {
         if (bytes.startsWith("\xEF\xBB\xBF")) return json::object();
         // The parser rejects ill-formed UTF-8 inside texts and any non-ASCII
         // byte outside them, so this also tests the encoding.
-        json parsed = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        json parsed = parse_json_text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (parsed.is_discarded() || !parsed.is_object()) return json::object();
         return parsed;
     } catch (...) {
@@ -493,7 +602,157 @@ void _store_lookup(const std::string& sha256, const TrustResult& data, const Set
     }
 }
 
-// ---- The service -------------------------------------------------------------------
+// ---- The service ----------------------------------------------------------------
+
+namespace {
+
+HttpAnswer malformed(std::string problem) {
+    HttpAnswer a;
+    a.state = HttpAnswer::State::Malformed;
+    a.problem = "malformed answer from the service: " + std::move(problem);
+    return a;
+}
+
+HttpAnswer complete(int status, std::string body) {
+    HttpAnswer a;
+    a.state = HttpAnswer::State::Complete;
+    a.status = status;
+    a.body = std::move(body);
+    return a;
+}
+
+HttpAnswer incomplete_or_cut(bool closed) {
+    HttpAnswer a;
+    if (closed) {
+        a.state = HttpAnswer::State::Malformed;
+        a.problem = "the connection closed before the answer was complete";
+    }
+    return a;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The body of a chunked answer starting at `from`.
+HttpAnswer read_chunked(std::string_view bytes, std::size_t from, int status, bool closed) {
+    std::string body;
+    std::size_t pos = from;
+    for (;;) {
+        const std::size_t line_end = bytes.find("\r\n", pos);
+        if (line_end == std::string_view::npos) {
+            if (bytes.size() - pos > 1024) return malformed("chunk size line too long");
+            return incomplete_or_cut(closed);
+        }
+        std::string_view size_text = bytes.substr(pos, line_end - pos);
+        size_text = trim(size_text.substr(0, size_text.find(';')));
+        std::size_t size = 0;
+        const auto [end, ec] =
+            std::from_chars(size_text.data(), size_text.data() + size_text.size(), size, 16);
+        if (size_text.empty() || ec != std::errc{} || end != size_text.data() + size_text.size())
+            return malformed("bad chunk size");
+        if (size > MAX_ANSWER_BODY_BYTES - body.size()) return malformed("answer too large");
+        const std::size_t data = line_end + 2;
+        if (size == 0) {
+            // Trailer lines, if any, end with an empty line.
+            if (bytes.substr(data, 2) == "\r\n") return complete(status, std::move(body));
+            if (bytes.find("\r\n\r\n", data) != std::string_view::npos)
+                return complete(status, std::move(body));
+            return incomplete_or_cut(closed);
+        }
+        if (bytes.size() < data + size + 2) return incomplete_or_cut(closed);
+        if (bytes.substr(data + size, 2) != "\r\n") return malformed("chunk not followed by CRLF");
+        body.append(bytes.substr(data, size));
+        pos = data + size + 2;
+    }
+}
+
+}  // namespace
+
+HttpAnswer _read_http_answer(std::string_view bytes, bool closed) {
+    std::size_t pos = 0;
+    for (;;) {
+        // Fail at once on a stream that does not even start like HTTP.
+        const std::string_view start = bytes.substr(pos, 5);
+        if (std::string_view("HTTP/").substr(0, start.size()) != start)
+            return malformed("not an HTTP status line");
+        const std::size_t head_end = bytes.find("\r\n\r\n", pos);
+        if (head_end == std::string_view::npos) {
+            if (bytes.size() - pos > MAX_ANSWER_HEAD_BYTES) return malformed("header too long");
+            return incomplete_or_cut(closed);
+        }
+        if (head_end - pos > MAX_ANSWER_HEAD_BYTES) return malformed("header too long");
+        const std::string_view head = bytes.substr(pos, head_end - pos);
+        const std::size_t status_end = std::min(head.find("\r\n"), head.size());
+        const std::string_view status_line = head.substr(0, status_end);
+        // "HTTP/1.x SSS reason"
+        if (status_line.size() < 12 || status_line.substr(0, 7) != "HTTP/1." ||
+            (status_line[7] != '0' && status_line[7] != '1') || status_line[8] != ' ' || (status_line.size() > 12 && status_line[12] != ' '))
+            return malformed("not an HTTP status line");
+        int status = 0;
+        for (char c : status_line.substr(9, 3)) {
+            if (c < '0' || c > '9') return malformed("not an HTTP status line");
+            status = status * 10 + (c - '0');
+        }
+
+        std::optional<std::size_t> content_length;
+        std::string transfer_encoding;
+        for (std::size_t line = status_end; line < head.size();) {
+            const std::size_t next = std::min(head.find("\r\n", line + 2), head.size());
+            const std::string_view header = head.substr(line + 2, next - line - 2);
+            line = next;
+            const std::size_t colon = header.find(':');
+            if (colon == std::string_view::npos || colon == 0 || header.front() == ' ' ||
+                header.front() == '\t')
+                return malformed("bad header line");
+            const std::string name = lower(header.substr(0, colon));
+            const std::string_view value = trim(header.substr(colon + 1));
+            if (name == "content-length") {
+                std::size_t n = 0;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (value.empty() || ec != std::errc{} || end != value.data() + value.size() ||
+                    (content_length && *content_length != n))
+                    return malformed("bad Content-Length");
+                content_length = n;
+            } else if (name == "transfer-encoding") {
+                if (!transfer_encoding.empty()) transfer_encoding += ",";
+                transfer_encoding += lower(value);
+            }
+        }
+
+        const std::size_t body_start = head_end + 4;
+        if (status >= 100 && status < 200) {  // an interim answer; the real one follows
+            pos = body_start;
+            if (pos == bytes.size()) return incomplete_or_cut(closed);
+            continue;
+        }
+        if (status == 204 || status == 304) return complete(status, {});
+        if (!transfer_encoding.empty()) {
+            std::string_view last = transfer_encoding;
+            last = trim(last.substr(last.rfind(',') + 1));
+            if (last == "chunked") return read_chunked(bytes, body_start, status, closed);
+            // Any other coding: the body runs to the end of the connection.
+        } else if (content_length) {
+            if (*content_length > MAX_ANSWER_BODY_BYTES) return malformed("answer too large");
+            if (bytes.size() - body_start < *content_length) return incomplete_or_cut(closed);
+            return complete(status, std::string(bytes.substr(body_start, *content_length)));
+        }
+        if (bytes.size() - body_start > MAX_ANSWER_BODY_BYTES) return malformed("answer too large");
+        if (!closed) return {};
+        return complete(status, std::string(bytes.substr(body_start)));
+    }
+}
+
 
 std::optional<TrustResult> _parse_stats(const json& payload, const std::string& sha256,
                                         const Settings& settings) {
@@ -547,52 +806,25 @@ std::optional<TrustResult> _parse_stats(const json& payload, const std::string& 
 
 TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) {
     try {
-        QNetworkRequest request(QUrl(QString::fromStdString(settings.api_url() + "/" + sha256)));
-        request.setRawHeader("x-apikey", QByteArray::fromStdString(settings.api_key));
-        request.setRawHeader("accept", "application/json");
-        request.setRawHeader("User-Agent", QByteArray::fromStdString(settings.user_agent));
-        // Idle time-out: bounds connecting and every wait for data of the answer.
-        request.setTransferTimeout(settings.timeout_seconds * 1000);
-        // One exchange: a redirect is an answer like any other, not followed.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        if (!settings.trusted_roots_pem.empty()) {
-            // For this request only; the process-wide configuration stays as it is.
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.setCaCertificates(QSslCertificate::fromData(
-                QByteArray::fromStdString(settings.trusted_roots_pem), QSsl::Pem));
-            request.setSslConfiguration(tls);
-        }
-
-        // The trust worker has no event loop of its own: the manager and a local
-        // loop live in this thread for the one request.
-        QNetworkAccessManager manager;
-        QEventLoop loop;
-        const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-        const QVariant status_attribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply->error();
-        if (is_transport_failure(error, status_attribute.isValid())) {
-            vt_log().info("VT network error: %s", reply->errorString().toStdString());
+        const Exchange exchange = https_get(settings.api_url() + "/" + sha256, settings);
+        if (!exchange.answered) {
+            vt_log().info("VT network error: %s", exchange.failure);
             return make_unavailable_result(sha256);
         }
-        const int status = status_attribute.toInt();
-        if (status == 404) {
+        if (exchange.status == 404) {
             vt_log().info("VT: hash not yet seen by VirusTotal");
             return make_unseen_result(sha256, settings.gui_url());
         }
-        if (status == 429) {
+        if (exchange.status == 429) {
             vt_log().info("VT: rate-limited");
             return make_unavailable_result(sha256, true);
         }
-        const QByteArray body = reply->readAll();
-        if (status != 200) {
-            vt_log().warning("VT HTTP %s body=%s", status, first_characters(body, BODY_PREVIEW_CHARS));
+        if (exchange.status != 200) {
+            vt_log().warning("VT HTTP %s body=%s", exchange.status,
+                             first_characters(exchange.body, BODY_PREVIEW_CHARS));
             return make_unavailable_result(sha256);
         }
-        const json payload = json::parse(body.begin(), body.end(), nullptr, false);
+        const json payload = parse_json_text(exchange.body);
         if (payload.is_discarded()) return make_unavailable_result(sha256);
         if (auto result = _parse_stats(payload, sha256, settings)) return std::move(*result);
         return make_unavailable_result(sha256);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -125,7 +126,22 @@ void _store_lookup(const std::string& sha256, const TrustResult& data,
     const json& payload, const std::string& sha256,
     const Settings& settings = Settings::defaults());
 
-// One GET of the file report; always a result.
+// What a received byte stream holds of one HTTP/1.x answer: complete (status
+// and body, with chunked or Content-Length framing, or up to the close),
+// incomplete (wait for more), or malformed (with the reason). Interim 1xx
+// answers are skipped.
+struct HttpAnswer {
+    enum class State { Incomplete, Complete, Malformed };
+    State state = State::Incomplete;
+    int status = 0;
+    std::string body;
+    std::string problem;
+};
+inline constexpr std::size_t MAX_ANSWER_HEAD_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_ANSWER_BODY_BYTES = 16 * 1024 * 1024;
+[[nodiscard]] HttpAnswer _read_http_answer(std::string_view bytes, bool closed);
+
+// One GET of the file report over a new TLS connection; always a result.
 [[nodiscard]] TrustResult _lookup_remote(const std::string& sha256,
                                          const Settings& settings = Settings::defaults());
 
