@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -135,13 +134,27 @@ void write_string(std::string& out, std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const char32_t cp = next_code_point(s, i);
         switch (cp) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (cp >= 0x20 && cp <= 0x7E) {
                     out += static_cast<char>(cp);
@@ -170,7 +183,8 @@ void write_float(std::string& out, double value) {
         return;
     }
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     if (ec != std::errc{}) {
         out += "0.0";
         return;
@@ -214,15 +228,21 @@ void write_float(std::string& out, double value) {
 bool write_value(std::string& out, const json& value, int depth) {
     if (depth > MAX_WRITE_DEPTH) return false;
     switch (value.type()) {
-        case json::value_t::null: out += "null"; return true;
-        case json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return true;
+        case json::value_t::null:
+            out += "null";
+            return true;
+        case json::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return true;
         case json::value_t::number_integer:
             out += std::to_string(value.get<std::int64_t>());
             return true;
         case json::value_t::number_unsigned:
             out += std::to_string(value.get<std::uint64_t>());
             return true;
-        case json::value_t::number_float: write_float(out, value.get<double>()); return true;
+        case json::value_t::number_float:
+            write_float(out, value.get<double>());
+            return true;
         case json::value_t::string:
             write_string(out, value.get_ref<const std::string&>());
             return true;
@@ -251,7 +271,8 @@ bool write_value(std::string& out, const json& value, int depth) {
             return true;
         }
         case json::value_t::binary:
-        case json::value_t::discarded: return false;
+        case json::value_t::discarded:
+            return false;
     }
     return false;
 }
@@ -341,8 +362,12 @@ Exchange https_get(const std::string& address, const Settings& settings) {
                 result.body = std::move(answer.body);
                 finish({});
                 break;
-            case HttpAnswer::State::Malformed: finish(answer.problem); break;
-            case HttpAnswer::State::Incomplete: idle.start(); break;
+            case HttpAnswer::State::Malformed:
+                finish(answer.problem);
+                break;
+            case HttpAnswer::State::Incomplete:
+                idle.start();
+                break;
         }
     };
     QObject::connect(&socket, &QSslSocket::connected, &loop, [&] { idle.start(); });
@@ -430,7 +455,8 @@ TrustResult make_unavailable_result(const std::string& sha256, bool rate_limited
     TrustResult r = json::object();
     r["status"] = "unavailable";
     r["sha256"] = sha256;
-    r["label"] = rate_limited ? "Trust score unavailable (rate limited)" : "Trust score unavailable";
+    r["label"] =
+        rate_limited ? "Trust score unavailable (rate limited)" : "Trust score unavailable";
     return r;
 }
 
@@ -438,8 +464,10 @@ TrustResult make_unavailable_result(const std::string& sha256, bool rate_limited
 
 std::optional<long long> to_whole_number(const json& value) {
     switch (value.type()) {
-        case json::value_t::boolean: return value.get<bool>() ? 1 : 0;
-        case json::value_t::number_integer: return value.get<std::int64_t>();
+        case json::value_t::boolean:
+            return value.get<bool>() ? 1 : 0;
+        case json::value_t::number_integer:
+            return value.get<std::int64_t>();
         case json::value_t::number_unsigned: {
             const auto v = value.get<std::uint64_t>();
             if (v > static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
@@ -456,21 +484,30 @@ std::optional<long long> to_whole_number(const json& value) {
         }
         case json::value_t::string:
             return whole_number_from_text(value.get_ref<const std::string&>());
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 bool is_empty_value(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return true;
-        case json::value_t::boolean: return !value.get<bool>();
-        case json::value_t::number_integer: return value.get<std::int64_t>() == 0;
-        case json::value_t::number_unsigned: return value.get<std::uint64_t>() == 0;
-        case json::value_t::number_float: return value.get<double>() == 0.0;
-        case json::value_t::string: return value.get_ref<const std::string&>().empty();
+        case json::value_t::null:
+            return true;
+        case json::value_t::boolean:
+            return !value.get<bool>();
+        case json::value_t::number_integer:
+            return value.get<std::int64_t>() == 0;
+        case json::value_t::number_unsigned:
+            return value.get<std::uint64_t>() == 0;
+        case json::value_t::number_float:
+            return value.get<double>() == 0.0;
+        case json::value_t::string:
+            return value.get_ref<const std::string&>().empty();
         case json::value_t::array:
-        case json::value_t::object: return value.empty();
-        default: return false;
+        case json::value_t::object:
+            return value.empty();
+        default:
+            return false;
     }
 }
 
@@ -526,7 +563,8 @@ json _load_cache(const Settings& settings) {
         if (bytes.startsWith("\xEF\xBB\xBF")) return json::object();
         // The parser rejects ill-formed UTF-8 inside texts and any non-ASCII
         // byte outside them, so this also tests the encoding.
-        json parsed = parse_json_text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        json parsed = parse_json_text(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (parsed.is_discarded() || !parsed.is_object()) return json::object();
         return parsed;
     } catch (...) {
@@ -697,7 +735,8 @@ HttpAnswer _read_http_answer(std::string_view bytes, bool closed) {
         const std::string_view status_line = head.substr(0, status_end);
         // "HTTP/1.x SSS reason"
         if (status_line.size() < 12 || status_line.substr(0, 7) != "HTTP/1." ||
-            (status_line[7] != '0' && status_line[7] != '1') || status_line[8] != ' ' || (status_line.size() > 12 && status_line[12] != ' '))
+            (status_line[7] != '0' && status_line[7] != '1') || status_line[8] != ' ' ||
+            (status_line.size() > 12 && status_line[12] != ' '))
             return malformed("not an HTTP status line");
         int status = 0;
         for (char c : status_line.substr(9, 3)) {
@@ -719,7 +758,8 @@ HttpAnswer _read_http_answer(std::string_view bytes, bool closed) {
             const std::string_view value = trim(header.substr(colon + 1));
             if (name == "content-length") {
                 std::size_t n = 0;
-                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                const auto [end, ec] =
+                    std::from_chars(value.data(), value.data() + value.size(), n);
                 if (value.empty() || ec != std::errc{} || end != value.data() + value.size() ||
                     (content_length && *content_length != n))
                     return malformed("bad Content-Length");
@@ -752,7 +792,6 @@ HttpAnswer _read_http_answer(std::string_view bytes, bool closed) {
         return complete(status, std::string(bytes.substr(body_start)));
     }
 }
-
 
 std::optional<TrustResult> _parse_stats(const json& payload, const std::string& sha256,
                                         const Settings& settings) {

@@ -10,11 +10,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace kelvara::virustotal {
 
@@ -63,10 +62,9 @@ struct Settings {
 
 // Builders of the three kinds of result, their members in the cache's order.
 [[nodiscard]] TrustResult make_ok_result(const std::string& sha256, long long total,
-                                         long long clean, long long malicious,
-                                         long long suspicious, const std::string& gui_url);
-[[nodiscard]] TrustResult make_unseen_result(const std::string& sha256,
-                                             const std::string& gui_url);
+                                         long long clean, long long malicious, long long suspicious,
+                                         const std::string& gui_url);
+[[nodiscard]] TrustResult make_unseen_result(const std::string& sha256, const std::string& gui_url);
 [[nodiscard]] TrustResult make_unavailable_result(const std::string& sha256,
                                                   bool rate_limited = false);
 

@@ -17,7 +17,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,7 +45,7 @@ struct SeenRequest {
 };
 
 class FakeVtService {
-public:
+  public:
     enum class Certificate { Trusted, WrongHost, SelfSigned };
 
     explicit FakeVtService(QString cert_dir) : cert_dir_(std::move(cert_dir)) {
@@ -125,7 +124,7 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-private:
+  private:
     template <class F>
     void run(F&& f) {
         QMetaObject::invokeMethod(context_.get(), std::forward<F>(f), Qt::BlockingQueuedConnection);
@@ -180,9 +179,14 @@ private:
             a = answer_;
         }
         switch (a.kind) {
-            case FakeAnswer::Kind::Silent: return;
-            case FakeAnswer::Kind::Stall: socket->write(a.body); return;
-            case FakeAnswer::Kind::Raw: socket->write(a.body); break;
+            case FakeAnswer::Kind::Silent:
+                return;
+            case FakeAnswer::Kind::Stall:
+                socket->write(a.body);
+                return;
+            case FakeAnswer::Kind::Raw:
+                socket->write(a.body);
+                break;
             case FakeAnswer::Kind::Http:
                 socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " Status\r\n" +
                               "Content-Type: application/json\r\n" +

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QtGlobal>
-
 #include <filesystem>
 #include <string>
 #include <system_error>

@@ -42,7 +42,8 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
         BadgeLook expected;
     } cases[] = {
         // Rule 1: ok, nothing malicious or suspicious.
-        {"clean", R"({"status": "ok", "malicious": 0, "suspicious": 0, "label": "70/72 clean engines"})",
+        {"clean",
+         R"({"status": "ok", "malicious": 0, "suspicious": 0, "label": "70/72 clean engines"})",
          look("Trust: 70/72 clean engines", theme::BRAND_TEAL, theme::TEXT_ON_PRIMARY)},
         {"awaiting_analysis",
          R"({"status": "ok", "sha256": "x", "total": 0, "clean": 0, "malicious": 0, "suspicious": 0, )"
@@ -55,11 +56,14 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
         {"label_missing", R"({"status": "ok", "malicious": 0, "suspicious": 0})",
          look("Trust: Trust score unavailable", theme::BRAND_TEAL, theme::TEXT_ON_PRIMARY)},
         // Rule 2: suspicious only.
-        {"suspicious", R"({"status": "ok", "malicious": 0, "suspicious": 2, "label": "68/72 clean engines"})",
+        {"suspicious",
+         R"({"status": "ok", "malicious": 0, "suspicious": 2, "label": "68/72 clean engines"})",
          look("Trust: 68/72 clean engines", theme::BRAND_AMBER, theme::TEXT_PRIMARY)},
-        {"suspicious_negative", R"({"status": "ok", "malicious": 0, "suspicious": -1, "label": "L"})",
+        {"suspicious_negative",
+         R"({"status": "ok", "malicious": 0, "suspicious": -1, "label": "L"})",
          look("Trust: L", theme::BRAND_AMBER, theme::TEXT_PRIMARY)},
-        {"suspicious_text", R"({"status": "ok", "malicious": " 0 ", "suspicious": "3", "label": "L"})",
+        {"suspicious_text",
+         R"({"status": "ok", "malicious": " 0 ", "suspicious": "3", "label": "L"})",
          look("Trust: L", theme::BRAND_AMBER, theme::TEXT_PRIMARY)},
         // Rule 3: anything malicious, whatever suspicious holds.
         {"malicious",
@@ -72,7 +76,8 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
         {"malicious_fraction", R"({"status": "ok", "total": 9, "clean": 8.7, "malicious": 1.2})",
          look("Trust: 8/9 - review", theme::BRAND_RED, theme::TEXT_ON_PRIMARY)},
         // Rule 4.
-        {"unseen", R"({"status": "unseen", "sha256": "x", "label": "Not yet analysed by VirusTotal"})",
+        {"unseen",
+         R"({"status": "unseen", "sha256": "x", "label": "Not yet analysed by VirusTotal"})",
          look("Trust: new build, not yet scanned", theme::BG_GRADIENT_BOTTOM, theme::TEXT_PRIMARY)},
         {"unseen_label_not_text", R"({"status": "unseen", "label": []})",
          look("Trust: new build, not yet scanned", theme::BG_GRADIENT_BOTTOM, theme::TEXT_PRIMARY)},
@@ -86,14 +91,15 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
         {"status_other_case", R"({"status": "OK", "label": "L"})", unavailable},
         {"not_an_object", R"(["ok"])", unavailable},
         // Wrong kinds from a damaged cache.
-        {"malicious_not_a_number", R"({"status": "ok", "malicious": "many", "suspicious": 0, "label": "L"})",
-         unavailable},
+        {"malicious_not_a_number",
+         R"({"status": "ok", "malicious": "many", "suspicious": 0, "label": "L"})", unavailable},
         {"suspicious_list", R"({"status": "ok", "malicious": 0, "suspicious": [1], "label": "L"})",
          unavailable},
-        {"suspicious_object", R"({"status": "ok", "suspicious": {"n": 1}, "label": "L"})", unavailable},
-        {"unseen_with_bad_counter", R"({"status": "unseen", "malicious": "x"})", unavailable},
-        {"label_not_text_rule_1", R"({"status": "ok", "malicious": 0, "suspicious": 0, "label": 70})",
+        {"suspicious_object", R"({"status": "ok", "suspicious": {"n": 1}, "label": "L"})",
          unavailable},
+        {"unseen_with_bad_counter", R"({"status": "unseen", "malicious": "x"})", unavailable},
+        {"label_not_text_rule_1",
+         R"({"status": "ok", "malicious": 0, "suspicious": 0, "label": 70})", unavailable},
         {"label_null_rule_2", R"({"status": "ok", "malicious": 0, "suspicious": 1, "label": null})",
          unavailable},
     };
@@ -103,8 +109,9 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
 }
 
 TEST(TrustBadgeLook, WithoutAResultTheBadgeKeepsCheckingLook) {
-    EXPECT_EQ(trust_badge_look(std::nullopt),
-              look("Trust score: checking...", theme::BG_GRADIENT_BOTTOM, theme::TEXT_ON_DARK_MUTED));
+    EXPECT_EQ(
+        trust_badge_look(std::nullopt),
+        look("Trust score: checking...", theme::BG_GRADIENT_BOTTOM, theme::TEXT_ON_DARK_MUTED));
 }
 
 TEST(TrustBadgeClick, OpensOnlyTheServicesReportPage) {
@@ -118,8 +125,10 @@ TEST(TrustBadgeClick, OpensOnlyTheServicesReportPage) {
         std::optional<std::string> opens;
     } cases[] = {
         {"unseen", with_url(page), page},
-        {"ok", json::parse(R"({"status": "ok", "malicious": 0, "vt_url": ")" + page + R"("})"), page},
-        {"unavailable", json::parse(R"({"status": "unavailable", "label": "Trust score unavailable"})"),
+        {"ok", json::parse(R"({"status": "ok", "malicious": 0, "vt_url": ")" + page + R"("})"),
+         page},
+        {"unavailable",
+         json::parse(R"({"status": "unavailable", "label": "Trust score unavailable"})"),
          std::nullopt},
         {"empty_result", json::object(), std::nullopt},
         {"not_an_object", json::array({page}), std::nullopt},

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-
 #include <atomic>
 #include <cmath>
 #include <ctime>
@@ -40,7 +39,8 @@ using vt::json;
 // SHA-256 of "abc", the stand-in executable's content.
 const std::string ABC_SHA = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 const std::string EXE_NAME = "KelvaraOutlook.exe";
-const std::string DIGEST_RECORD = "INFO Computed SHA-256 of KelvaraOutlook.exe = ba7816bf8f01cfea...";
+const std::string DIGEST_RECORD =
+    "INFO Computed SHA-256 of KelvaraOutlook.exe = ba7816bf8f01cfea...";
 const std::string TEST_KEY = "k3y-7Qm2Zx9RkLw4-never-logged";
 constexpr double NOW = 1700000000.0;
 
@@ -64,7 +64,7 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 std::string layout(const json& value) { return vt::dump_cache_layout(value).value_or("<none>"); }
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = fs::temp_directory_path() /
@@ -80,13 +80,13 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     [[nodiscard]] const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
 // A stand-in executable, a log file of its own, the local service and a clock.
 class VtTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(service_.listening());
         write_bytes(exe(), "abc");
@@ -161,7 +161,8 @@ protected:
 };
 
 // Expected records: exact, or a prefix when the pattern ends in '*'.
-void expect_records(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+void expect_records(const std::vector<std::string>& actual,
+                    const std::vector<std::string>& expected) {
     ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::string& e = expected[i];
@@ -231,7 +232,8 @@ TEST(VtParseStats, CondensesCountersOrRejectsTheLayout) {
     const auto stats = [](const std::string& members) {
         return R"({"data": {"attributes": {"last_analysis_stats": {)" + members + "}}}}";
     };
-    const auto ok = [&](int total, int clean, int malicious, int suspicious, const std::string& label) {
+    const auto ok = [&](int total, int clean, int malicious, int suspicious,
+                        const std::string& label) {
         return R"({"status": "ok", "sha256": "{SHA}", "total": )" + std::to_string(total) +
                R"(, "clean": )" + std::to_string(clean) + R"(, "malicious": )" +
                std::to_string(malicious) + R"(, "suspicious": )" + std::to_string(suspicious) +
@@ -247,9 +249,11 @@ TEST(VtParseStats, CondensesCountersOrRejectsTheLayout) {
          stats(R"("malicious": 1, "suspicious": 0, "harmless": 60, "undetected": 10, )"
                R"("type-unsupported": 2, "note": "n/a")"),
          ok(73, 70, 1, 0, "70/73 clean engines")},
-        {"fraction_cut_off", stats(R"("harmless": 2.9, "undetected": 1)"), ok(3, 3, 0, 0, "3/3 clean engines")},
+        {"fraction_cut_off", stats(R"("harmless": 2.9, "undetected": 1)"),
+         ok(3, 3, 0, 0, "3/3 clean engines")},
         {"booleans_and_texts",
-         stats(R"("malicious": false, "suspicious": true, "harmless": " 5 ", "undetected": "-1", "x": "+4")"),
+         stats(
+             R"("malicious": false, "suspicious": true, "harmless": " 5 ", "undetected": "-1", "x": "+4")"),
          ok(9, 4, 0, 1, "4/9 clean engines")},
         {"other_counters_count_toward_total_only",
          stats(R"("timeout": 3, "failure": 1, "list": [1], "obj": {}, "nothing": null)"),
@@ -268,14 +272,15 @@ TEST(VtParseStats, CondensesCountersOrRejectsTheLayout) {
         {"undetected_decimal_text", stats(R"("undetected": "2.5")"), std::nullopt},
         {"stats_not_an_object", R"({"data": {"attributes": {"last_analysis_stats": [1, 2]}}})",
          std::nullopt},
-        {"stats_text", R"({"data": {"attributes": {"last_analysis_stats": "none"}}})", std::nullopt},
+        {"stats_text", R"({"data": {"attributes": {"last_analysis_stats": "none"}}})",
+         std::nullopt},
         {"attributes_not_an_object", R"({"data": {"attributes": 5}})", std::nullopt},
         {"data_not_an_object", R"({"data": "x"})", std::nullopt},
         {"data_null", R"({"data": null})", std::nullopt},
         {"top_level_list", R"([{"data": {}}])", std::nullopt},
         {"top_level_text", R"("ok")", std::nullopt},
-        {"total_overflows",
-         stats(R"("a": 9223372036854775807, "b": 9223372036854775807)"), std::nullopt},
+        {"total_overflows", stats(R"("a": 9223372036854775807, "b": 9223372036854775807)"),
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +295,8 @@ TEST(VtParseStats, CondensesCountersOrRejectsTheLayout) {
 TEST(VtParseStats, NonFiniteCountersDoNotConvert) {
     vt::Settings s;
     s.service_url = "https://vt.test";
-    json payload = json::parse(R"({"data": {"attributes": {"last_analysis_stats": {"harmless": 3}}}})");
+    json payload =
+        json::parse(R"({"data": {"attributes": {"last_analysis_stats": {"harmless": 3}}}})");
     json& stats = payload["data"]["attributes"]["last_analysis_stats"];
     stats["other"] = std::numeric_limits<double>::quiet_NaN();
     stats["more"] = std::numeric_limits<double>::infinity();
@@ -315,31 +321,37 @@ TEST(VtHttpAnswer, FramesTheBodyOrTellsWhatIsWrong) {
         int status = 0;
         std::string body = {};
     } cases[] = {
-        {"content_length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}", false, State::Complete, 200, "{}"},
+        {"content_length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}", false, State::Complete,
+         200, "{}"},
         {"content_length_extra_ignored", "HTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\n{}xx", false,
          State::Complete, 200, "{}"},
         {"content_length_waiting", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n{}", false,
          State::Incomplete},
-        {"content_length_cut", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n{}", true, State::Malformed},
-        {"no_reason_phrase", "HTTP/1.0 404\r\nContent-Length: 0\r\n\r\n", false, State::Complete, 404},
+        {"content_length_cut", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n{}", true,
+         State::Malformed},
+        {"no_reason_phrase", "HTTP/1.0 404\r\nContent-Length: 0\r\n\r\n", false, State::Complete,
+         404},
         {"until_close_waiting", "HTTP/1.1 401 Unauthorized\r\n\r\nabc", false, State::Incomplete},
         {"until_close", "HTTP/1.1 401 Unauthorized\r\n\r\nabc", true, State::Complete, 401, "abc"},
-        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\nA;x=y\r\n0123456789\r\n0\r\n\r\n",
+        {"chunked",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n3\r\nabc\r\nA;x=y\r\n0123456789\r\n0\r\n\r\n",
          false, State::Complete, 200, "abc0123456789"},
         {"chunked_with_trailer",
          "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n1\r\nx\r\n0\r\nT: 1\r\n\r\n", false,
          State::Complete, 200, "x"},
         {"chunked_wins_over_length",
-         "HTTP/1.1 200 OK\r\nContent-Length: 99\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Length: 99\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n",
          false, State::Complete, 200, "x"},
         {"chunked_waiting", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab", false,
          State::Incomplete},
         {"chunked_cut", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", true,
          State::Malformed},
-        {"chunk_size_not_hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n", false,
-         State::Malformed},
-        {"chunk_too_long", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n", false,
-         State::Malformed},
+        {"chunk_size_not_hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n",
+         false, State::Malformed},
+        {"chunk_too_long", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n",
+         false, State::Malformed},
         {"interim_answer_skipped",
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 429 Too Many\r\nContent-Length: 1\r\n\r\nx", false,
          State::Complete, 429, "x"},
@@ -353,9 +365,10 @@ TEST(VtHttpAnswer, FramesTheBodyOrTellsWhatIsWrong) {
         {"header_without_colon", "HTTP/1.1 200 OK\r\nbroken\r\n\r\n", false, State::Malformed},
         {"folded_header", "HTTP/1.1 200 OK\r\nA: b\r\n c\r\n\r\n", false, State::Malformed},
         {"bad_length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", false, State::Malformed},
-        {"two_lengths", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nxx", false,
+        {"two_lengths", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nxx",
+         false, State::Malformed},
+        {"huge_length", "HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\n\r\n", false,
          State::Malformed},
-        {"huge_length", "HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\n\r\n", false, State::Malformed},
         {"head_too_long", big_head, false, State::Malformed},
     };
     for (const auto& c : cases) {
@@ -403,8 +416,9 @@ TEST(VtResults, EachStatusHasItsMembersInOrder) {
     EXPECT_EQ(layout(vt::make_ok_result("d", 72, 68, 0, 4, "G")),
               R"({"status": "ok", "sha256": "d", "total": 72, "clean": 68, "malicious": 0, )"
               R"("suspicious": 4, "label": "68/72 clean engines", "vt_url": "G/d"})");
-    EXPECT_NE(layout(vt::make_ok_result("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
-              std::string::npos);
+    EXPECT_NE(
+        layout(vt::make_ok_result("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
+        std::string::npos);
     EXPECT_EQ(layout(vt::make_unseen_result("d", "G")),
               R"({"status": "unseen", "sha256": "d", "label": "Not yet analysed by VirusTotal", )"
               R"("vt_url": "G/d"})");
@@ -424,9 +438,12 @@ TEST_F(VtTest, DigestOfTheExecutableInLowercaseHex) {
     } cases[] = {
         {"abc", ABC_SHA},
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {std::string(65536, '\0'), "de2f256064a0af797747c2b97505dc0b9f3df0de4f489eac731c23ae9ca9cc31"},
-        {std::string(65537, '\0'), "3266304f31be278d06c3bd3eb9aa3e00c59bedec0a890de466568b0b90b0e01f"},
-        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        {std::string(65536, '\0'),
+         "de2f256064a0af797747c2b97505dc0b9f3df0de4f489eac731c23ae9ca9cc31"},
+        {std::string(65537, '\0'),
+         "3266304f31be278d06c3bd3eb9aa3e00c59bedec0a890de466568b0b90b0e01f"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
     for (const auto& c : cases) {
         fresh_log();
@@ -434,8 +451,9 @@ TEST_F(VtTest, DigestOfTheExecutableInLowercaseHex) {
         std::string error;
         EXPECT_EQ(vt::compute_executable_sha256(error, settings()), c.sha256);
         EXPECT_EQ(error, "");
-        expect_records(records(), {"INFO Computed SHA-256 of KelvaraOutlook.exe = " +
-                                   c.sha256.substr(0, 16) + "..."});
+        expect_records(
+            records(),
+            {"INFO Computed SHA-256 of KelvaraOutlook.exe = " + c.sha256.substr(0, 16) + "..."});
     }
 }
 
@@ -551,54 +569,80 @@ std::vector<RemoteCase> remote_cases() {
     const std::string unavailable =
         R"({"status": "unavailable", "sha256": "{SHA}", "label": "Trust score unavailable"})";
     return {
-        {"counters", http(200, R"({"data": {"attributes": {"last_analysis_stats": {"malicious": 1, )"
-                               R"("suspicious": 0, "harmless": 60, "undetected": 10, )"
-                               R"("type-unsupported": 2, "note": "n/a"}}}})"),
+        {"counters",
+         http(200, R"({"data": {"attributes": {"last_analysis_stats": {"malicious": 1, )"
+                   R"("suspicious": 0, "harmless": 60, "undetected": 10, )"
+                   R"("type-unsupported": 2, "note": "n/a"}}}})"),
          R"({"status": "ok", "sha256": "{SHA}", "total": 73, "clean": 70, "malicious": 1, )"
          R"("suspicious": 0, "label": "70/73 clean engines", "vt_url": "{GUI}/{SHA}"})",
-         {}, true},
-        {"no_last_analysis_stats", http(200, R"({"data": {"id": "x", "attributes": {"size": 3}}})"),
+         {},
+         true},
+        {"no_last_analysis_stats",
+         http(200, R"({"data": {"id": "x", "attributes": {"size": 3}}})"),
          R"({"status": "ok", "sha256": "{SHA}", "total": 0, "clean": 0, "malicious": 0, )"
          R"("suspicious": 0, "label": "Awaiting analysis", "vt_url": "{GUI}/{SHA}"})",
-         {}, true},
+         {},
+         true},
         {"not_json", http(200, R"({"data": )"), unavailable, {}},
         {"empty_body", http(200, ""), unavailable, {}},
         {"top_level_list", http(200, "[1, 2]"), unavailable, {}},
         {"malicious_not_a_number",
          http(200, R"({"data": {"attributes": {"last_analysis_stats": {"malicious": "x"}}}})"),
-         unavailable, {}},
+         unavailable,
+         {}},
         {"attributes_not_an_object", http(200, R"({"data": {"attributes": []}})"), unavailable, {}},
-        {"not_found", http(404, R"({"error": {"code": "NotFoundError"}})"),
+        {"not_found",
+         http(404, R"({"error": {"code": "NotFoundError"}})"),
          R"({"status": "unseen", "sha256": "{SHA}", "label": "Not yet analysed by VirusTotal", )"
          R"("vt_url": "{GUI}/{SHA}"})",
-         {"INFO VT: hash not yet seen by VirusTotal"}, true},
-        {"rate_limited", http(429, R"({"error": {"code": "QuotaExceededError"}})"),
+         {"INFO VT: hash not yet seen by VirusTotal"},
+         true},
+        {"rate_limited",
+         http(429, R"({"error": {"code": "QuotaExceededError"}})"),
          R"({"status": "unavailable", "sha256": "{SHA}", )"
          R"j("label": "Trust score unavailable (rate limited)"})j",
          {"INFO VT: rate-limited"}},
-        {"unauthorised", http(401, QByteArray::fromStdString(LONG_ERROR_BODY)), unavailable,
+        {"unauthorised",
+         http(401, QByteArray::fromStdString(LONG_ERROR_BODY)),
+         unavailable,
          {"WARNING VT HTTP 401 body=" + LONG_ERROR_HEAD}},
         {"server_error", http(500, "oops"), unavailable, {"WARNING VT HTTP 500 body=oops"}},
         {"no_content", http(204, ""), unavailable, {"WARNING VT HTTP 204 body="}},
-        {"redirect_not_followed", http(302, "", "Location: /api/v3/files/elsewhere\r\n"),
-         unavailable, {"WARNING VT HTTP 302 body="}},
-        {"never_answers", {FakeAnswer::Kind::Silent, 0, {}, {}}, unavailable,
+        {"redirect_not_followed",
+         http(302, "", "Location: /api/v3/files/elsewhere\r\n"),
+         unavailable,
+         {"WARNING VT HTTP 302 body="}},
+        {"never_answers",
+         {FakeAnswer::Kind::Silent, 0, {}, {}},
+         unavailable,
          {"INFO VT network error: no answer from the service within 1 s"}},
         {"stalls_after_status_200",
-         {FakeAnswer::Kind::Stall, 0,
-          "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 400\r\n\r\n{\"data\"",
+         {FakeAnswer::Kind::Stall,
+          0,
+          "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+          "400\r\n\r\n{\"data\"",
           {}},
-         unavailable, {"INFO VT network error: no answer from the service within 1 s"}},
+         unavailable,
+         {"INFO VT network error: no answer from the service within 1 s"}},
         {"closes_before_the_body_ends",
-         {FakeAnswer::Kind::Raw, 0, "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"data\": {}}", {}},
-         unavailable, {"INFO VT network error: the connection closed before the answer was complete"}},
-        {"closes_without_answering", {FakeAnswer::Kind::Raw, 0, "", {}}, unavailable,
+         {FakeAnswer::Kind::Raw,
+          0,
+          "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"data\": {}}",
+          {}},
+         unavailable,
+         {"INFO VT network error: the connection closed before the answer was complete"}},
+        {"closes_without_answering",
+         {FakeAnswer::Kind::Raw, 0, "", {}},
+         unavailable,
          {"INFO VT network error: the connection closed before the answer was complete"}},
         {"body_with_a_nul_byte", http(200, QByteArray("{\"data\": {}}\0", 13)), unavailable, {}},
-        {"malformed_answer", {FakeAnswer::Kind::Raw, 0, "SPEAKS NO HTTP\r\n\r\n", {}}, unavailable,
+        {"malformed_answer",
+         {FakeAnswer::Kind::Raw, 0, "SPEAKS NO HTTP\r\n\r\n", {}},
+         unavailable,
          {"INFO VT network error: malformed answer from the service: not an HTTP status line"}},
         {"chunked_200",
-         {FakeAnswer::Kind::Raw, 0,
+         {FakeAnswer::Kind::Raw,
+          0,
           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
           "d\r\n{\"data\": {\"at\r\n"
           "29;ext=1\r\ntributes\": {\"last_analysis_stats\": {\"harm\r\n"
@@ -606,23 +650,53 @@ std::vector<RemoteCase> remote_cases() {
           {}},
          R"({"status": "ok", "sha256": "{SHA}", "total": 5, "clean": 5, "malicious": 0, )"
          R"("suspicious": 0, "label": "5/5 clean engines", "vt_url": "{GUI}/{SHA}"})",
-         {}, true},
-        {"certificate_of_another_host", http(200, "{}"), unavailable,
-         {"INFO VT network error: *"}, false, 0, FakeVtService::Certificate::WrongHost},
-        {"self_signed_certificate", http(200, "{}"), unavailable, {"INFO VT network error: *"},
-         false, 0, FakeVtService::Certificate::SelfSigned},
-        {"root_only_in_the_tests", http(200, "{}"), unavailable, {"INFO VT network error: *"},
-         false, 0, FakeVtService::Certificate::Trusted, false},
-        {"never_completes_the_handshake", http(200, "{}"), unavailable,
-         {"INFO VT network error: no answer from the service within 1 s"}, false, 0,
-         FakeVtService::Certificate::Trusted, true, RemoteCase::Server::Mute},
-        {"connection_refused", http(200, "{}"), unavailable, {"INFO VT network error: *"}, false, 0,
-         FakeVtService::Certificate::Trusted, true, RemoteCase::Server::Refused},
+         {},
+         true},
+        {"certificate_of_another_host",
+         http(200, "{}"),
+         unavailable,
+         {"INFO VT network error: *"},
+         false,
+         0,
+         FakeVtService::Certificate::WrongHost},
+        {"self_signed_certificate",
+         http(200, "{}"),
+         unavailable,
+         {"INFO VT network error: *"},
+         false,
+         0,
+         FakeVtService::Certificate::SelfSigned},
+        {"root_only_in_the_tests",
+         http(200, "{}"),
+         unavailable,
+         {"INFO VT network error: *"},
+         false,
+         0,
+         FakeVtService::Certificate::Trusted,
+         false},
+        {"never_completes_the_handshake",
+         http(200, "{}"),
+         unavailable,
+         {"INFO VT network error: no answer from the service within 1 s"},
+         false,
+         0,
+         FakeVtService::Certificate::Trusted,
+         true,
+         RemoteCase::Server::Mute},
+        {"connection_refused",
+         http(200, "{}"),
+         unavailable,
+         {"INFO VT network error: *"},
+         false,
+         0,
+         FakeVtService::Certificate::Trusted,
+         true,
+         RemoteCase::Server::Refused},
     };
 }
 
 class VtRemoteTest : public VtTest {
-protected:
+  protected:
     [[nodiscard]] vt::Settings settings_for(const RemoteCase& c) {
         vt::Settings s = settings();
         if (!c.trust_test_root) s.trusted_roots_pem.clear();
@@ -846,7 +920,8 @@ std::vector<CacheCase> cache_cases() {
          R"("data": {"status": "unseen"}}})",
          false, "{" + OTHER_B + ", " + OTHER_A + ", {NEW}}"},
         {"stored_digest_replaced_in_place",
-         "{" + OTHER_A + R"(, "{SHA}": {"fetched_at": 1600000000, "data": {OLD}}, )" + OTHER_B + "}",
+         "{" + OTHER_A + R"(, "{SHA}": {"fetched_at": 1600000000, "data": {OLD}}, )" + OTHER_B +
+             "}",
          false, "{" + OTHER_A + ", {NEW}, " + OTHER_B + "}"},
     };
 }
@@ -899,8 +974,9 @@ TEST_F(VtTest, StoringStampsWholeSecondsAndRewritesInPlace) {
     now_ = 1700000123.987;
     write_bytes(cache(), "{" + OTHER_A + "}");
     vt::_store_lookup("cccc", json::object({{"status", "unseen"}}), settings());
-    EXPECT_EQ(read_bytes(cache()),
-              "{" + OTHER_A + R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "unseen"}}})");
+    EXPECT_EQ(
+        read_bytes(cache()),
+        "{" + OTHER_A + R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "unseen"}}})");
 
     // A second name for the file sees the new content: the file was rewritten, not replaced.
     const fs::path alias = dir_.path() / "alias.json";

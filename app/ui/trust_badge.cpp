@@ -30,7 +30,8 @@ BadgeLook unavailable_look() {
 bool is_report_digest(std::string_view rest) {
     if (rest.empty()) return false;
     for (char c : rest) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!alnum) return false;
     }
     return true;
@@ -47,7 +48,8 @@ BadgeLook trust_badge_look(const std::optional<virustotal::TrustResult>& data) {
     if (!data->is_object()) return unavailable_look();
     const json& result = *data;
 
-    const json label = result.contains("label") ? result.at("label") : json("Trust score unavailable");
+    const json label =
+        result.contains("label") ? result.at("label") : json("Trust score unavailable");
     const auto status_it = result.find("status");
     const std::string status =
         status_it != result.end() && status_it->is_string() ? status_it->get<std::string>() : "";
@@ -82,7 +84,8 @@ std::optional<QString> report_url_to_open(const virustotal::TrustResult& data,
     const std::string& url = it->get_ref<const std::string&>();
     const std::string prefix = std::string(gui_url) + "/";
     if (!url.starts_with("https://") || !prefix.starts_with("https://") ||
-        !url.starts_with(prefix) || !is_report_digest(std::string_view(url).substr(prefix.size()))) {
+        !url.starts_with(prefix) ||
+        !is_report_digest(std::string_view(url).substr(prefix.size()))) {
         return std::nullopt;
     }
     return QString::fromStdString(url);

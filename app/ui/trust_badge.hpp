@@ -3,11 +3,10 @@
 // trust result (text, fill and text colour) and which report page a click on
 // it opens. The main window applies them to its label.
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 #include "virustotal.hpp"
 
