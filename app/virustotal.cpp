@@ -287,7 +287,7 @@ std::string first_characters(const std::string& bytes, std::size_t count) {
         .toStdString();
 }
 
-// The one HTTPS exchange of a lookup: GET of `url` with the three headers over
+// The one HTTPS exchange of a lookup: GET of `address` with the three headers over
 // a fresh TLS connection, in this thread, bounded by an idle time-out.
 // QNetworkAccessManager is not used because it silently sends the request again
 // when a connection closes before the status line or the status line is
@@ -682,9 +682,12 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-// The body of a chunked answer starting at `from`.
+// The body of a chunked answer starting at `from`. The answer is re-read as
+// data arrives, so the chunks are only checked until the last one is there,
+// and copied once.
 HttpAnswer read_chunked(std::string_view bytes, std::size_t from, int status, bool closed) {
-    std::string body;
+    std::vector<std::string_view> chunks;
+    std::size_t total = 0;
     std::size_t pos = from;
     for (;;) {
         const std::size_t line_end = bytes.find("\r\n", pos);
@@ -699,18 +702,22 @@ HttpAnswer read_chunked(std::string_view bytes, std::size_t from, int status, bo
             std::from_chars(size_text.data(), size_text.data() + size_text.size(), size, 16);
         if (size_text.empty() || ec != std::errc{} || end != size_text.data() + size_text.size())
             return malformed("bad chunk size");
-        if (size > MAX_ANSWER_BODY_BYTES - body.size()) return malformed("answer too large");
+        if (size > MAX_ANSWER_BODY_BYTES - total) return malformed("answer too large");
         const std::size_t data = line_end + 2;
         if (size == 0) {
             // Trailer lines, if any, end with an empty line.
-            if (bytes.substr(data, 2) == "\r\n") return complete(status, std::move(body));
-            if (bytes.find("\r\n\r\n", data) != std::string_view::npos)
-                return complete(status, std::move(body));
-            return incomplete_or_cut(closed);
+            if (bytes.substr(data, 2) != "\r\n" &&
+                bytes.find("\r\n\r\n", data) == std::string_view::npos)
+                return incomplete_or_cut(closed);
+            std::string body;
+            body.reserve(total);
+            for (const std::string_view chunk : chunks) body.append(chunk);
+            return complete(status, std::move(body));
         }
         if (bytes.size() < data + size + 2) return incomplete_or_cut(closed);
         if (bytes.substr(data + size, 2) != "\r\n") return malformed("chunk not followed by CRLF");
-        body.append(bytes.substr(data, size));
+        chunks.push_back(bytes.substr(data, size));
+        total += size;
         pos = data + size + 2;
     }
 }
