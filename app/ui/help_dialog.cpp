@@ -65,7 +65,9 @@ QString themed(QString sheet) {
 }
 
 // The dialog's rules, each scoped by object name. Corner children stay
-// transparent so that the rounded frames keep their corners.
+// transparent so that the rounded frames keep their corners. Keyboard focus
+// shows as a border in the palette's colours instead of the style's own
+// focus rectangle.
 QString dialog_style() {
     return themed(QStringLiteral(R"(
 QDialog#HelpDialog { background: {BG_GRADIENT_TOP}; }
@@ -75,11 +77,12 @@ QLabel#helpHeroSubtitle { color: {TEXT_ON_DARK}; background: transparent; }
 
 QTabWidget#helpTabs::pane { background: {BG_GRADIENT_TOP}; border: none; border-radius: 12px; }
 QTabWidget#helpTabs::tab-bar { alignment: center; }
-QTabBar#helpTabBar { background: {SURFACE_CARD}; border-radius: 8px; }
+QTabBar#helpTabBar { background: {SURFACE_CARD}; border-radius: 8px; outline: none; }
 QTabBar#helpTabBar::tab {
     background: {SURFACE_CARD}; color: {TEXT_PRIMARY};
-    border: none; border-radius: 6px; margin: 3px; padding: 5px 18px;
+    border: 2px solid transparent; border-radius: 6px; margin: 3px; padding: 3px 16px;
 }
+QTabBar#helpTabBar::tab:selected:focus { border-color: {BRAND_INDIGO_DARK}; }
 QTabBar#helpTabBar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
 QTabBar#helpTabBar::tab:selected { background: {BRAND_INDIGO}; }
 QTabBar#helpTabBar::tab:selected:hover { background: {BRAND_INDIGO_HOVER}; }
@@ -121,7 +124,7 @@ QLabel#contactValue[linked="true"] { color: {BRAND_INDIGO}; }
 QFrame#helpButtonRow { background: transparent; border: none; }
 QPushButton#helpWebsiteButton {
     background: transparent; color: {BRAND_INDIGO};
-    border: 1px solid {BRAND_INDIGO}; border-radius: 8px;
+    border: 1px solid {BRAND_INDIGO}; border-radius: 8px; outline: none;
 }
 QPushButton#helpWebsiteButton:hover, QPushButton#helpWebsiteButton:pressed {
     background: {BG_GRADIENT_BOTTOM};
@@ -129,6 +132,7 @@ QPushButton#helpWebsiteButton:hover, QPushButton#helpWebsiteButton:pressed {
 QPushButton#helpWebsiteButton:focus { border: 2px solid {BRAND_INDIGO}; }
 QPushButton#helpCloseButton {
     background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
+    outline: none;
 }
 QPushButton#helpCloseButton:hover, QPushButton#helpCloseButton:pressed {
     background: {BRAND_INDIGO_HOVER};

@@ -675,9 +675,9 @@ std::vector<QString> tab_cycle(QWidget* window, int steps) {
 
 TEST_F(HelpDialogTest, TabWalksTheControlsInReadingOrder) {
     open();
-    dialog_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.data()));
-    EXPECT_EQ(dialog_->focusWidget(), tabs()->tabBar()) << "reading starts at the tabs";
+    settle(20);
+    ASSERT_EQ(QApplication::activeWindow(), dialog_.data()) << "the dialog takes the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), tabs()->tabBar()) << "reading starts at the tabs";
     const std::vector<QString> first = {QStringLiteral("helpTabBar"), QStringLiteral("helpScroll"),
                                         QStringLiteral("helpWebsiteButton"),
                                         QStringLiteral("helpCloseButton"),
@@ -696,14 +696,20 @@ TEST_F(HelpDialogTest, TabWalksTheControlsInReadingOrder) {
 
 TEST_F(HelpDialogTest, FocusedLinkOpensWithEnterAndCloseWithSpace) {
     open();
-    dialog_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.data()));
+    settle(20);
+    ASSERT_EQ(QApplication::activeWindow(), dialog_.data());
     show_tab(2);
     tabs()->tabBar()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);  // the card
     QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);  // Email
-    QTest::keyClick(dialog_->focusWidget(), Qt::Key_Return);
+    QWidget* email = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLabel*>(email), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(email)->text(), QStringLiteral("support@zorvik.com"));
+    EXPECT_TRUE(email->font().underline()) << "the focused link shows its focus";
+    QTest::keyClick(email, Qt::Key_Return);
     EXPECT_EQ(opened_, std::vector<QString>{QStringLiteral("mailto:support@zorvik.com")});
+    QTest::keyClick(email, Qt::Key_Tab);
+    EXPECT_FALSE(email->font().underline());
 
     find<QPushButton>("helpCloseButton")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog_->focusWidget(), Qt::Key_Space);
