@@ -17,7 +17,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <initializer_list>
 #include <utility>
 
 #include "theme.hpp"
@@ -42,7 +41,7 @@ QString text_of(std::string_view s) {
 // Fills the {NAME} placeholders of a style sheet with the theme's colours, so
 // that the rules below read like the palette they use.
 QString themed(QString sheet) {
-    static const std::initializer_list<std::pair<const char*, std::string_view>> colours = {
+    static constexpr std::pair<const char*, std::string_view> colours[] = {
         {"BRAND_INDIGO", th::BRAND_INDIGO},
         {"BRAND_INDIGO_DARK", th::BRAND_INDIGO_DARK},
         {"BRAND_INDIGO_HOVER", th::BRAND_INDIGO_HOVER},
@@ -196,11 +195,13 @@ QFrame* new_frame(const char* name, QWidget* parent) {
 
 // A contact value that opens its address: by a left click, as the row's
 // pointing-hand cursor promises, and by Enter or Space once it has keyboard
-// focus, which it shows by underlining its text.
+// focus, which it shows by underlining its text. It has a meta-object of its
+// own so that its class name picks its accessible interface.
 class LinkLabel final : public QLabel {
-    Q_OBJECT  // its own class name picks its accessible interface
+    Q_OBJECT
 
-        public : LinkLabel(const QString& text, QString link, LinkOpener opener, QWidget* parent)
+  public:
+    LinkLabel(const QString& text, QString link, LinkOpener opener, QWidget* parent)
         : QLabel(text, parent), link_(std::move(link)), opener_(std::move(opener)) {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
@@ -352,7 +353,6 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("helpTabs"));
     tabs->tabBar()->setObjectName(QStringLiteral("helpTabBar"));
-    tabs->setDocumentMode(false);
     tabs->setAccessibleName(QStringLiteral("Guides"));
     tabs->setAccessibleDescription(
         QStringLiteral("How to restart Outlook, start it in Safe Mode, and reach support"));
@@ -388,7 +388,6 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
     website->setObjectName(QStringLiteral("helpWebsiteButton"));
     website->setFont(th::font(th::FONT_BUTTON_SM));
     website->setFixedSize(190, 38);
-    website->setCursor(Qt::PointingHandCursor);
     website->setAccessibleName(website->text());
     website->setAccessibleDescription(QStringLiteral("Opens ") + links.website +
                                       QStringLiteral(" in your web browser"));
