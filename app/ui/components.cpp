@@ -147,17 +147,23 @@ QString frame_rules(const QString& object_name, std::string_view fill, int radiu
 
 QString button_rules(const QString& object_name, std::string_view fill, std::string_view hover,
                      std::string_view text, int radius, std::string_view border) {
-    // The edge is 2 px wide in every state, so the focus ring moves nothing.
-    const QString edge = border.empty() ? QStringLiteral("transparent") : qcolor(border);
+    // The edge is 2 px wide in every state, in the fill's colour unless the
+    // button has a border of its own, so the focus ring moves nothing.
+    const QString base = fill.empty() ? QStringLiteral("transparent") : qcolor(fill);
+    const QString edge = border.empty() ? base : qcolor(border);
+    const QString hover_edge = border.empty() ? qcolor(hover) : qcolor(border);
     return QStringLiteral(
                "QPushButton#%1 { background: %2; border: 2px solid %3; border-radius: %4px;"
                " outline: none; }\n"
                "QPushButton#%1:enabled { color: %5; }\n"
-               "QPushButton#%1:hover:enabled, QPushButton#%1:pressed { background: %6; }\n"
-               "QPushButton#%1[keyboard_focus=\"true\"] { border-color: %7; }\n")
-        .arg(object_name, fill.empty() ? QStringLiteral("transparent") : qcolor(fill), edge)
+               "QPushButton#%1:hover:enabled, QPushButton#%1:pressed"
+               " { background: %6; border-color: %7; }\n"
+               "QPushButton#%1[keyboard_focus=\"true\"],"
+               " QPushButton#%1[keyboard_focus=\"true\"]:hover:enabled,"
+               " QPushButton#%1[keyboard_focus=\"true\"]:pressed { border-color: %8; }\n")
+        .arg(object_name, base, edge)
         .arg(radius)
-        .arg(qcolor(text), qcolor(hover), qcolor(theme::TEXT_PRIMARY));
+        .arg(qcolor(text), qcolor(hover), hover_edge, qcolor(theme::TEXT_PRIMARY));
 }
 
 namespace {
