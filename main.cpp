@@ -6,14 +6,13 @@
 // may still be running, and neither static destruction nor the toolkit's
 // teardown may race it. Every log record is flushed when it is written.
 
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include "config.hpp"
 #include "logger.hpp"
@@ -75,9 +74,9 @@ int main(int argc, char** argv) {
                              what);
         if (QApplication::instance() != nullptr) {
             try {
-                QMessageBox::critical(nullptr, QString::fromUtf8(config::APP_NAME.data(),
-                                                                 config::APP_NAME.size()),
-                                      ui::startup_error_text(what));
+                QMessageBox::critical(
+                    nullptr, QString::fromUtf8(config::APP_NAME.data(), config::APP_NAME.size()),
+                    ui::startup_error_text(what));
             } catch (...) {
                 // Nothing is left to report to.
             }

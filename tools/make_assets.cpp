@@ -4,10 +4,6 @@
 //   kvicon.ico   the window icon, PNG-compressed entries of 16, 32, 48, 256 px
 // Usage: make_assets ASSETS_FOLDER   (runs on the offscreen platform)
 
-#include <cstdint>
-#include <cstdio>
-#include <vector>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -17,6 +13,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
 
 #include "theme.hpp"
 

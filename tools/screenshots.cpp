@@ -6,15 +6,14 @@
 // main_busy.png (restart under way), main_focus.png (keyboard focus on the
 // first card's button).
 
-#include <cstdio>
-#include <future>
-#include <string>
-
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <future>
+#include <string>
 
 #include "components.hpp"
 #include "logger.hpp"

@@ -1,9 +1,5 @@
 #include "components.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFocusEvent>
@@ -15,6 +11,9 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace kelvara::ui {
 
@@ -31,7 +30,8 @@ Packer::Packer(QWidget* container, Axis axis)
     // The spare space of a box in which nothing expands stays here, between
     // the children packed against the start and those packed against the end.
     const bool vertical = axis == Axis::Vertical;
-    box_->addSpacerItem(new QSpacerItem(0, 0, vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
+    box_->addSpacerItem(new QSpacerItem(0, 0,
+                                        vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
                                         vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum));
     box_->setStretch(0, 1);
 }
@@ -39,12 +39,12 @@ Packer::Packer(QWidget* container, Axis axis)
 QWidget* Packer::pack(QWidget* w, Pad pad, Fill fill, Anchor anchor, bool expand, Side side) {
     Qt::Alignment align;
     if (fill != Fill::X && fill != Fill::Both) {
-        align |= anchor == Anchor::West ? Qt::AlignLeft
+        align |= anchor == Anchor::West   ? Qt::AlignLeft
                  : anchor == Anchor::East ? Qt::AlignRight
                                           : Qt::AlignHCenter;
     }
     if (fill != Fill::Y && fill != Fill::Both) {
-        align |= anchor == Anchor::North ? Qt::AlignTop
+        align |= anchor == Anchor::North   ? Qt::AlignTop
                  : anchor == Anchor::South ? Qt::AlignBottom
                                            : Qt::AlignVCenter;
     }
@@ -172,10 +172,10 @@ namespace {
 // that the keyboard gave it, so that its style sheet draws a ring then and
 // only then (a mouse click gives focus too, but needs no ring).
 class FocusRing : public QObject {
-public:
+  public:
     explicit FocusRing(QWidget* button) : QObject(button) { button->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             auto* w = static_cast<QWidget*>(watched);
@@ -221,6 +221,10 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
     : QFrame(parent) {
     setObjectName(QStringLiteral("action_card"));
     setAttribute(Qt::WA_StyledBackground, true);
+    // Set before the children exist, so that each is polished once.
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 16, theme::BORDER_SUBTLE) +
+                  button_rules(QStringLiteral("action_card_button"), accent, hover,
+                               theme::TEXT_ON_PRIMARY, 10));
     setAccessibleName(title);
     setAccessibleDescription(description);
 
@@ -240,9 +244,6 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
         if (command) command();
     });
     box.pack(button, {22, 22, 0, 22}, Fill::X);
-
-    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 16, theme::BORDER_SUBTLE) +
-                  button_rules(button->objectName(), accent, hover, theme::TEXT_ON_PRIMARY, 10));
 }
 
 // ---------------------------------------------------------------------------
@@ -251,10 +252,13 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
 BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("busy_overlay"));
     setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
+                  QStringLiteral("#busy_progress::chunk { background: %1; }\n")
+                      .arg(qcolor(theme::BRAND_INDIGO)));
 
     Packer box(this, Packer::Axis::Vertical);
-    label = make_label(this, QStringLiteral("Working..."), theme::FONT_BODY_BOLD,
-                       theme::TEXT_PRIMARY);
+    label =
+        make_label(this, QStringLiteral("Working..."), theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
     label->setObjectName(QStringLiteral("busy_label"));
     box.pack(label, {24, 24, 18, 8});
 
@@ -266,9 +270,6 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     progress->setAccessibleName(QStringLiteral("Progress"));
     box.pack(progress, {24, 24, 0, 18});
 
-    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
-                  QStringLiteral("#busy_progress::chunk { background: %1; }\n")
-                      .arg(qcolor(theme::BRAND_INDIGO)));
     QFrame::hide();
     if (parent != nullptr) parent->installEventFilter(this);
 }
@@ -352,6 +353,11 @@ FeatureTile::FeatureTile(QWidget* master, const QString& number, const QString& 
     : QFrame(master) {
     setObjectName(QStringLiteral("feature_tile"));
     setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 12, theme::BORDER_SUBTLE) +
+                  frame_rules(QStringLiteral("feature_tile_stripe"), accent.bar, 2, {}) +
+                  QStringLiteral("#feature_tile_number { background: %1; color: %2;"
+                                 " border-radius: 8px; }\n")
+                      .arg(qcolor(accent.num_bg), qcolor(accent.num_fg)));
     setAccessibleName(title);
     setAccessibleDescription(body);
 
@@ -382,12 +388,6 @@ FeatureTile::FeatureTile(QWidget* master, const QString& number, const QString& 
     QLabel* text = make_label(column, body, theme::FONT_TILE_BODY, theme::TEXT_SECONDARY, 260);
     text->setObjectName(QStringLiteral("feature_tile_body"));
     content.pack(text, {0, 0, 6, 0}, Fill::X, Anchor::West);
-
-    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 12, theme::BORDER_SUBTLE) +
-                  frame_rules(stripe->objectName(), accent.bar, 2, {}) +
-                  QStringLiteral("#feature_tile_number { background: %1; color: %2;"
-                                 " border-radius: 8px; }\n")
-                      .arg(qcolor(accent.num_bg), qcolor(accent.num_fg)));
 }
 
 }  // namespace kelvara::ui

@@ -10,12 +10,11 @@
 // styles itself with a style sheet scoped by the object names of its own
 // children; colours come from theme only.
 
+#include <QFrame>
+#include <QString>
 #include <functional>
 #include <string_view>
 #include <vector>
-
-#include <QFrame>
-#include <QString>
 
 #include "theme.hpp"
 
@@ -49,7 +48,7 @@ enum class Side { Start, End };  // top/left or bottom/right of the box
 // A box in which nothing expands leaves its spare space between the two
 // groups.
 class Packer {
-public:
+  public:
     enum class Axis { Vertical, Horizontal };
     Packer(QWidget* container, Axis axis);
 
@@ -59,7 +58,7 @@ public:
 
     [[nodiscard]] QBoxLayout* layout() const { return box_; }
 
-private:
+  private:
     QBoxLayout* box_;
     int start_count_ = 0;  // children before the spare-space spacer
     int expanders_ = 0;
@@ -108,7 +107,7 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
 // button. The button is the only field: the main window enables and disables it.
 class ActionCard : public QFrame {
     Q_OBJECT
-public:
+  public:
     ActionCard(QWidget* parent, const QString& title, const QString& description,
                const QString& button_text, std::function<void()> command,
                std::string_view accent = theme::BRAND_INDIGO,
@@ -123,7 +122,7 @@ public:
 // overlay is shown, so a hidden overlay costs no timer.
 class BusyOverlay : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit BusyOverlay(QWidget* parent);
 
     void show(const QString& text = QStringLiteral("Working..."));
@@ -132,10 +131,10 @@ public:
     QLabel* label;
     QProgressBar* progress;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void _center();
 };
 
@@ -143,7 +142,7 @@ private:
 // the large words at size, the small " by " on their middle line.
 class BrandWordmark : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit BrandWordmark(QWidget* master, int size = 44);
 
     // Pixel size of the small " by ": size * 0.55 rounded down, at least 16.
@@ -154,7 +153,7 @@ public:
 // and a title on one line, and a wrapped body under them.
 class FeatureTile : public QFrame {
     Q_OBJECT
-public:
+  public:
     FeatureTile(QWidget* master, const QString& number, const QString& title, const QString& body,
                 const theme::TileAccent& accent);
 };

@@ -1,9 +1,5 @@
 #include "main_window.hpp"
 
-#include <exception>
-#include <thread>
-#include <utility>
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -14,6 +10,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <exception>
+#include <thread>
+#include <utility>
 
 #include "components.hpp"
 #include "config.hpp"
@@ -52,7 +51,9 @@ void use_light_appearance() {
 
 }  // namespace
 
-bool restart_outlook_on_system(bool safe_mode) { return outlook_service::restart_outlook(safe_mode); }
+bool restart_outlook_on_system(bool safe_mode) {
+    return outlook_service::restart_outlook(safe_mode);
+}
 
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
                       const QString& text) {
@@ -97,8 +98,8 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
         frame_rules(QStringLiteral("body"), theme::BG_GRADIENT_TOP, 0) +
         frame_rules(QStringLiteral("hero_underline"), theme::BRAND_RED, 2) +
         frame_rules(QStringLiteral("nudge_card"), theme::SURFACE_CARD_ALT, 10, BORDER_SUBTLE) +
-        button_rules(QStringLiteral("nudge_button"), theme::BRAND_INDIGO,
-                     theme::BRAND_INDIGO_HOVER, theme::TEXT_ON_PRIMARY, 8));
+        button_rules(QStringLiteral("nudge_button"), theme::BRAND_INDIGO, theme::BRAND_INDIGO_HOVER,
+                     theme::TEXT_ON_PRIMARY, 8));
 
     auto* root = new QWidget(this);
     root->setObjectName(QStringLiteral("root"));
@@ -183,8 +184,7 @@ void MainWindow::_build_header() {
     row.pack(right, {22, 22, 18, 18}, Fill::None, Anchor::Center, false, Side::End);
     Packer buttons(right, Packer::Axis::Horizontal);
     help_btn = make_button(right, QStringLiteral("help_button"), QStringLiteral("Help"),
-                           theme::FONT_BUTTON_SM,
-                           QStringLiteral("Opens the How-to-Use guide"));
+                           theme::FONT_BUTTON_SM, QStringLiteral("Opens the How-to-Use guide"));
     help_btn->setFixedSize(88, 36);
     connect(help_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
     buttons.pack(help_btn, {0, 10, 0, 0});
@@ -240,9 +240,9 @@ void MainWindow::_build_body() {
     column.pack(hero, {0, 0, 0, 18}, Fill::X);
     Packer hero_box(hero, Packer::Axis::Vertical);
     hero_box.pack(new BrandWordmark(hero, 42), {}, Fill::None, Anchor::West);
-    QLabel* tagline =
-        make_label(hero, QStringLiteral(" Bringing stuck Outlook back to life - in a single click."),
-                   theme::FONT_HERO_TAGLINE, theme::TEXT_SECONDARY);
+    QLabel* tagline = make_label(
+        hero, QStringLiteral(" Bringing stuck Outlook back to life - in a single click."),
+        theme::FONT_HERO_TAGLINE, theme::TEXT_SECONDARY);
     tagline->setObjectName(QStringLiteral("hero_tagline"));
     hero_box.pack(tagline, {0, 0, 2, 0}, Fill::None, Anchor::West);
     QFrame* underline = make_frame(hero, QStringLiteral("hero_underline"));
@@ -264,24 +264,24 @@ void MainWindow::_build_body() {
         theme::BRAND_CORAL_HOVER);
     uniform_row(cards, {kelvara_card, safe_card}, 12, 4);
 
-    QLabel* caption = make_label(body, QStringLiteral("WHAT YOU GET"), theme::FONT_SMALL_BOLD,
-                                 theme::TEXT_MUTED);
+    QLabel* caption =
+        make_label(body, QStringLiteral("WHAT YOU GET"), theme::FONT_SMALL_BOLD, theme::TEXT_MUTED);
     caption->setObjectName(QStringLiteral("showcase_caption"));
     column.pack(caption, {0, 0, 8, 6}, Fill::None, Anchor::West);
 
     QFrame* tiles = make_frame(body, QStringLiteral("tile_row"));
     column.pack(tiles, {0, 0, 0, 6}, Fill::X);
-    uniform_row(tiles,
-                {new FeatureTile(tiles, QStringLiteral("01"), QStringLiteral("One-Click Recovery"),
-                                 QStringLiteral("Force-close a frozen Outlook and start it fresh - "
-                                                "no Task Manager needed."),
-                                 theme::TILE_ACCENTS[0]),
-                 new FeatureTile(tiles, QStringLiteral("02"),
-                                 QStringLiteral("Add-in Troubleshooting"),
-                                 QStringLiteral("Open Outlook in Safe Mode to diagnose misbehaving "
-                                                "add-ins and profiles."),
-                                 theme::TILE_ACCENTS[1])},
-                10);
+    uniform_row(
+        tiles,
+        {new FeatureTile(tiles, QStringLiteral("01"), QStringLiteral("One-Click Recovery"),
+                         QStringLiteral("Force-close a frozen Outlook and start it fresh - "
+                                        "no Task Manager needed."),
+                         theme::TILE_ACCENTS[0]),
+         new FeatureTile(tiles, QStringLiteral("02"), QStringLiteral("Add-in Troubleshooting"),
+                         QStringLiteral("Open Outlook in Safe Mode to diagnose misbehaving "
+                                        "add-ins and profiles."),
+                         theme::TILE_ACCENTS[1])},
+        10);
 
     // Help nudge: two lines of invitation and the button to the guide.
     QFrame* nudge = make_frame(body, QStringLiteral("nudge_card"));
@@ -304,8 +304,7 @@ void MainWindow::_build_body() {
     nudge->setAccessibleDescription(detail_text);
 
     _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"),
-                             QStringLiteral("Open How-to-Use"), theme::FONT_BUTTON_SM,
-                             detail_text);
+                             QStringLiteral("Open How-to-Use"), theme::FONT_BUTTON_SM, detail_text);
     _nudge_btn->setFixedSize(170, 38);
     connect(_nudge_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
     nudge_row.pack(_nudge_btn, {18, 18, 14, 14}, Fill::None, Anchor::Center, false, Side::End);
@@ -349,18 +348,19 @@ void MainWindow::_finish_restart(bool ok, bool safe_mode) {
     busy->hide();
     refresh_status();
     // Disabling the pressed button moved the keyboard focus away; give it back.
-    if (_focus_before_restart == kelvara_card->button || _focus_before_restart == safe_card->button) {
+    if (_focus_before_restart == kelvara_card->button ||
+        _focus_before_restart == safe_card->button) {
         _focus_before_restart->setFocus(Qt::OtherFocusReason);
     }
     if (ok) {
-        _deps.message(this, MessageKind::Info, qs(config::APP_NAME),
-                      QStringLiteral("Outlook has been restarted in %1.")
-                          .arg(safe_mode ? QStringLiteral("Safe Mode")
-                                         : QStringLiteral("normal mode")));
+        _deps.message(
+            this, MessageKind::Info, qs(config::APP_NAME),
+            QStringLiteral("Outlook has been restarted in %1.")
+                .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode")));
     } else {
-        _deps.message(this, MessageKind::Error, qs(config::APP_NAME),
-                      QStringLiteral(
-                          "Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+        _deps.message(
+            this, MessageKind::Error, qs(config::APP_NAME),
+            QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
     }
 }
 

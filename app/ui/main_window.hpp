@@ -10,15 +10,14 @@
 // can run the window without Outlook, without blocking message boxes and
 // without the program's assets.
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "links.hpp"
 
@@ -44,8 +43,7 @@ using AssetLocator = std::function<std::string(std::string_view relative)>;
 // outlook_service::restart_outlook on the real system.
 bool restart_outlook_on_system(bool safe_mode);
 // QMessageBox::information or QMessageBox::critical.
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
-                      const QString& text);
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 // config::resource_path.
 std::string locate_asset(std::string_view relative);
 
@@ -63,7 +61,7 @@ struct MainWindowDeps {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(MainWindowDeps deps = {});
     ~MainWindow() override;
 
@@ -76,7 +74,7 @@ public:
     QPushButton* help_btn = nullptr;
     QLabel* trust_badge = nullptr;  // created in the footer when the trust badge is on
 
-private:
+  private:
     void _set_window_icon();
     void _build_header();
     void _build_footer();

@@ -2,11 +2,10 @@
 // The entry's decisions that can be made without a running toolkit: whether
 // a window can be opened at all, and the text of the start-up error box.
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 #include "config.hpp"
 

@@ -1,16 +1,17 @@
 #pragma once
 // Readable failure messages for the Qt value types the widget tests compare.
 
-#include <ostream>
-
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <ostream>
 
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
 }

@@ -1,11 +1,7 @@
 // The packing helpers and the widget classes of the main window, each built
 // on its own in a plain host widget.
 
-#include <vector>
-
 #include <gtest/gtest.h>
-
-#include "qt_printers.hpp"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -14,8 +10,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 #include "components.hpp"
+#include "qt_printers.hpp"
 #include "theme.hpp"
 
 namespace kelvara::ui {
@@ -45,10 +43,10 @@ TEST(Packer, MarginsOfNeighboursAddUpAndEndChildrenLineUpFromTheFarEdge) {
     Packer row(&host, Packer::Axis::Horizontal);
     QWidget* a = row.pack(fixed_box(&host, 50, 20), {10, 5, 0, 0});
     QWidget* b = row.pack(fixed_box(&host, 30, 20), {7, 0, 0, 0});
-    QWidget* c = row.pack(fixed_box(&host, 40, 20), {0, 3, 0, 0}, Fill::None, Anchor::Center,
-                          false, Side::End);
-    QWidget* d = row.pack(fixed_box(&host, 20, 20), {0, 6, 0, 0}, Fill::None, Anchor::Center,
-                          false, Side::End);
+    QWidget* c = row.pack(fixed_box(&host, 40, 20), {0, 3, 0, 0}, Fill::None, Anchor::Center, false,
+                          Side::End);
+    QWidget* d = row.pack(fixed_box(&host, 20, 20), {0, 6, 0, 0}, Fill::None, Anchor::Center, false,
+                          Side::End);
     lay_out(host, 300, 40);
 
     EXPECT_EQ(a->x(), 10);
@@ -112,7 +110,8 @@ TEST(Packer, WithoutAnExpandingChildTheSpareSpaceStaysBetweenTheTwoSides) {
 TEST(UniformRow, ColumnsStayEquallyWideWhateverTheirContentNeeds) {
     QWidget row;
     auto* narrow = new QLabel(QStringLiteral("x"), &row);
-    auto* wide = new QLabel(QStringLiteral("a label that needs far more room than the other"), &row);
+    auto* wide =
+        new QLabel(QStringLiteral("a label that needs far more room than the other"), &row);
     uniform_row(&row, {narrow, wide}, 12, 4);
     const int widest = wide->sizeHint().width() + 12;
     EXPECT_GE(row.minimumSizeHint().width(), 2 * widest);
@@ -156,15 +155,16 @@ TEST(UniformRow, FeatureTilesShareTheTallerTilesHeight) {
 
 TEST(WrapLines, BreaksAtWordsWithinTheWidthAndKeepsEveryWord) {
     const QFont font = theme::font(theme::FONT_SUBTITLE);
-    const QString text = QStringLiteral(
-        "Closes Outlook completely and starts it again with your normal profile.");
+    const QString text =
+        QStringLiteral("Closes Outlook completely and starts it again with your normal profile.");
     const QFontMetrics metrics(font);
     ASSERT_GT(metrics.horizontalAdvance(text), 320);
 
     const QString wrapped = wrap_lines(text, font, 320);
     const QStringList lines = wrapped.split(QLatin1Char('\n'));
     EXPECT_GE(lines.size(), 2);
-    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 320) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 320) << line.toStdString();
     EXPECT_EQ(lines.join(QLatin1Char(' ')), text);
 
     EXPECT_EQ(wrap_lines(QStringLiteral("short"), font, 320), QStringLiteral("short"));
@@ -205,7 +205,8 @@ TEST(BrandWordmark, ShowsFourWordsSideBySideWithTheSpacesAroundBy) {
     QWidget host;
     auto* mark = new BrandWordmark(&host);  // default size 44
     lay_out(host, 900, 100);
-    const char* names[] = {"wordmark_kelvara", "wordmark_outlook", "wordmark_by", "wordmark_zorvik"};
+    const char* names[] = {"wordmark_kelvara", "wordmark_outlook", "wordmark_by",
+                           "wordmark_zorvik"};
     const char* texts[] = {"Kelvara", "Outlook", " by ", "ZORVIK"};
     int next_x = 0;
     for (int i = 0; i < 4; ++i) {
@@ -240,12 +241,12 @@ class ActionCardAccent : public ::testing::TestWithParam<AccentCase> {};
 TEST_P(ActionCardAccent, FillsItsButtonWithTheAccent) {
     const AccentCase& c = GetParam();
     QWidget host;
-    ActionCard* card =
-        c.use_default
-            ? new ActionCard(&host, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("Go"),
-                             [] {})
-            : new ActionCard(&host, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("Go"),
-                             [] {}, c.accent, theme::BRAND_CORAL_HOVER);
+    ActionCard* card = c.use_default
+                           ? new ActionCard(&host, QStringLiteral("T"), QStringLiteral("D"),
+                                            QStringLiteral("Go"), [] {})
+                           : new ActionCard(
+                                 &host, QStringLiteral("T"), QStringLiteral("D"),
+                                 QStringLiteral("Go"), [] {}, c.accent, theme::BRAND_CORAL_HOVER);
     card->resize(400, card->sizeHint().height());
     lay_out(host, 420, 300);
     const QPoint inside_button = card->button->geometry().topLeft() + QPoint(8, 21);
@@ -317,8 +318,9 @@ TEST(BusyOverlay, ShowsCentredAndRaisedAndIsBusyOnlyWhileShown) {
     EXPECT_EQ(overlay.progress->width(), 240);
     EXPECT_NEAR(overlay.geometry().center().x(), 400, 1);
     EXPECT_NEAR(overlay.geometry().center().y(), 300, 1);
-    EXPECT_EQ(parent.childAt(400, 300) == &overlay || overlay.isAncestorOf(parent.childAt(400, 300)),
-              true);
+    EXPECT_EQ(
+        parent.childAt(400, 300) == &overlay || overlay.isAncestorOf(parent.childAt(400, 300)),
+        true);
 
     parent.resize(1000, 700);  // follows its parent while shown
     QApplication::processEvents();
@@ -377,7 +379,8 @@ TEST(FeatureTile, LaysOutStripeBadgeTitleAndBody) {
     EXPECT_EQ(badge_at.y(), inner.y() + 12);
     EXPECT_EQ(body_at.y(), badge_at.y() + 26 + 6);
 
-    EXPECT_EQ(pixel_at(*tile, stripe->geometry().center()), QColor(theme::qcolor(theme::BRAND_RED)));
+    EXPECT_EQ(pixel_at(*tile, stripe->geometry().center()),
+              QColor(theme::qcolor(theme::BRAND_RED)));
     EXPECT_EQ(pixel_at(*tile, badge->mapTo(tile, QPoint(3, 13))),
               QColor(theme::qcolor(theme::TILE_ACCENTS[0].num_bg)));
 }

@@ -3,18 +3,7 @@
 // Outlook, message boxes and links are fakes; the assets come from the
 // source tree or from a temporary folder.
 
-#include <atomic>
-#include <cstdlib>
-#include <condition_variable>
-#include <fstream>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
-
-#include "qt_printers.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,10 +13,19 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "components.hpp"
 #include "config.hpp"
 #include "main_window.hpp"
+#include "qt_printers.hpp"
 #include "theme.hpp"
 
 namespace kelvara::ui {
@@ -100,7 +98,7 @@ QRect in_window(QWidget& window, QWidget* w) {
 }
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QApplication::setWindowIcon(QIcon());
         fakes = std::make_shared<Fakes>();
@@ -149,7 +147,8 @@ TEST_F(MainWindowTest, ShowsTheTextsOfHeaderBodyAndFooter) {
         {"header_publisher", QStringLiteral("Zorvik  -  www.zorvik.com")},
         {"version_pill", QStringLiteral("v2.0.0")},
         {"footer_website", QStringLiteral("   https://www.zorvik.com")},
-        {"hero_tagline", QStringLiteral(" Bringing stuck Outlook back to life - in a single click.")},
+        {"hero_tagline",
+         QStringLiteral(" Bringing stuck Outlook back to life - in a single click.")},
         {"showcase_caption", QStringLiteral("WHAT YOU GET")},
     };
     for (const Text& t : texts) {
@@ -321,6 +320,7 @@ TEST_F(MainWindowTest, AnUnreadableLogoIsLeftOutLikeAMissingOne) {
     MainWindow& w = open(empty_assets.path().toStdString());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("header_logo")), nullptr);
     EXPECT_EQ(in_window(w, child(w, "header_divider")).left(), 0);
+    EXPECT_TRUE(w.windowIcon().isNull());
 }
 
 // --- Restart flow -----------------------------------------------------------------
@@ -476,13 +476,15 @@ TEST_F(MainWindowTest, ScreenReadersGetANameAndADescriptionForEveryControlAndCar
         {w.help_btn, QStringLiteral("Help")},
         {w.kelvara_card->button, QStringLiteral("Restart Outlook")},
         {w.safe_card->button, QStringLiteral("Start Safe Mode")},
-        {w.findChild<QPushButton*>(QStringLiteral("nudge_button")), QStringLiteral("Open How-to-Use")},
+        {w.findChild<QPushButton*>(QStringLiteral("nudge_button")),
+         QStringLiteral("Open How-to-Use")},
         {w.kelvara_card, QStringLiteral("Kelvara Outlook")},
         {w.safe_card, QStringLiteral("Start in Safe Mode")},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(accessible(c.object, QAccessible::Name), c.name);
-        EXPECT_FALSE(accessible(c.object, QAccessible::Description).isEmpty()) << c.name.toStdString();
+        EXPECT_FALSE(accessible(c.object, QAccessible::Description).isEmpty())
+            << c.name.toStdString();
     }
     // A card's button tells what its card is about.
     EXPECT_TRUE(accessible(w.safe_card->button, QAccessible::Description)

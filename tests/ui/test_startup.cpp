@@ -2,18 +2,16 @@
 // built program itself started on the two paths that end before a window
 // opens (its data folder in a temporary folder, never the user's).
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include <gtest/gtest.h>
-
-#include "qt_printers.hpp"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <string>
 
+#include "qt_printers.hpp"
 #include "startup.hpp"
 
 namespace kelvara::ui {
@@ -63,14 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}},
                     false,
                     "WAYLAND_DISPLAY is not set"},
-        DisplayCase{"wayland-egl", {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "w"}},
-                    true, ""},
+        DisplayCase{"wayland-egl",
+                    {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "w"}},
+                    true,
+                    ""},
         DisplayCase{"fallback list reaches xcb",
-                    {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, true, ""},
-        DisplayCase{"fallback list without either", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, false,
+                    {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}},
+                    true,
+                    ""},
+        DisplayCase{"fallback list without either",
+                    {{"QT_QPA_PLATFORM", "wayland;xcb"}},
+                    false,
                     "neither DISPLAY nor WAYLAND_DISPLAY"},
-        DisplayCase{"fallback list reaches offscreen", {{"QT_QPA_PLATFORM", "xcb; offscreen"}},
-                    true, ""},
+        DisplayCase{
+            "fallback list reaches offscreen", {{"QT_QPA_PLATFORM", "xcb; offscreen"}}, true, ""},
         DisplayCase{"empty platform, X11", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":0"}}, true, ""},
         DisplayCase{"empty platform list, nothing", {{"QT_QPA_PLATFORM", ";"}}, false, "neither"}));
 
@@ -109,7 +113,8 @@ TEST(Program, WithoutADisplayLogsTheFailureAndEndsWithStatusOne) {
     QFile log(data.path() + QStringLiteral("/ZORVIK/KelvaraOutlook/app.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("| INFO    | main | Starting Kelvara Outlook by ZORVIK v2.0.0")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("| INFO    | main | Starting Kelvara Outlook by ZORVIK v2.0.0")));
     EXPECT_TRUE(text.contains(QStringLiteral("| INFO    | main | Data folder: ")));
     EXPECT_TRUE(text.contains(
         QStringLiteral("| ERROR   | main | Fatal error during startup: no display available")));
@@ -123,8 +128,9 @@ TEST(Program, WithoutAUsableDataFolderSaysSoAndEndsBeforeTheLog) {
     QFile blocker(data.path() + QStringLiteral("/ZORVIK"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const ProgramRun run = run_program(data, {{QStringLiteral("LOCALAPPDATA"), data.path()},
-                                       {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    const ProgramRun run =
+        run_program(data, {{QStringLiteral("LOCALAPPDATA"), data.path()},
+                           {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_TRUE(run.standard_error.startsWith(QStringLiteral("Kelvara Outlook: ")))
         << run.standard_error.toStdString();

@@ -2,13 +2,12 @@
 // log is configured first, into a temporary folder, so that nothing here
 // reaches the user's data folder.
 
-#include <filesystem>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <filesystem>
+#include <string>
 
 #include "logger.hpp"
 
@@ -30,8 +29,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("kelvara_ui_tests_" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path dir = fs::temp_directory_path() /
+                         ("kelvara_ui_tests_" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(dir);
     if (auto error = kelvara::logger::configure({dir / "app.log"})) {
         std::fprintf(stderr, "cannot set up the test log: %s\n", error->c_str());
