@@ -127,6 +127,9 @@ MainWindow::~MainWindow() = default;
 void MainWindow::_set_window_icon() {
     const QString path = QString::fromStdString(_deps.asset("assets/kvicon.ico"));
     if (!QFileInfo::exists(path)) return;
+    // QIcon accepts any file named .ico; one that is no icon would replace
+    // the toolkit's own with nothing.
+    if (!QImageReader(path).canRead()) return;
     const QIcon icon(path);
     if (icon.isNull()) return;
     setWindowIcon(icon);
