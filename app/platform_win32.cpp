@@ -2,10 +2,12 @@
 // crosses into UTF-16 only here (via system_win32.hpp); every failure names
 // the call that failed and carries the system's error text.
 
-#include "system_win32.hpp"  // <windows.h> first: the shell headers build on it
-
+// <windows.h> (from system_win32.hpp) must come before the shell headers.
+// clang-format off
+#include "system_win32.hpp"
 #include <objbase.h>
 #include <shellapi.h>
+// clang-format on
 
 #include <algorithm>
 #include <array>
@@ -124,7 +126,7 @@ Status open_null_input(UniqueHandle& input) {
 // handles given, so that a child started on another thread at the same moment
 // cannot pick up this child's pipe ends.
 class InheritList {
-public:
+  public:
     Status init(std::array<HANDLE, 3> handles) {
         handles_ = handles;
         SIZE_T size = 0;
@@ -136,8 +138,8 @@ public:
                 api_failure("InitializeProcThreadAttributeList", ::GetLastError()));
         list_ = list;
         if (!::UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                                         handles_.data(), sizeof(HANDLE) * handles_.size(),
-                                         nullptr, nullptr))
+                                         handles_.data(), sizeof(HANDLE) * handles_.size(), nullptr,
+                                         nullptr))
             return Status::failure(api_failure("UpdateProcThreadAttribute", ::GetLastError()));
         return Status::success();
     }
@@ -146,7 +148,7 @@ public:
     }
     [[nodiscard]] LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
 
-private:
+  private:
     std::array<HANDLE, 3> handles_{};
     std::vector<unsigned char> storage_;
     LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
@@ -164,7 +166,7 @@ const char* hive_name(Hive hive) {
 }
 
 class WindowsPlatform final : public Platform {
-public:
+  public:
     bool is_windows() const override { return true; }
 
     std::optional<std::string> env(std::string_view name) const override {
@@ -172,7 +174,8 @@ public:
     }
 
     bool exists(const std::string& path) const override {
-        return !path.empty() && ::GetFileAttributesW(to_utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+        return !path.empty() &&
+               ::GetFileAttributesW(to_utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
 
     std::optional<std::string> find_executable(std::string_view name) const override {
@@ -241,8 +244,8 @@ public:
         if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
                               creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
                               &si.StartupInfo, &pi)) {
-            result.status = Status::failure(api_failure("CreateProcessW", ::GetLastError()) +
-                                            " [" + describe(argv) + "]");
+            result.status = Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
+                                            describe(argv) + "]");
             return result;
         }
         UniqueHandle process(pi.hProcess);
@@ -263,7 +266,8 @@ public:
                 if (p->pending) waits[count++] = p->event.get();
             }
             if (!exited) waits[count++] = process.get();
-            const DWORD w = ::WaitForMultipleObjects(count, waits.data(), FALSE, wait_millis(deadline));
+            const DWORD w =
+                ::WaitForMultipleObjects(count, waits.data(), FALSE, wait_millis(deadline));
             if (w == WAIT_TIMEOUT) {
                 timed_out = true;
                 break;
@@ -291,8 +295,9 @@ public:
                                          std::to_string(timeout.count()) + " ms; " + ended);
             }
         } else if (timed_out) {
-            status = Status::failure(describe(argv) + " ended, but its output was still open after " +
-                                     std::to_string(timeout.count()) + " ms");
+            status =
+                Status::failure(describe(argv) + " ended, but its output was still open after " +
+                                std::to_string(timeout.count()) + " ms");
         }
         cancel_read(out);
         cancel_read(err);
@@ -346,7 +351,8 @@ public:
             hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
             to_utf16(key).c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, opened.put());
         if (open != ERROR_SUCCESS) {
-            value.error = api_failure("RegOpenKeyExW", static_cast<DWORD>(open)) + " [" + where + "]";
+            value.error =
+                api_failure("RegOpenKeyExW", static_cast<DWORD>(open)) + " [" + where + "]";
             return value;
         }
         std::vector<BYTE> data(512);
@@ -408,7 +414,7 @@ public:
 
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
 
-private:
+  private:
     static std::vector<std::wstring> split(const std::wstring& list) {
         std::vector<std::wstring> parts;
         std::size_t start = 0;

@@ -29,7 +29,7 @@ namespace kelvara::sys {
 
 // Owns a kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
 class UniqueHandle {
-public:
+  public:
     UniqueHandle() = default;
     explicit UniqueHandle(HANDLE h) : h_(h) {}
     UniqueHandle(UniqueHandle&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
@@ -49,13 +49,13 @@ public:
         h_ = h;
     }
 
-private:
+  private:
     HANDLE h_ = nullptr;
 };
 
 // Owns an open registry key.
 class UniqueKey {
-public:
+  public:
     UniqueKey() = default;
     UniqueKey(UniqueKey&& other) noexcept : k_(std::exchange(other.k_, nullptr)) {}
     UniqueKey& operator=(UniqueKey&& other) noexcept {
@@ -80,7 +80,7 @@ public:
         k_ = nullptr;
     }
 
-private:
+  private:
     HKEY k_ = nullptr;
 };
 

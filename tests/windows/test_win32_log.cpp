@@ -32,7 +32,7 @@ bool crlf_lines(const std::string& text, std::vector<std::string>& lines) {
 }
 
 class Win32Log : public testing::Test {
-protected:
+  protected:
     TempFolder folder{L"-\u00DCberwachung \u65E5\u672C\u8A9E"};
     std::wstring file = folder / L"app.log";
 
@@ -117,7 +117,8 @@ TEST(Win32DataFolder, CreatesANonAsciiDataFolderUnderLocalAppData) {
     const auto dir = config::_resolve_app_dir(error, env, std::filesystem::path());
     ASSERT_TRUE(dir.has_value()) << error;
     EXPECT_TRUE(win_test::is_folder(base / L"ZORVIK\\KelvaraOutlook"));
-    EXPECT_TRUE(win_test::same_path(sys::path_to_utf8(*dir), base_utf8 + "\\ZORVIK\\KelvaraOutlook"))
+    EXPECT_TRUE(
+        win_test::same_path(sys::path_to_utf8(*dir), base_utf8 + "\\ZORVIK\\KelvaraOutlook"))
         << sys::path_to_utf8(*dir);
     // Once more: the existing folder is accepted unchanged.
     EXPECT_TRUE(config::_resolve_app_dir(error, env, std::filesystem::path()).has_value()) << error;

@@ -25,7 +25,7 @@ constexpr const wchar_t* APP_PATHS =
 // where the next started copy records its start, and nothing left running or
 // registered afterwards.
 class OutlookEndToEnd : public testing::Test {
-protected:
+  protected:
     win_test::TempFolder folder{L"-outlook"};
     std::wstring record = folder / L"started.txt";
     win_test::ScopedEnv record_env{L"KELVARA_STAND_IN_RECORD", record};
@@ -34,10 +34,11 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(win_test::count_processes(L"outlook.exe"), 0) << "an Outlook is left running";
-        ASSERT_EQ(platform::real_platform()
-                      .read_default_value(platform::Hive::LocalMachine, outlook_service::APP_PATHS_KEY)
-                      .kind,
-                  platform::RegistryValue::Kind::OsError)
+        ASSERT_EQ(
+            platform::real_platform()
+                .read_default_value(platform::Hive::LocalMachine, outlook_service::APP_PATHS_KEY)
+                .kind,
+            platform::RegistryValue::Kind::OsError)
             << "an App Paths entry is left over";
     }
     void TearDown() override {
@@ -68,8 +69,7 @@ struct RestartCase {
     std::vector<std::string> args;
 };
 
-class OutlookRestart : public OutlookEndToEnd,
-                       public testing::WithParamInterface<RestartCase> {};
+class OutlookRestart : public OutlookEndToEnd, public testing::WithParamInterface<RestartCase> {};
 
 TEST_P(OutlookRestart, KillsTheRunningOutlookAndStartsItFromAppPaths) {
     const std::wstring registered = install(L"Office");
@@ -138,7 +138,7 @@ struct LookupCase {
 };
 
 class OutlookAppPaths : public OutlookEndToEnd, public testing::WithParamInterface<LookupCase> {
-protected:
+  protected:
     std::wstring a = install(L"A");
     std::wstring b = install(L"B");
     std::wstring non_ascii = install(L"\u00DCbung \u65E5\u672C");
@@ -146,16 +146,23 @@ protected:
 
     void put(HKEY hive, Value v) {
         switch (v) {
-            case Value::None: return;
-            case Value::Missing: return register_app_path(hive, folder / L"Gone\\OUTLOOK.EXE");
-            case Value::A: return register_app_path(hive, a);
-            case Value::B: return register_app_path(hive, b);
-            case Value::QuotedA: return register_app_path(hive, L"\"" + a + L"\"");
+            case Value::None:
+                return;
+            case Value::Missing:
+                return register_app_path(hive, folder / L"Gone\\OUTLOOK.EXE");
+            case Value::A:
+                return register_app_path(hive, a);
+            case Value::B:
+                return register_app_path(hive, b);
+            case Value::QuotedA:
+                return register_app_path(hive, L"\"" + a + L"\"");
             case Value::EnvRefA:
                 return register_app_path(hive, L"%KELVARA_TEST_OFFICE%\\OUTLOOK.EXE",
                                          REG_EXPAND_SZ);
-            case Value::Empty: return register_app_path(hive, L"");
-            case Value::NonAscii: return register_app_path(hive, non_ascii);
+            case Value::Empty:
+                return register_app_path(hive, L"");
+            case Value::NonAscii:
+                return register_app_path(hive, non_ascii);
             case Value::Dword: {
                 keys.push_back(std::make_unique<win_test::ScopedRegistryKey>(hive, APP_PATHS));
                 const DWORD one = 1;
@@ -175,10 +182,18 @@ TEST_P(OutlookAppPaths, ChoosesTheUsableEntry) {
     put(HKEY_CURRENT_USER, GetParam().user);
     const std::optional<std::string> exe = outlook_service::_find_outlook_executable();
     switch (GetParam().found) {
-        case Found::Nothing: EXPECT_EQ(exe, std::nullopt); break;
-        case Found::A: EXPECT_EQ(exe, narrow(a)); break;
-        case Found::B: EXPECT_EQ(exe, narrow(b)); break;
-        case Found::NonAscii: EXPECT_EQ(exe, narrow(non_ascii)); break;
+        case Found::Nothing:
+            EXPECT_EQ(exe, std::nullopt);
+            break;
+        case Found::A:
+            EXPECT_EQ(exe, narrow(a));
+            break;
+        case Found::B:
+            EXPECT_EQ(exe, narrow(b));
+            break;
+        case Found::NonAscii:
+            EXPECT_EQ(exe, narrow(non_ascii));
+            break;
     }
 }
 
@@ -202,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Without an App Paths entry: an "outlook" the interpreter and the shell can
 // find on the search path.
 class OutlookWithoutAppPaths : public OutlookEndToEnd {
-protected:
+  protected:
     std::wstring on_path = install(L"bin", L"outlook.exe");
-    win_test::ScopedEnv path{L"PATH", folder / L"bin" + L";" +
-                                          win_test::get_env(L"PATH").value_or(L"")};
+    win_test::ScopedEnv path{L"PATH",
+                             folder / L"bin" + L";" + win_test::get_env(L"PATH").value_or(L"")};
 };
 
 TEST_F(OutlookWithoutAppPaths, SafeModeHasTheInterpreterStartOutlookWithSafe) {

@@ -28,7 +28,7 @@ std::string letters(char first, std::size_t count) {
 }
 
 class Win32Run : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         // Whatever a test left behind goes with it.
         win_test::kill_processes(L"stand_in_hang.exe");
@@ -36,9 +36,8 @@ protected:
 };
 
 TEST_F(Win32Run, EndsAHangingChildAtTheTimeOut) {
-    const platform::RunOutput run =
-        os().run_and_wait({program(L"stand_in_hang.exe"), "x"}, NO_WINDOW,
-                          std::chrono::milliseconds(400));
+    const platform::RunOutput run = os().run_and_wait({program(L"stand_in_hang.exe"), "x"},
+                                                      NO_WINDOW, std::chrono::milliseconds(400));
     EXPECT_FALSE(run.status.ok());
     EXPECT_NE(run.status.error.find("did not finish within 400 ms"), std::string::npos)
         << run.status.error;
@@ -60,9 +59,8 @@ TEST_F(Win32Run, CollectsLargeOutputOnBothStreams) {
 }
 
 TEST_F(Win32Run, ReportsTheExitCodeOfAQuietChild) {
-    const platform::RunOutput run =
-        os().run_and_wait({program(L"stand_in_chatter.exe"), "flood", "0", "0"}, NO_WINDOW,
-                          std::chrono::seconds(20));
+    const platform::RunOutput run = os().run_and_wait(
+        {program(L"stand_in_chatter.exe"), "flood", "0", "0"}, NO_WINDOW, std::chrono::seconds(20));
     ASSERT_TRUE(run.status.ok()) << run.status.error;
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, "");
@@ -99,8 +97,8 @@ TEST_F(Win32Run, DecodesOutputFromTheAnsiCodePage) {
 
 TEST_F(Win32Run, ReportsAProgramThatCannotStart) {
     const std::string missing = "C:\\kelvara-missing\\nothing.exe";
-    const platform::RunOutput run = os().run_and_wait({missing, "/x"}, NO_WINDOW,
-                                                      std::chrono::seconds(5));
+    const platform::RunOutput run =
+        os().run_and_wait({missing, "/x"}, NO_WINDOW, std::chrono::seconds(5));
     ASSERT_FALSE(run.status.ok());
     const std::string& e = run.status.error;
     EXPECT_EQ(e.rfind("CreateProcessW failed: ", 0), 0u) << e;
@@ -151,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<QuotingCase>& info) { return info.param.name; });
 
 class Win32StartDetached : public testing::Test {
-protected:
+  protected:
     win_test::TempFolder folder;
     std::wstring record = folder / L"record.txt";
     win_test::ScopedEnv record_env{L"KELVARA_STAND_IN_RECORD", record};

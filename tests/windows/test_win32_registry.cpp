@@ -55,7 +55,9 @@ std::vector<ValueCase> value_cases() {
         {"empty", REG_SZ, wide_bytes(L"", 1), RegistryValue::Kind::Text, ""},
         {"no_bytes", REG_SZ, {}, RegistryValue::Kind::Text, ""},
         {"non_ascii", REG_SZ, wide_bytes(L"C:\\Pr\u00FCfung\\\u65E5\u672C\\o.exe", 1),
-         RegistryValue::Kind::Text, "C:\\Pr\xC3\xBC" "fung\\\xE6\x97\xA5\xE6\x9C\xAC\\o.exe"},
+         RegistryValue::Kind::Text,
+         "C:\\Pr\xC3\xBC"
+         "fung\\\xE6\x97\xA5\xE6\x9C\xAC\\o.exe"},
         {"longer_than_first_buffer", REG_SZ, wide_bytes(long_text, 1), RegistryValue::Kind::Text,
          std::string(3000, 'p')},
         {"dword", REG_DWORD, dword_bytes, RegistryValue::Kind::NotText, ""},
@@ -78,23 +80,22 @@ TEST_P(Win32RegistryValue, ReadsTheDefaultValueAsStored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Win32RegistryValue,
-    testing::Combine(testing::ValuesIn(value_cases()),
-                     testing::Values(Hive::LocalMachine, Hive::CurrentUser)),
-    [](const testing::TestParamInfo<std::tuple<ValueCase, Hive>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Hive::LocalMachine ? "_machine" : "_user");
-    });
+INSTANTIATE_TEST_SUITE_P(Table, Win32RegistryValue,
+                         testing::Combine(testing::ValuesIn(value_cases()),
+                                          testing::Values(Hive::LocalMachine, Hive::CurrentUser)),
+                         [](const testing::TestParamInfo<std::tuple<ValueCase, Hive>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Hive::LocalMachine ? "_machine"
+                                                                                   : "_user");
+                         });
 
 TEST(Win32Registry, AMissingKeyIsAnOsError) {
     for (Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) {
-        const RegistryValue value = platform::real_platform().read_default_value(
-            hive, "SOFTWARE\\KelvaraTests\\NoSuchKey");
+        const RegistryValue value =
+            platform::real_platform().read_default_value(hive, "SOFTWARE\\KelvaraTests\\NoSuchKey");
         EXPECT_EQ(value.kind, RegistryValue::Kind::OsError);
-        EXPECT_EQ(value.error.rfind("RegOpenKeyExW failed: " +
-                                        win_test::system_message(ERROR_FILE_NOT_FOUND),
-                                    0),
+        EXPECT_EQ(value.error.rfind(
+                      "RegOpenKeyExW failed: " + win_test::system_message(ERROR_FILE_NOT_FOUND), 0),
                   0u)
             << value.error;
         EXPECT_NE(value.error.find("SOFTWARE\\KelvaraTests\\NoSuchKey"), std::string::npos);

@@ -69,6 +69,24 @@ TEST(Win32ExecutablePath, NamesTheTestExecutable) {
     EXPECT_TRUE(win_test::is_file(exe.wstring()));
 }
 
+TEST(Win32ExecutablePath, NamesACopyInANonAsciiFolder) {
+    TempFolder folder(L"-J\u00FCrgen \u65E5\u672C");
+    const std::wstring copy = folder / L"pr\u00F6be.exe";
+    win_test::copy_file(win_test::stand_in(L"win32_tests.exe"), copy);
+    const platform::RunOutput run = platform::real_platform().run_and_wait(
+        {win_test::narrow(copy), std::string(win_test::PRINT_EXECUTABLE_PATH)}, CREATE_NO_WINDOW,
+        std::chrono::seconds(20));
+    ASSERT_TRUE(run.status.ok()) << run.status.error;
+    // The copy wrote UTF-8, which the capture read as ANSI text: encode it
+    // back to the bytes written.
+    const std::wstring wide = sys::to_utf16(run.out);
+    std::string written(wide.size() * 2, '\0');
+    written.resize(static_cast<std::size_t>(
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), written.data(),
+                              static_cast<int>(written.size()), nullptr, nullptr)));
+    EXPECT_TRUE(win_test::same_path(written, win_test::narrow(copy))) << written;
+}
+
 TEST(Win32StdErr, APipeIsNoTerminal) {
     HANDLE read = nullptr, write = nullptr;
     ASSERT_TRUE(::CreatePipe(&read, &write, nullptr, 0));
@@ -94,6 +112,47 @@ TEST(Win32StdErr, TheNulDeviceIsNoTerminal) {
     ::SetStdHandle(STD_ERROR_HANDLE, saved);
     ::CloseHandle(nul);
     EXPECT_FALSE(terminal);
+}
+
+// Exit code of this executable run as the standard-error probe.
+DWORD probe_stderr(DWORD creation_flags, HANDLE stderr_handle) {
+    std::wstring command = L"\"" + win_test::stand_in(L"win32_tests.exe") + L"\" " +
+                           sys::to_utf16(win_test::PROBE_STDERR_TERMINAL);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    if (stderr_handle != nullptr) {
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdError = stderr_handle;
+    }
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, stderr_handle != nullptr,
+                          creation_flags, nullptr, nullptr, &si, &pi)) {
+        ADD_FAILURE() << "CreateProcessW: " << win_test::system_message(::GetLastError());
+        return 0;
+    }
+    DWORD code = 0;
+    if (::WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) {
+        ADD_FAILURE() << "the probe did not finish";
+        ::TerminateProcess(pi.hProcess, 1);
+    }
+    ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return code;
+}
+
+TEST(Win32StdErr, AConsoleIsATerminal) {
+    EXPECT_EQ(probe_stderr(CREATE_NO_WINDOW, nullptr), DWORD{win_test::PROBE_TERMINAL});
+}
+
+TEST(Win32StdErr, AConsoleProgramWithStdErrInAPipeHasNoTerminal) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    ASSERT_TRUE(::CreatePipe(&read, &write, &inherit, 0));
+    const DWORD code = probe_stderr(CREATE_NO_WINDOW, write);
+    ::CloseHandle(read);
+    ::CloseHandle(write);
+    EXPECT_EQ(code, DWORD{win_test::PROBE_NO_TERMINAL});
 }
 
 TEST(Win32OpenAppend, AppendsRawBytesUnderANonAsciiName) {
@@ -138,7 +197,7 @@ TEST(Win32FindExecutable, FindsTheSystemsTaskkill) {
 
 // A private PATH of two folders and a PATHEXT of two extensions.
 class Win32FindExecutableOnPath : public testing::Test {
-protected:
+  protected:
     TempFolder first{L"-path1"};
     TempFolder second{L"-path \u00E9"};
     ScopedEnv path{L"PATH", L"\"" + second.path() + L"\";;" + first.path() + L"\\"};

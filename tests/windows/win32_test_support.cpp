@@ -1,7 +1,7 @@
 #include "win32_test_support.hpp"
 
-#include <tlhelp32.h>
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <atomic>
 #include <cwctype>

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform.hpp"
@@ -20,9 +21,17 @@ namespace kelvara::win_test {
 // a test that does puts this one back when it ends.
 [[nodiscard]] std::wstring& test_log_file();
 
+// This executable, started with this one argument, exits with whether its
+// standard error is a terminal.
+inline constexpr std::string_view PROBE_STDERR_TERMINAL = "--probe-stderr-terminal";
+inline constexpr int PROBE_TERMINAL = 10;
+inline constexpr int PROBE_NO_TERMINAL = 11;
+// ... or writes its own path as executable_path() tells it, in UTF-8.
+inline constexpr std::string_view PRINT_EXECUTABLE_PATH = "--print-executable-path";
+
 // A fresh folder under the user's temporary folder, removed with its contents.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(const std::wstring& label = L"");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -34,20 +43,20 @@ public:
         return path_ + L"\\" + name;
     }
 
-private:
+  private:
     std::wstring path_;
 };
 
 // Sets (or, with nullopt, removes) a variable of this process's environment
 // and puts the old state back when it goes.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(std::wstring name, const std::optional<std::wstring>& value);
     ~ScopedEnv();
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+  private:
     std::wstring name_;
     std::optional<std::wstring> old_;
 };
@@ -58,7 +67,7 @@ private:
 // A registry key created for one test in the 64-bit view, deleted afterwards
 // together with any parent keys the test had to create for it.
 class ScopedRegistryKey {
-public:
+  public:
     ScopedRegistryKey(HKEY hive, const std::wstring& subkey, REGSAM view = KEY_WOW64_64KEY);
     ~ScopedRegistryKey();
     ScopedRegistryKey(const ScopedRegistryKey&) = delete;
@@ -70,7 +79,7 @@ public:
     void set_default_text(const std::wstring& text, DWORD type = REG_SZ);
     void set_named_dword(const std::wstring& name, DWORD value);
 
-private:
+  private:
     HKEY hive_;
     REGSAM view_;
     std::wstring subkey_;
@@ -92,7 +101,7 @@ int kill_processes(const std::wstring& image);
 
 // A child process started by a test, ended when the object goes.
 class Child {
-public:
+  public:
     Child() = default;
     Child(Child&& other) noexcept;
     Child& operator=(Child&& other) noexcept;
@@ -101,7 +110,7 @@ public:
     [[nodiscard]] HANDLE handle() const { return process_; }
     [[nodiscard]] bool running() const;
 
-private:
+  private:
     void end();
     HANDLE process_ = nullptr;
 };
@@ -133,7 +142,7 @@ struct LaunchRecord {
 
 // A platform that passes every call to the real one and records it.
 class RecordingPlatform final : public platform::Platform {
-public:
+  public:
     struct Call {
         enum class Kind { Run, Detached, Shell, Pause } kind;
         std::vector<std::string> argv;  // Shell: the name
@@ -162,7 +171,7 @@ public:
     platform::Status shell_run(std::string_view name) override;
     void pause(platform::Seconds seconds) override;
 
-private:
+  private:
     platform::Platform& real_;
 };
 

@@ -28,8 +28,8 @@ inline std::string to_code_page(std::wstring_view text, UINT code_page) {
                                         nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     if (n > 0)
-        ::WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()),
-                              out.data(), n, nullptr, nullptr);
+        ::WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                              n, nullptr, nullptr);
     return out;
 }
 

@@ -6,8 +6,11 @@
 //   cmd=<its command line>
 //   arg=<each argument after the program, one a line>
 
+// <windows.h> comes first, the headers that build on it after.
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>
+// clang-format on
 
 #include <string>
 

@@ -5,9 +5,12 @@
 // Placed beside the test executable, it is found before the system's own,
 // since process creation searches the caller's folder first.
 
+// <windows.h> comes first, the headers that build on it after.
+// clang-format off
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
+// clang-format on
 
 #include <cwchar>
 #include <cwctype>
@@ -70,10 +73,9 @@ int wmain(int argc, wchar_t** argv) {
             ++i;
             continue;
         }
-        stand_in::write_all(STD_ERROR_HANDLE,
-                            "ERROR: Invalid argument/option - '" +
-                                stand_in::to_code_page(argv[i], CP_ACP) +
-                                "'.\r\nType \"TASKLIST /?\" for usage.\r\n");
+        stand_in::write_all(STD_ERROR_HANDLE, "ERROR: Invalid argument/option - '" +
+                                                  stand_in::to_code_page(argv[i], CP_ACP) +
+                                                  "'.\r\nType \"TASKLIST /?\" for usage.\r\n");
         return 1;
     }
 
@@ -95,8 +97,8 @@ int wmain(int argc, wchar_t** argv) {
         DWORD session = 0;
         ::ProcessIdToSessionId(entry.th32ProcessID, &session);
         unsigned long long kilobytes = 0;
-        if (HANDLE p = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
-                                     entry.th32ProcessID)) {
+        if (HANDLE p =
+                ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
             PROCESS_MEMORY_COUNTERS counters{};
             if (::GetProcessMemoryInfo(p, &counters, sizeof counters))
                 kilobytes = counters.WorkingSetSize / 1024;
