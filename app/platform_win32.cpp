@@ -161,6 +161,22 @@ DWORD wait_millis(std::chrono::steady_clock::time_point deadline) {
     return static_cast<DWORD>(std::min<long long>(left.count(), INFINITE - 1));
 }
 
+// COM for the calling thread while it lives; a thread that has COM already
+// (in whatever model) keeps it as it was.
+class ComApartment {
+  public:
+    ComApartment()
+        : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+    ~ComApartment() {
+        if (SUCCEEDED(result_)) ::CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+  private:
+    HRESULT result_;
+};
+
 const char* hive_name(Hive hive) {
     return hive == Hive::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
 }
@@ -338,8 +354,9 @@ class WindowsPlatform final : public Platform {
             return Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
                                    describe(argv) + "]");
         }
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
+        // Nothing waits for the child: its handles are closed on return.
+        const UniqueHandle thread(pi.hThread);
+        const UniqueHandle process(pi.hProcess);
         return Status::success();
     }
 
@@ -388,8 +405,7 @@ class WindowsPlatform final : public Platform {
 
     Status shell_run(std::string_view name) override {
         // The shell may hand the start to COM objects; it wants COM on this thread.
-        const HRESULT com =
-            ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        const ComApartment com;
         const std::wstring file = to_utf16(name);
         SHELLEXECUTEINFOW sei{};
         sei.cbSize = sizeof(sei);
@@ -399,11 +415,8 @@ class WindowsPlatform final : public Platform {
         sei.lpFile = file.c_str();
         sei.lpParameters = nullptr;
         sei.nShow = SW_SHOWNORMAL;
-        const BOOL ok = ::ShellExecuteExW(&sei);
-        const DWORD error = ::GetLastError();
-        if (SUCCEEDED(com)) ::CoUninitialize();
-        if (ok) return Status::success();
-        DWORD code = error;
+        if (::ShellExecuteExW(&sei)) return Status::success();
+        DWORD code = ::GetLastError();
         if (code == ERROR_SUCCESS) {
             // Some failures leave only the old-style code in hInstApp.
             code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(sei.hInstApp));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct RestartCase {
     bool safe_mode;
     std::vector<std::string> args;
 };
+
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
 
 class OutlookRestart : public OutlookEndToEnd, public testing::WithParamInterface<RestartCase> {};
 
@@ -136,6 +139,8 @@ struct LookupCase {
     Value user;
     Found found;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class OutlookAppPaths : public OutlookEndToEnd, public testing::WithParamInterface<LookupCase> {
   protected:

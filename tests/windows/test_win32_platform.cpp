@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,8 @@ struct QuotingCase {
     const char* name;
     std::vector<std::string> args;
 };
+
+void PrintTo(const QuotingCase& c, std::ostream* os) { *os << c.name; }
 
 class Win32Quoting : public testing::TestWithParam<QuotingCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,8 @@ struct ValueCase {
     RegistryValue::Kind kind;
     std::string text;  // when kind is Text
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ValueCase> value_cases() {
     const std::wstring long_text(3000, L'p');

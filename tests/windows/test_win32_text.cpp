@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "system_win32.hpp"
 #include "win32_test_support.hpp"
 
@@ -14,6 +16,8 @@ struct TextCase {
     std::string utf8;
     std::wstring utf16;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class Utf8Utf16 : public testing::TestWithParam<TextCase> {};
 
