@@ -9,3 +9,6 @@ root="$(cd "$(dirname "$0")" && pwd)"
 
 echo "==> Linux test suites"
 ctest --test-dir "${KELVARA_BUILD_DIR:-$root/build}" -j"$(nproc)" --output-on-failure --timeout 300
+
+echo "==> Windows core suite (mingw-w64, under Wine)"
+"$root/scripts/test-windows-core.sh" "$root/build-win"

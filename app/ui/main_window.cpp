@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,9 +18,11 @@
 
 #include "components.hpp"
 #include "config.hpp"
+#include "help_dialog.hpp"
 #include "logger.hpp"
 #include "outlook_service.hpp"
 #include "theme.hpp"
+#include "trust_badge.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -65,6 +69,10 @@ void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
 }
 
 std::string locate_asset(std::string_view relative) { return config::resource_path(relative); }
+
+std::optional<virustotal::TrustResult> fetch_trust_score_on_system() {
+    return virustotal::fetch_trust_score();
+}
 
 QString without_https(std::string_view website) {
     return qs(website).remove(QStringLiteral("https://"));
@@ -221,9 +229,25 @@ void MainWindow::_build_footer() {
     website->setCursor(Qt::PointingHandCursor);
     group.pack(website);
 
-    // The trust badge, when switched on, is packed here: after the left group
-    // and before the notice, as a child of the footer itself.
+    // The trust badge: after the left group and before the notice, as a
+    // child of the footer itself, and only when switched on.
     trust_badge = nullptr;
+    _trust_data.reset();
+    if (_deps.trust_badge_enabled) {
+        trust_badge = new QLabel(qs(TRUST_BADGE_CHECKING_TEXT), footer);
+        trust_badge->setObjectName(QStringLiteral("trust_badge"));
+        trust_badge->setTextFormat(Qt::PlainText);
+        trust_badge->setFont(theme::font(theme::FONT_SMALL_BOLD));
+        trust_badge->setCursor(Qt::PointingHandCursor);
+        // A padded label would stretch to the row's height and lose its pill shape.
+        trust_badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        trust_badge->setFocusPolicy(Qt::TabFocus);
+        trust_badge->setAccessibleDescription(
+            QStringLiteral("What VirusTotal reports about this program; opens its report page"));
+        trust_badge->installEventFilter(this);
+        _style_trust_badge(trust_badge_look(std::nullopt));
+        row.pack(trust_badge, {16, 16, 0, 0});
+    }
 
     QLabel* notice = make_label(footer,
                                 QStringLiteral("Made by %1  |  Fix it fast, get back to work.")
@@ -318,9 +342,7 @@ void MainWindow::refresh_status() {
     safe_card->button->setEnabled(true);
 }
 
-void MainWindow::_on_help() {
-    // The How-to-Use dialog opens here, over this window.
-}
+void MainWindow::_on_help() { new HelpDialog(this, _deps.open_link); }
 
 void MainWindow::_do_restart(bool safe_mode) {
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
@@ -368,7 +390,63 @@ void MainWindow::_finish_restart(bool ok, bool safe_mode) {
 }
 
 void MainWindow::_start_trust_lookup() {
-    if (!config::VIRUSTOTAL_ENABLED || trust_badge == nullptr) return;
+    if (!_deps.trust_badge_enabled || trust_badge == nullptr) return;
+    // One lookup per window, on a worker that is never joined. Like the
+    // restart worker it posts to the application object, and a result that
+    // arrives after the window is gone is dropped.
+    std::thread([fetch = _deps.fetch_trust, self = QPointer<MainWindow>(this)]() mutable {
+        std::optional<virustotal::TrustResult> result;
+        try {
+            result = fetch();
+        } catch (...) {
+            result.reset();
+        }
+        if (!result) return;  // the badge keeps its "checking" look
+        QMetaObject::invokeMethod(
+            qApp,
+            [self = std::move(self), data = std::move(*result)] {
+                if (self) self->_apply_trust_badge(data);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void MainWindow::_style_trust_badge(const BadgeLook& look) {
+    trust_badge->setText(look.text);
+    trust_badge->setAccessibleName(look.text);
+    trust_badge->setStyleSheet(
+        QStringLiteral("QLabel#trust_badge { background: %1; color: %2; border-radius: 8px;"
+                       " padding: 3px 12px; }")
+            .arg(theme::qcolor(look.fill), theme::qcolor(look.text_colour)));
+}
+
+void MainWindow::_apply_trust_badge(const virustotal::TrustResult& data) {
+    if (trust_badge == nullptr) return;
+    _trust_data = data;
+    _style_trust_badge(trust_badge_look(_trust_data));
+}
+
+void MainWindow::_on_trust_badge_click() {
+    if (!_trust_data) return;
+    if (auto url = report_url_to_open(*_trust_data, _deps.trust_report_pages)) _deps.open_link(*url);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == trust_badge && trust_badge != nullptr) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            _on_trust_badge_click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                _on_trust_badge_click();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace kelvara::ui

@@ -16,10 +16,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "config.hpp"
 #include "links.hpp"
+#include "virustotal.hpp"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +30,7 @@ class QPushButton;
 namespace kelvara::ui {
 
 class ActionCard;
+struct BadgeLook;
 class BusyOverlay;
 class Packer;
 
@@ -39,6 +43,8 @@ using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QS
                                      const QString& text)>;
 // Full path of an asset given relative to the asset root ("assets/logo.png").
 using AssetLocator = std::function<std::string(std::string_view relative)>;
+// Looks up the trust score of the running build; blocks; may give no result.
+using TrustFetchFn = std::function<std::optional<virustotal::TrustResult>()>;
 
 // outlook_service::restart_outlook on the real system.
 bool restart_outlook_on_system(bool safe_mode);
@@ -46,12 +52,19 @@ bool restart_outlook_on_system(bool safe_mode);
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 // config::resource_path.
 std::string locate_asset(std::string_view relative);
+// virustotal::fetch_trust_score with the compiled-in settings.
+std::optional<virustotal::TrustResult> fetch_trust_score_on_system();
 
 struct MainWindowDeps {
     RestartFn restart = restart_outlook_on_system;
     MessageFn message = show_message_box;
     LinkOpener open_link = open_in_system;
     AssetLocator asset = locate_asset;
+    // The footer's trust badge: the switch, the lookup, and the report pages
+    // under which a click may open an address.
+    bool trust_badge_enabled = config::VIRUSTOTAL_ENABLED;
+    TrustFetchFn fetch_trust = fetch_trust_score_on_system;
+    std::string trust_report_pages = virustotal::VT_GUI_URL();
 };
 
 // website with every "https://" taken out, as the header shows it.
@@ -83,12 +96,17 @@ class MainWindow : public QMainWindow {
     void _do_restart(bool safe_mode);
     void _finish_restart(bool ok, bool safe_mode);
     void _start_trust_lookup();
+    void _apply_trust_badge(const virustotal::TrustResult& data);
+    void _on_trust_badge_click();
+    void _style_trust_badge(const BadgeLook& look);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     MainWindowDeps _deps;
     std::unique_ptr<Packer> _root;  // the central widget's packing, top to bottom
     QPixmap _logo_img;              // set only when the header logo loaded
     QPushButton* _nudge_btn = nullptr;
     QPointer<QWidget> _focus_before_restart;
+    std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
 };
 
 }  // namespace kelvara::ui
