@@ -10,10 +10,13 @@ root="$(cd "$(dirname "$0")" && pwd)"
 echo "==> Linux test suites"
 ctest --test-dir "${KELVARA_BUILD_DIR:-$root/build}" -j"$(nproc)" --output-on-failure --timeout 300
 
+echo "==> Windows core suite (mingw-w64, under Wine)"
+"$root/scripts/test-windows-core.sh" "$root/build-win-core"
+
 # --- Windows program: cross-built with mingw-w64, deployed, packed, and run end
 # to end under Wine. Qt for mingw comes from KELVARA_QT_MINGW (a prefix or an
 # archive); without it, it is built once from Debian's source into build-win-qt/.
-echo "==> Windows program: cross build, deployment and ZIP"
+echo "==> Windows program: cross build, deployment and packages"
 "$root/scripts/build-windows.sh"
 echo "==> Windows program end to end under Wine"
 "$root/scripts/test-windows-e2e.sh"

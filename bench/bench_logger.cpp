@@ -34,13 +34,6 @@ void BM_LogRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_LogRecords)->Threads(1)->Threads(4)->UseRealTime();
 
-void BM_DiscardedDebugRecord(benchmark::State& state) {
-    auto& channel = kelvara::logger::get_logger("bench-debug");
-    for (auto _ : state) channel.debug("tasklist failed: %s", "not found");
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_DiscardedDebugRecord);
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -65,7 +65,7 @@ TEST(ResolveAppDir, AcceptsAnExistingFolderUnchanged) {
     TempDir tmp;
     const fs::path existing = tmp.path() / "ZORVIK" / "KelvaraOutlook";
     fs::create_directories(existing);
-    std::ofstream(existing / "app.log") << "earlier run\n";
+    std::ofstream(existing / "app.log", std::ios::binary) << "earlier run\n";
     std::string error;
     auto dir = config::_resolve_app_dir(error, env_of({{"APPDATA", tmp.path().string()}}), {});
     ASSERT_TRUE(dir) << error;

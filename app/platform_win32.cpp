@@ -1,0 +1,464 @@
+// The platform operations on Windows, through the wide-character API. Text
+// crosses into UTF-16 only here (via system_win32.hpp); every failure names
+// the call that failed and carries the system's error text.
+
+// <windows.h> (from system_win32.hpp) must come before the shell headers.
+// clang-format off
+#include "system_win32.hpp"
+#include <objbase.h>
+#include <shellapi.h>
+// clang-format on
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include "platform.hpp"
+#include "system.hpp"
+
+namespace kelvara::platform {
+namespace {
+
+using sys::api_failure;
+using sys::to_utf16;
+using sys::to_utf8;
+using sys::UniqueHandle;
+using sys::UniqueKey;
+
+// The command line as CreateProcessW wants it: UTF-16 in a writable buffer.
+std::wstring wide_command_line(const std::vector<std::string>& argv) {
+    return to_utf16(build_command_line(argv));
+}
+
+std::string describe(const std::vector<std::string>& argv) {
+    return argv.empty() ? std::string("(nothing)") : build_command_line(argv);
+}
+
+// One end of a captured output stream: the read side, opened for overlapped
+// reads, and the write side the child inherits. Anonymous pipes cannot be read
+// overlapped, so the pipe is a named one with a name unique to this process.
+struct OutputPipe {
+    UniqueHandle read;
+    UniqueHandle write;
+    UniqueHandle event;
+    OVERLAPPED overlapped{};
+    std::array<char, 64 * 1024> buffer{};
+    std::string data;
+    bool pending = false;
+    bool eof = false;
+};
+
+Status open_output_pipe(OutputPipe& pipe) {
+    static std::atomic<unsigned> counter{0};
+    const std::wstring name = L"\\\\.\\pipe\\kelvara-run-" +
+                              std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(counter.fetch_add(1));
+    pipe.read.reset(::CreateNamedPipeW(
+        name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
+        static_cast<DWORD>(pipe.buffer.size()), 0, nullptr));
+    if (!pipe.read) return Status::failure(api_failure("CreateNamedPipeW", ::GetLastError()));
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    pipe.write.reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, &inherit, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!pipe.write) return Status::failure(api_failure("CreateFileW (pipe)", ::GetLastError()));
+    pipe.event.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!pipe.event) return Status::failure(api_failure("CreateEventW", ::GetLastError()));
+    return Status::success();
+}
+
+// Starts the next overlapped read; at the end of the stream marks it done.
+Status start_read(OutputPipe& pipe) {
+    pipe.overlapped = OVERLAPPED{};
+    pipe.overlapped.hEvent = pipe.event.get();
+    if (::ReadFile(pipe.read.get(), pipe.buffer.data(), static_cast<DWORD>(pipe.buffer.size()),
+                   nullptr, &pipe.overlapped) ||
+        ::GetLastError() == ERROR_IO_PENDING) {
+        // Completed at once or later: either way the event reports it.
+        pipe.pending = true;
+        return Status::success();
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_BROKEN_PIPE) {
+        pipe.eof = true;
+        return Status::success();
+    }
+    return Status::failure(api_failure("ReadFile", error));
+}
+
+// Collects a finished read and starts the next one.
+Status finish_read(OutputPipe& pipe) {
+    DWORD n = 0;
+    pipe.pending = false;
+    if (!::GetOverlappedResult(pipe.read.get(), &pipe.overlapped, &n, FALSE)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_BROKEN_PIPE) {
+            pipe.eof = true;
+            return Status::success();
+        }
+        return Status::failure(api_failure("ReadFile", error));
+    }
+    pipe.data.append(pipe.buffer.data(), n);
+    return start_read(pipe);
+}
+
+// Abandons a read still in flight; the buffer must outlive the cancellation.
+void cancel_read(OutputPipe& pipe) {
+    if (!pipe.pending) return;
+    ::CancelIoEx(pipe.read.get(), &pipe.overlapped);
+    DWORD n = 0;
+    ::GetOverlappedResult(pipe.read.get(), &pipe.overlapped, &n, TRUE);
+    pipe.pending = false;
+}
+
+// The child's standard input: the NUL device, so that a tool which reads its
+// input sees the end at once instead of waiting on ours.
+Status open_null_input(UniqueHandle& input) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    input.reset(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!input) return Status::failure(api_failure("CreateFileW (NUL)", ::GetLastError()));
+    return Status::success();
+}
+
+// Owns a process-thread attribute list that restricts inheritance to the
+// handles given, so that a child started on another thread at the same moment
+// cannot pick up this child's pipe ends.
+class InheritList {
+  public:
+    Status init(std::array<HANDLE, 3> handles) {
+        handles_ = handles;
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+        if (!::InitializeProcThreadAttributeList(list, 1, 0, &size))
+            return Status::failure(
+                api_failure("InitializeProcThreadAttributeList", ::GetLastError()));
+        list_ = list;
+        if (!::UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                         handles_.data(), sizeof(HANDLE) * handles_.size(), nullptr,
+                                         nullptr))
+            return Status::failure(api_failure("UpdateProcThreadAttribute", ::GetLastError()));
+        return Status::success();
+    }
+    ~InheritList() {
+        if (list_ != nullptr) ::DeleteProcThreadAttributeList(list_);
+    }
+    [[nodiscard]] LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+  private:
+    std::array<HANDLE, 3> handles_{};
+    std::vector<unsigned char> storage_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
+DWORD wait_millis(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return 0;
+    return static_cast<DWORD>(std::min<long long>(left.count(), INFINITE - 1));
+}
+
+// COM for the calling thread while it lives; a thread that has COM already
+// (in whatever model) keeps it as it was.
+class ComApartment {
+  public:
+    ComApartment()
+        : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+    ~ComApartment() {
+        if (SUCCEEDED(result_)) ::CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+  private:
+    HRESULT result_;
+};
+
+const char* hive_name(Hive hive) {
+    return hive == Hive::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+class WindowsPlatform final : public Platform {
+  public:
+    bool is_windows() const override { return true; }
+
+    std::optional<std::string> env(std::string_view name) const override {
+        return sys::env_var(name);
+    }
+
+    bool exists(const std::string& path) const override {
+        return !path.empty() &&
+               ::GetFileAttributesW(to_utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    std::optional<std::string> find_executable(std::string_view name) const override {
+        // The folders of PATH in order, as the command interpreter walks them. A
+        // name that ends in one of the PATHEXT extensions is looked for as it
+        // is; any other name with each of those extensions appended.
+        if (name.empty()) return std::nullopt;
+        const std::wstring wname = to_utf16(name);
+        std::vector<std::wstring> extensions;
+        for (const std::wstring& ext :
+             split(to_utf16(sys::env_var("PATHEXT").value_or(".COM;.EXE;.BAT;.CMD")))) {
+            if (!ext.empty()) extensions.push_back(ext);
+        }
+        std::vector<std::wstring> candidates;
+        const std::size_t dot = wname.find_last_of(L'.');
+        const std::wstring given_ext = dot == std::wstring::npos ? L"" : wname.substr(dot);
+        if (std::any_of(extensions.begin(), extensions.end(), [&](const std::wstring& ext) {
+                return ::CompareStringOrdinal(ext.c_str(), -1, given_ext.c_str(), -1, TRUE) ==
+                       CSTR_EQUAL;
+            })) {
+            candidates.push_back(wname);
+        } else {
+            for (const std::wstring& ext : extensions) candidates.push_back(wname + ext);
+        }
+        for (std::wstring folder : split(to_utf16(sys::env_var("PATH").value_or("")))) {
+            if (folder.size() >= 2 && folder.front() == L'"' && folder.back() == L'"')
+                folder = folder.substr(1, folder.size() - 2);
+            if (folder.empty()) continue;
+            if (folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
+            for (const std::wstring& candidate : candidates) {
+                if (auto found = program_file(folder + candidate)) return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    RunOutput run_and_wait(const std::vector<std::string>& argv, std::uint32_t creation_flags,
+                           std::chrono::milliseconds timeout) override {
+        RunOutput result;
+        if (argv.empty()) {
+            result.status = Status::failure("run: no program given");
+            return result;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        OutputPipe out, err;
+        UniqueHandle input;
+        InheritList inherit;
+        Status prepared = open_output_pipe(out);
+        if (prepared.ok()) prepared = open_output_pipe(err);
+        if (prepared.ok()) prepared = open_null_input(input);
+        if (prepared.ok()) prepared = inherit.init({input.get(), out.write.get(), err.write.get()});
+        if (!prepared.ok()) {
+            result.status = prepared;
+            return result;
+        }
+
+        STARTUPINFOEXW si{};
+        si.StartupInfo.cb = sizeof(si);
+        si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        si.StartupInfo.hStdInput = input.get();
+        si.StartupInfo.hStdOutput = out.write.get();
+        si.StartupInfo.hStdError = err.write.get();
+        si.lpAttributeList = inherit.get();
+        PROCESS_INFORMATION pi{};
+        std::wstring command = wide_command_line(argv);
+        if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+                              creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                              &si.StartupInfo, &pi)) {
+            result.status = Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
+                                            describe(argv) + "]");
+            return result;
+        }
+        UniqueHandle process(pi.hProcess);
+        UniqueHandle thread(pi.hThread);
+        // Only the child may hold the write ends now, so the reads end with it.
+        out.write.reset();
+        err.write.reset();
+        input.reset();
+
+        Status status = start_read(out);
+        if (status.ok()) status = start_read(err);
+        bool exited = false;
+        bool timed_out = false;
+        while (status.ok() && !(exited && out.eof && err.eof)) {
+            std::array<HANDLE, 3> waits{};
+            DWORD count = 0;
+            for (OutputPipe* p : {&out, &err}) {
+                if (p->pending) waits[count++] = p->event.get();
+            }
+            if (!exited) waits[count++] = process.get();
+            const DWORD w =
+                ::WaitForMultipleObjects(count, waits.data(), FALSE, wait_millis(deadline));
+            if (w == WAIT_TIMEOUT) {
+                timed_out = true;
+                break;
+            }
+            if (w == WAIT_FAILED) {
+                status = Status::failure(api_failure("WaitForMultipleObjects", ::GetLastError()));
+                break;
+            }
+            // Serve every stream that has data, so that neither starves the other.
+            for (OutputPipe* p : {&out, &err}) {
+                if (status.ok() && p->pending && HasOverlappedIoCompleted(&p->overlapped))
+                    status = finish_read(*p);
+            }
+            if (!exited && ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) exited = true;
+        }
+
+        if (!exited && (timed_out || !status.ok())) {
+            std::string ended = "ended by TerminateProcess";
+            if (!::TerminateProcess(process.get(), 1))
+                ended = api_failure("TerminateProcess", ::GetLastError());
+            else
+                ::WaitForSingleObject(process.get(), 5000);
+            if (timed_out) {
+                status = Status::failure(describe(argv) + " did not finish within " +
+                                         std::to_string(timeout.count()) + " ms; " + ended);
+            }
+        } else if (timed_out) {
+            status =
+                Status::failure(describe(argv) + " ended, but its output was still open after " +
+                                std::to_string(timeout.count()) + " ms");
+        }
+        cancel_read(out);
+        cancel_read(err);
+        if (!status.ok()) {
+            result.status = status;
+            return result;
+        }
+
+        DWORD code = 0;
+        if (!::GetExitCodeProcess(process.get(), &code)) {
+            result.status = Status::failure(api_failure("GetExitCodeProcess", ::GetLastError()));
+            return result;
+        }
+        result.exit_code = static_cast<int>(code);
+        if (!sys::ansi_to_utf8(out.data, result.out) || !sys::ansi_to_utf8(err.data, result.err)) {
+            result.status = Status::failure(api_failure("MultiByteToWideChar", ::GetLastError()) +
+                                            " (output of " + describe(argv) + ")");
+        }
+        return result;
+    }
+
+    Status start_detached(const std::vector<std::string>& argv,
+                          std::uint32_t creation_flags) override {
+        if (argv.empty()) return Status::failure("start: no program given");
+        // No standard handles at all: without STARTF_USESTDHANDLES a console
+        // child may still be given copies of ours (Wine duplicates them), which
+        // would keep a pipe of our caller open for as long as Outlook runs.
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = nullptr;
+        si.hStdOutput = nullptr;
+        si.hStdError = nullptr;
+        PROCESS_INFORMATION pi{};
+        std::wstring command = wide_command_line(argv);
+        if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, creation_flags,
+                              nullptr, nullptr, &si, &pi)) {
+            return Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
+                                   describe(argv) + "]");
+        }
+        // Nothing waits for the child: its handles are closed on return.
+        const UniqueHandle thread(pi.hThread);
+        const UniqueHandle process(pi.hProcess);
+        return Status::success();
+    }
+
+    RegistryValue read_default_value(Hive hive, std::string_view key) const override {
+        RegistryValue value;
+        const std::string where = std::string(hive_name(hive)) + "\\" + std::string(key);
+        UniqueKey opened;
+        const LSTATUS open = ::RegOpenKeyExW(
+            hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+            to_utf16(key).c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, opened.put());
+        if (open != ERROR_SUCCESS) {
+            value.error =
+                api_failure("RegOpenKeyExW", static_cast<DWORD>(open)) + " [" + where + "]";
+            return value;
+        }
+        std::vector<BYTE> data(512);
+        DWORD type = 0;
+        LSTATUS query = ERROR_MORE_DATA;
+        // The value may grow between two calls; ask again until it fits.
+        for (int attempt = 0; attempt < 8 && query == ERROR_MORE_DATA; ++attempt) {
+            DWORD size = static_cast<DWORD>(data.size());
+            query = ::RegQueryValueExW(opened.get(), nullptr, nullptr, &type, data.data(), &size);
+            if (query == ERROR_SUCCESS) data.resize(size);
+            if (query == ERROR_MORE_DATA) data.resize(std::max<std::size_t>(size, data.size() * 2));
+        }
+        if (query != ERROR_SUCCESS) {
+            value.error =
+                api_failure("RegQueryValueExW", static_cast<DWORD>(query)) + " [" + where + "]";
+            return value;
+        }
+        value.type = type;
+        if (type != REG_SZ && type != REG_EXPAND_SZ) {
+            value.kind = RegistryValue::Kind::NotText;
+            return value;
+        }
+        // Stored as is: no expansion; only the terminating NULs go (a value
+        // written without one, or with an odd byte count, is taken as it is).
+        std::wstring text(data.size() / sizeof(wchar_t), L'\0');
+        std::copy_n(data.data(), text.size() * sizeof(wchar_t),
+                    reinterpret_cast<BYTE*>(text.data()));
+        while (!text.empty() && text.back() == L'\0') text.pop_back();
+        value.kind = RegistryValue::Kind::Text;
+        value.text = to_utf8(text);
+        return value;
+    }
+
+    Status shell_run(std::string_view name) override {
+        // The shell may hand the start to COM objects; it wants COM on this thread.
+        const ComApartment com;
+        const std::wstring file = to_utf16(name);
+        SHELLEXECUTEINFOW sei{};
+        sei.cbSize = sizeof(sei);
+        // Wait for the hand-over before returning, and report errors here, not in a dialog.
+        sei.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+        sei.lpVerb = nullptr;
+        sei.lpFile = file.c_str();
+        sei.lpParameters = nullptr;
+        sei.nShow = SW_SHOWNORMAL;
+        if (::ShellExecuteExW(&sei)) return Status::success();
+        DWORD code = ::GetLastError();
+        if (code == ERROR_SUCCESS) {
+            // Some failures leave only the old-style code in hInstApp.
+            code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(sei.hInstApp));
+        }
+        return Status::failure(api_failure("ShellExecuteExW", code) + " [" + std::string(name) +
+                               "]");
+    }
+
+    void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
+
+  private:
+    static std::vector<std::wstring> split(const std::wstring& list) {
+        std::vector<std::wstring> parts;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = list.find(L';', start);
+            parts.push_back(list.substr(start, end == std::wstring::npos ? end : end - start));
+            if (end == std::wstring::npos) break;
+            start = end + 1;
+        }
+        return parts;
+    }
+
+    // The full path of a candidate when it is an existing file (not a folder).
+    static std::optional<std::string> program_file(const std::wstring& candidate) {
+        const DWORD attributes = ::GetFileAttributesW(candidate.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return std::nullopt;
+        const DWORD n = ::GetFullPathNameW(candidate.c_str(), 0, nullptr, nullptr);
+        if (n == 0) return to_utf8(candidate);
+        std::wstring full(n, L'\0');
+        const DWORD written = ::GetFullPathNameW(candidate.c_str(), n, full.data(), nullptr);
+        full.resize(written < n ? written : 0);
+        return to_utf8(full.empty() ? candidate : full);
+    }
+};
+
+}  // namespace
+
+Platform& real_platform() {
+    static WindowsPlatform* platform = new WindowsPlatform;
+    return *platform;
+}
+
+}  // namespace kelvara::platform

@@ -1,0 +1,393 @@
+#include "components.hpp"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kelvara::ui {
+
+using theme::qcolor;
+
+// ---------------------------------------------------------------------------
+// Packing
+
+Packer::Packer(QWidget* container, Axis axis)
+    : box_(axis == Axis::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(container))
+                                  : static_cast<QBoxLayout*>(new QHBoxLayout(container))) {
+    box_->setContentsMargins(0, 0, 0, 0);
+    box_->setSpacing(0);
+    // The spare space of a box in which nothing expands stays here, between
+    // the children packed against the start and those packed against the end.
+    const bool vertical = axis == Axis::Vertical;
+    box_->addSpacerItem(new QSpacerItem(0, 0,
+                                        vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
+                                        vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum));
+    box_->setStretch(0, 1);
+}
+
+QWidget* Packer::pack(QWidget* w, Pad pad, Fill fill, Anchor anchor, bool expand, Side side) {
+    Qt::Alignment align;
+    if (fill != Fill::X && fill != Fill::Both) {
+        align |= anchor == Anchor::West   ? Qt::AlignLeft
+                 : anchor == Anchor::East ? Qt::AlignRight
+                                          : Qt::AlignHCenter;
+    }
+    if (fill != Fill::Y && fill != Fill::Both) {
+        align |= anchor == Anchor::North   ? Qt::AlignTop
+                 : anchor == Anchor::South ? Qt::AlignBottom
+                                           : Qt::AlignVCenter;
+    }
+    const int stretch = expand ? 1 : 0;
+    const int index = side == Side::Start ? start_count_ : start_count_ + 1;
+    if (pad.left == 0 && pad.right == 0 && pad.top == 0 && pad.bottom == 0) {
+        box_->insertWidget(index, w, stretch, align);
+    } else {
+        auto* slot = new QVBoxLayout;
+        slot->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+        slot->setSpacing(0);
+        slot->addWidget(w, 0, align);
+        box_->insertLayout(index, slot, stretch);
+    }
+    if (side == Side::Start) ++start_count_;
+    if (expand && ++expanders_ == 1) box_->setStretch(start_count_, 0);
+    return w;
+}
+
+QGridLayout* uniform_row(QWidget* row, const std::vector<QWidget*>& cells, int gap, int vpad) {
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    const int n = static_cast<int>(cells.size());
+    int widest = 0;
+    for (int i = 0; i < n; ++i) {
+        auto* slot = new QVBoxLayout;
+        const int left = i > 0 ? gap : 0;
+        const int right = i + 1 < n ? gap : 0;
+        slot->setContentsMargins(left, vpad, right, vpad);
+        slot->setSpacing(0);
+        slot->addWidget(cells[static_cast<std::size_t>(i)]);
+        grid->addLayout(slot, 0, i);
+        grid->setColumnStretch(i, 1);
+        widest = std::max(widest, slot->sizeHint().width());
+    }
+    // One uniform group: every column is as wide as the widest one needs,
+    // so equal stretch always gives equal columns.
+    for (int i = 0; i < n; ++i) grid->setColumnMinimumWidth(i, widest);
+    return grid;
+}
+
+// ---------------------------------------------------------------------------
+// Labels, frames, buttons
+
+QString wrap_lines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const theme::FontSpec& font,
+                   std::string_view colour, int wrap) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(theme::font(font));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(wrap > 0 ? wrap_lines(text, label->font(), wrap) : text);
+    if (!colour.empty()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(qcolor(colour)));
+        label->setPalette(palette);
+    }
+    if (wrap <= 0) {
+        // QLabel measures its text without trailing blanks; " by " needs both.
+        const QMargins m = label->contentsMargins();
+        label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(text) + m.left() +
+                               m.right());
+    }
+    label->setAccessibleName(text);
+    return label;
+}
+
+QFrame* make_frame(QWidget* parent, const QString& object_name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(object_name);
+    frame->setAttribute(Qt::WA_StyledBackground, true);
+    return frame;
+}
+
+QString frame_rules(const QString& object_name, std::string_view fill, int radius,
+                    std::string_view border) {
+    QString rule = QStringLiteral("#%1 { background: %2; border-radius: %3px;")
+                       .arg(object_name, qcolor(fill))
+                       .arg(radius);
+    rule += border.empty() ? QStringLiteral(" border: none; }\n")
+                           : QStringLiteral(" border: 1px solid %1; }\n").arg(qcolor(border));
+    return rule;
+}
+
+QString button_rules(const QString& object_name, std::string_view fill, std::string_view hover,
+                     std::string_view text, int radius, std::string_view border) {
+    // The edge is 2 px wide in every state, in the fill's colour unless the
+    // button has a border of its own, so the focus ring moves nothing.
+    const QString base = fill.empty() ? QStringLiteral("transparent") : qcolor(fill);
+    const QString edge = border.empty() ? base : qcolor(border);
+    const QString hover_edge = border.empty() ? qcolor(hover) : qcolor(border);
+    return QStringLiteral(
+               "QPushButton#%1 { background: %2; border: 2px solid %3; border-radius: %4px;"
+               " outline: none; }\n"
+               "QPushButton#%1:enabled { color: %5; }\n"
+               "QPushButton#%1:hover:enabled, QPushButton#%1:pressed"
+               " { background: %6; border-color: %7; }\n"
+               "QPushButton#%1[keyboard_focus=\"true\"],"
+               " QPushButton#%1[keyboard_focus=\"true\"]:hover:enabled,"
+               " QPushButton#%1[keyboard_focus=\"true\"]:pressed { border-color: %8; }\n")
+        .arg(object_name, base, edge)
+        .arg(radius)
+        .arg(qcolor(text), qcolor(hover), hover_edge, qcolor(theme::TEXT_PRIMARY));
+}
+
+namespace {
+
+// Marks a button with the property keyboard_focus while it holds the focus
+// that the keyboard gave it, so that its style sheet draws a ring then and
+// only then (a mouse click gives focus too, but needs no ring).
+class FocusRing : public QObject {
+  public:
+    explicit FocusRing(QWidget* button) : QObject(button) { button->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            auto* w = static_cast<QWidget*>(watched);
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool ring = event->type() == QEvent::FocusIn && reason != Qt::MouseFocusReason &&
+                              (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                               w->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+            if (w->property("keyboard_focus").toBool() != ring) {
+                w->setProperty("keyboard_focus", ring);
+                w->style()->unpolish(w);
+                w->style()->polish(w);
+                w->update();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
+                         const theme::FontSpec& font, const QString& description) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(object_name);
+    button->setFont(theme::font(font));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // QPushButton takes Enter and Return only as a default button; outside a
+    // dialog that needs autoDefault. Space works in any case.
+    button->setAutoDefault(true);
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(description);
+    new FocusRing(button);
+    return button;
+}
+
+// ---------------------------------------------------------------------------
+// ActionCard
+
+ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& description,
+                       const QString& button_text, std::function<void()> command,
+                       std::string_view accent, std::string_view hover)
+    : QFrame(parent) {
+    setObjectName(QStringLiteral("action_card"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    // Set before the children exist, so that each is polished once.
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 16, theme::BORDER_SUBTLE) +
+                  button_rules(QStringLiteral("action_card_button"), accent, hover,
+                               theme::TEXT_ON_PRIMARY, 10));
+    setAccessibleName(title);
+    setAccessibleDescription(description);
+
+    Packer box(this, Packer::Axis::Vertical);
+    auto* title_label = make_label(this, title, theme::FONT_TITLE, theme::TEXT_PRIMARY);
+    title_label->setObjectName(QStringLiteral("action_card_title"));
+    box.pack(title_label, {22, 22, 22, 6}, Fill::X, Anchor::West);
+
+    auto* text = make_label(this, description, theme::FONT_SUBTITLE, theme::TEXT_SECONDARY, 320);
+    text->setObjectName(QStringLiteral("action_card_description"));
+    box.pack(text, {22, 22, 0, 18}, Fill::X, Anchor::West);
+
+    button = make_button(this, QStringLiteral("action_card_button"), button_text,
+                         theme::FONT_BUTTON, title + QStringLiteral(". ") + description);
+    button->setFixedHeight(42);
+    connect(button, &QPushButton::clicked, this, [command = std::move(command)] {
+        if (command) command();
+    });
+    box.pack(button, {22, 22, 0, 22}, Fill::X);
+}
+
+// ---------------------------------------------------------------------------
+// BusyOverlay
+
+BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("busy_overlay"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
+                  QStringLiteral("#busy_progress::chunk { background: %1; }\n")
+                      .arg(qcolor(theme::BRAND_INDIGO)));
+
+    Packer box(this, Packer::Axis::Vertical);
+    label =
+        make_label(this, QStringLiteral("Working..."), theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
+    label->setObjectName(QStringLiteral("busy_label"));
+    box.pack(label, {24, 24, 18, 8});
+
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("busy_progress"));
+    progress->setTextVisible(false);
+    progress->setFixedWidth(240);
+    progress->setRange(0, 1);  // idle: a busy bar would keep an animation timer running
+    progress->setAccessibleName(QStringLiteral("Progress"));
+    box.pack(progress, {24, 24, 0, 18});
+
+    QFrame::hide();
+    if (parent != nullptr) parent->installEventFilter(this);
+}
+
+void BusyOverlay::show(const QString& text) {
+    label->setText(text);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(text));
+    label->setAccessibleName(text);
+    setAccessibleName(text);
+    progress->setAccessibleDescription(text);
+    progress->setRange(0, 0);
+    resize(sizeHint());
+    _center();
+    raise();
+    QFrame::show();
+}
+
+void BusyOverlay::hide() {
+    QFrame::hide();
+    progress->setRange(0, 1);
+    progress->reset();
+    setAccessibleName(QString());
+}
+
+void BusyOverlay::_center() {
+    if (QWidget* p = parentWidget()) {
+        move((p->width() - width()) / 2, (p->height() - height()) / 2);
+    }
+}
+
+bool BusyOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) _center();
+    return QFrame::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// BrandWordmark
+
+int BrandWordmark::small_font_size(int size) {
+    return std::max(16, static_cast<int>(std::floor(size * 0.55)));
+}
+
+BrandWordmark::BrandWordmark(QWidget* master, int size) : QFrame(master) {
+    setObjectName(QStringLiteral("brand_wordmark"));
+    setAccessibleName(QStringLiteral("Kelvara Outlook by ZORVIK"));
+    const theme::FontSpec main{theme::FONT_FAMILY_BLACK, size, true};
+    const theme::FontSpec small{theme::FONT_FAMILY_DISPLAY, small_font_size(size), true};
+
+    struct Word {
+        const char* name;
+        const char* text;
+        const theme::FontSpec& font;
+        std::string_view colour;
+        int inner;
+    };
+    const Word words[] = {
+        {"wordmark_kelvara", "Kelvara", main, theme::BRAND_RED, 0},
+        {"wordmark_outlook", "Outlook", main, theme::BRAND_NAVY, 4},
+        {"wordmark_by", " by ", small, theme::TEXT_SECONDARY, 0},
+        {"wordmark_zorvik", "ZORVIK", main, theme::BRAND_INDIGO, 0},
+    };
+    Packer box(this, Packer::Axis::Horizontal);
+    for (const Word& word : words) {
+        const QString text = QString::fromLatin1(word.text);
+        QLabel* label = make_label(this, text, word.font, word.colour);
+        label->setObjectName(QString::fromLatin1(word.name));
+        if (word.inner > 0) {
+            label->setContentsMargins(word.inner, 0, word.inner, 0);
+            label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(text) +
+                                   2 * word.inner);
+        }
+        box.pack(label);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// FeatureTile
+
+FeatureTile::FeatureTile(QWidget* master, const QString& number, const QString& title,
+                         const QString& body, const theme::TileAccent& accent)
+    : QFrame(master) {
+    setObjectName(QStringLiteral("feature_tile"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 12, theme::BORDER_SUBTLE) +
+                  frame_rules(QStringLiteral("feature_tile_stripe"), accent.bar, 2, {}) +
+                  QStringLiteral("#feature_tile_number { background: %1; color: %2;"
+                                 " border-radius: 8px; }\n")
+                      .arg(qcolor(accent.num_bg), qcolor(accent.num_fg)));
+    setAccessibleName(title);
+    setAccessibleDescription(body);
+
+    Packer box(this, Packer::Axis::Horizontal);
+    QFrame* stripe = make_frame(this, QStringLiteral("feature_tile_stripe"));
+    stripe->setFixedWidth(4);
+    box.pack(stripe, {0, 0, 10, 10}, Fill::Y);
+
+    QFrame* column = make_frame(this, QStringLiteral("feature_tile_content"));
+    box.pack(column, {14, 14, 12, 12}, Fill::Both, Anchor::Center, true);
+    Packer content(column, Packer::Axis::Vertical);
+
+    QFrame* top = make_frame(column, QStringLiteral("feature_tile_top"));
+    content.pack(top, {}, Fill::X, Anchor::West);
+    Packer line(top, Packer::Axis::Horizontal);
+    auto* badge = new QLabel(number, top);
+    badge->setObjectName(QStringLiteral("feature_tile_number"));
+    badge->setTextFormat(Qt::PlainText);
+    badge->setFont(theme::font(theme::FONT_TILE_NUM));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(34, 26);
+    badge->setAccessibleName(number);
+    line.pack(badge);
+    QLabel* heading = make_label(top, title, theme::FONT_TILE_TITLE, theme::TEXT_PRIMARY);
+    heading->setObjectName(QStringLiteral("feature_tile_title"));
+    line.pack(heading, {10, 0, 0, 0}, Fill::None, Anchor::West);
+
+    QLabel* text = make_label(column, body, theme::FONT_TILE_BODY, theme::TEXT_SECONDARY, 260);
+    text->setObjectName(QStringLiteral("feature_tile_body"));
+    content.pack(text, {0, 0, 6, 0}, Fill::X, Anchor::West);
+}
+
+}  // namespace kelvara::ui

@@ -1,0 +1,161 @@
+#pragma once
+// The widget classes of the main window: the two action cards, the busy
+// overlay, the brand wordmark and the feature tiles, and the small packing
+// helpers they and the main window are laid out with.
+//
+// Layout is packing: a child goes into its parent's box layout against one
+// side, with outer margins, optionally filling its slot and optionally taking
+// a share of the spare space. Every box layout has spacing 0, so the margins
+// of two neighbours add up and nothing else separates them. Each component
+// styles itself with a style sheet scoped by the object names of its own
+// children; colours come from theme only.
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "theme.hpp"
+
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kelvara::ui {
+
+// Outer spacing of a packed child, in pixels.
+struct Pad {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// Which directions a packed child is stretched to in its slot.
+enum class Fill { None, X, Y, Both };
+
+// Where a child that is not stretched sits in its slot (centre by default).
+enum class Anchor { Center, West, East, North, South };
+
+enum class Side { Start, End };  // top/left or bottom/right of the box
+
+// Packs children into one widget's box layout, in order, against its start
+// (top or left) or end (bottom or right). Children packed against the end
+// line up from the far edge inwards, as later children take what is left.
+// A box in which nothing expands leaves its spare space between the two
+// groups.
+class Packer {
+  public:
+    enum class Axis { Vertical, Horizontal };
+    Packer(QWidget* container, Axis axis);
+
+    // Packs w with margins pad; returns w for chaining.
+    QWidget* pack(QWidget* w, Pad pad = {}, Fill fill = Fill::None, Anchor anchor = Anchor::Center,
+                  bool expand = false, Side side = Side::Start);
+
+    [[nodiscard]] QBoxLayout* layout() const { return box_; }
+
+  private:
+    QBoxLayout* box_;
+    int start_count_ = 0;  // children before the spare-space spacer
+    int expanders_ = 0;
+};
+
+// Lays out cells side by side in one grid row whose columns are all equally
+// wide (never narrower than the widest cell needs) and share the row's whole
+// width. gap is the margin on each side of a cell that faces a neighbour
+// (the row's outer edges get none); vpad the margin above and below each
+// cell. Cells stretch to all four sides of their cell.
+QGridLayout* uniform_row(QWidget* row, const std::vector<QWidget*>& cells, int gap, int vpad = 0);
+
+// text broken into lines no wider than width pixels in font, at word
+// boundaries where possible: a wrap length that does not depend on how wide
+// the label itself is laid out.
+[[nodiscard]] QString wrap_lines(const QString& text, const QFont& font, int width);
+
+// A plain-text label in the given font and colour; wrap > 0 breaks its text
+// at that width. Its size is its text's, trailing blanks included. The label
+// is unstyled: the colour goes into its palette.
+QLabel* make_label(QWidget* parent, const QString& text, const theme::FontSpec& font,
+                   std::string_view colour, int wrap = 0);
+
+// A plain frame with an object name that draws its style-sheet background;
+// without a rule of its own it is transparent and shows its parent's colour.
+QFrame* make_frame(QWidget* parent, const QString& object_name);
+
+// Style-sheet rule for a frame: fill, corner radius and an optional 1 px border.
+[[nodiscard]] QString frame_rules(const QString& object_name, std::string_view fill, int radius,
+                                  std::string_view border = {});
+
+// Style-sheet rules for a flat push button: fill (empty: transparent), hover
+// fill, text colour, corner radius and an optional 1 px border. The disabled
+// text colour is left to the application palette.
+[[nodiscard]] QString button_rules(const QString& object_name, std::string_view fill,
+                                   std::string_view hover, std::string_view text, int radius,
+                                   std::string_view border = {});
+
+// A push button in font, with a hand cursor, reachable with Tab and pressed
+// with Space, Enter or Return, with its text as accessible name and the
+// given accessible description.
+QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
+                         const theme::FontSpec& font, const QString& description);
+
+// A white card with a title, a wrapped description and one full-width action
+// button. The button is the only field: the main window enables and disables it.
+class ActionCard : public QFrame {
+    Q_OBJECT
+  public:
+    ActionCard(QWidget* parent, const QString& title, const QString& description,
+               const QString& button_text, std::function<void()> command,
+               std::string_view accent = theme::BRAND_INDIGO,
+               std::string_view hover = theme::BRAND_INDIGO_HOVER);
+
+    QPushButton* button;
+};
+
+// An opaque card with a line of text over an indeterminate progress bar,
+// centred in its parent while a long task runs. It follows the parent's size
+// while shown. The progress bar is busy (and animates) only while the
+// overlay is shown, so a hidden overlay costs no timer.
+class BusyOverlay : public QFrame {
+    Q_OBJECT
+  public:
+    explicit BusyOverlay(QWidget* parent);
+
+    void show(const QString& text = QStringLiteral("Working..."));
+    void hide();
+
+    QLabel* label;
+    QProgressBar* progress;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void _center();
+};
+
+// The product name in the brand colours: "Kelvara" "Outlook" " by " "ZORVIK",
+// the large words at size, the small " by " on their middle line.
+class BrandWordmark : public QFrame {
+    Q_OBJECT
+  public:
+    explicit BrandWordmark(QWidget* master, int size = 44);
+
+    // Pixel size of the small " by ": size * 0.55 rounded down, at least 16.
+    [[nodiscard]] static int small_font_size(int size);
+};
+
+// One numbered feature: an accent stripe at the left edge, a number badge
+// and a title on one line, and a wrapped body under them.
+class FeatureTile : public QFrame {
+    Q_OBJECT
+  public:
+    FeatureTile(QWidget* master, const QString& number, const QString& title, const QString& body,
+                const theme::TileAccent& accent);
+};
+
+}  // namespace kelvara::ui

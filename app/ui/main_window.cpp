@@ -1,0 +1,452 @@
+#include "main_window.hpp"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "components.hpp"
+#include "config.hpp"
+#include "help_dialog.hpp"
+#include "logger.hpp"
+#include "outlook_service.hpp"
+#include "theme.hpp"
+#include "trust_badge.hpp"
+
+namespace kelvara::ui {
+namespace {
+
+// The Help button's hover fill: a darker amber that the palette does not name.
+constexpr std::string_view HELP_HOVER = "#E69F1C";
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+logger::Channel& log() {
+    static logger::Channel& channel = logger::get_logger("main_window");
+    return channel;
+}
+
+// The toolkit's light look with its own blue accents: Fusion in its standard
+// palette. It colours everything the window does not set itself, such as
+// the progress bar's track and the text of a disabled button.
+// Both are application-wide; a second window finds them in place.
+void use_light_appearance() {
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            QApplication::setStyle(fusion);
+        }
+    }
+    const QPalette standard = QApplication::style()->standardPalette();
+    if (QApplication::palette() != standard) QApplication::setPalette(standard);
+}
+
+}  // namespace
+
+bool restart_outlook_on_system(bool safe_mode) {
+    return outlook_service::restart_outlook(safe_mode);
+}
+
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
+                      const QString& text) {
+    if (kind == MessageKind::Info) {
+        QMessageBox::information(parent, title, text);
+    } else {
+        QMessageBox::critical(parent, title, text);
+    }
+}
+
+std::string locate_asset(std::string_view relative) { return config::resource_path(relative); }
+
+std::optional<virustotal::TrustResult> fetch_trust_score_on_system() {
+    return virustotal::fetch_trust_score();
+}
+
+QString without_https(std::string_view website) {
+    return qs(website).remove(QStringLiteral("https://"));
+}
+
+QString publisher_line(std::string_view publisher, std::string_view website) {
+    return qs(publisher) + QStringLiteral("  -  ") + without_https(website);
+}
+
+MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
+    use_light_appearance();
+
+    setObjectName(QStringLiteral("main_window"));
+    setWindowTitle(qs(config::APP_NAME));
+    setAccessibleName(qs(config::APP_NAME));
+    resize(1020, 720);
+    setMinimumSize(960, 680);
+    using theme::BORDER_SUBTLE;
+    setStyleSheet(
+        QStringLiteral("QMainWindow#main_window { background: %1; }\n")
+            .arg(theme::qcolor(theme::BG_GRADIENT_TOP)) +
+        frame_rules(QStringLiteral("header"), theme::SURFACE_HEADER, 0) +
+        frame_rules(QStringLiteral("header_divider"), BORDER_SUBTLE, 0) +
+        frame_rules(QStringLiteral("header_rule"), BORDER_SUBTLE, 0) +
+        button_rules(QStringLiteral("help_button"), theme::BRAND_AMBER, HELP_HOVER,
+                     theme::TEXT_PRIMARY, 8) +
+        frame_rules(QStringLiteral("footer"), theme::SURFACE_FOOTER, 0) +
+        QStringLiteral("#version_pill { background: %1; color: %2; border-radius: 8px;"
+                       " padding: 2px 10px; }\n")
+            .arg(theme::qcolor(theme::BRAND_INDIGO), theme::qcolor(theme::TEXT_ON_PRIMARY)) +
+        frame_rules(QStringLiteral("body"), theme::BG_GRADIENT_TOP, 0) +
+        frame_rules(QStringLiteral("hero_underline"), theme::BRAND_RED, 2) +
+        frame_rules(QStringLiteral("nudge_card"), theme::SURFACE_CARD_ALT, 10, BORDER_SUBTLE) +
+        button_rules(QStringLiteral("nudge_button"), theme::BRAND_INDIGO, theme::BRAND_INDIGO_HOVER,
+                     theme::TEXT_ON_PRIMARY, 8));
+
+    auto* root = new QWidget(this);
+    root->setObjectName(QStringLiteral("root"));
+    setCentralWidget(root);
+    _root = std::make_unique<Packer>(root, Packer::Axis::Vertical);
+
+    _set_window_icon();
+    _build_header();
+    _build_footer();
+    _build_body();
+
+    busy = new BusyOverlay(this);
+
+    // Reading order, whatever order the builders created the buttons in.
+    setTabOrder(help_btn, kelvara_card->button);
+    setTabOrder(kelvara_card->button, safe_card->button);
+    setTabOrder(safe_card->button, _nudge_btn);
+
+    refresh_status();
+    _start_trust_lookup();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::_set_window_icon() {
+    const QString path = QString::fromStdString(_deps.asset("assets/kvicon.ico"));
+    if (!QFileInfo::exists(path)) return;
+    // QIcon accepts any file named .ico; one that is no icon would replace
+    // the toolkit's own with nothing.
+    if (!QImageReader(path).canRead()) return;
+    const QIcon icon(path);
+    if (icon.isNull()) return;
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);  // the default of every window opened later
+}
+
+void MainWindow::_build_header() {
+    QFrame* header = make_frame(centralWidget(), QStringLiteral("header"));
+    header->setFixedHeight(86);
+    _root->pack(header, {}, Fill::X);
+    Packer row(header, Packer::Axis::Horizontal);
+
+    const QString logo_path = QString::fromStdString(_deps.asset("assets/logo.png"));
+    if (QFileInfo::exists(logo_path)) {
+        try {
+            QImageReader reader(logo_path);
+            QImage image = reader.read();
+            if (image.isNull()) {
+                log().debug("logo load failed: %s", reader.errorString().toStdString());
+            } else {
+                image.convertTo(QImage::Format_RGBA8888);
+                _logo_img = QPixmap::fromImage(
+                    image.scaled(160, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                auto* logo = new QLabel(header);
+                logo->setObjectName(QStringLiteral("header_logo"));
+                logo->setFixedSize(160, 60);
+                logo->setPixmap(_logo_img);
+                logo->setAccessibleName(qs(config::APP_NAME) + QStringLiteral(" logo"));
+                row.pack(logo, {24, 16, 12, 12});
+            }
+        } catch (const std::exception& e) {
+            _logo_img = QPixmap();
+            log().debug("logo load failed: %s", e.what());
+        }
+    }
+
+    QFrame* divider = make_frame(header, QStringLiteral("header_divider"));
+    divider->setFixedWidth(1);
+    row.pack(divider, {0, 0, 20, 20}, Fill::Y);
+
+    QFrame* title_box = make_frame(header, QStringLiteral("title_box"));
+    row.pack(title_box, {18, 18, 14, 14});
+    Packer titles(title_box, Packer::Axis::Vertical);
+    QLabel* title = make_label(title_box, QStringLiteral("Kelvara Outlook"),
+                               {theme::FONT_FAMILY_DISPLAY, 20, true}, theme::TEXT_PRIMARY);
+    title->setObjectName(QStringLiteral("header_title"));
+    titles.pack(title, {}, Fill::None, Anchor::West);
+    QLabel* publisher =
+        make_label(title_box, publisher_line(config::APP_PUBLISHER, config::APP_WEBSITE),
+                   theme::FONT_SUBTITLE, theme::TEXT_SECONDARY);
+    publisher->setObjectName(QStringLiteral("header_publisher"));
+    titles.pack(publisher, {}, Fill::None, Anchor::West);
+
+    QFrame* right = make_frame(header, QStringLiteral("header_right"));
+    row.pack(right, {22, 22, 18, 18}, Fill::None, Anchor::Center, false, Side::End);
+    Packer buttons(right, Packer::Axis::Horizontal);
+    help_btn = make_button(right, QStringLiteral("help_button"), QStringLiteral("Help"),
+                           theme::FONT_BUTTON_SM, QStringLiteral("Opens the How-to-Use guide"));
+    help_btn->setFixedSize(88, 36);
+    connect(help_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
+    buttons.pack(help_btn, {0, 10, 0, 0});
+
+    QFrame* rule = make_frame(centralWidget(), QStringLiteral("header_rule"));
+    rule->setFixedHeight(1);
+    _root->pack(rule, {}, Fill::X);
+}
+
+void MainWindow::_build_footer() {
+    QFrame* footer = make_frame(centralWidget(), QStringLiteral("footer"));
+    footer->setFixedHeight(52);
+    _root->pack(footer, {}, Fill::X, Anchor::Center, false, Side::End);
+    Packer row(footer, Packer::Axis::Horizontal);
+
+    QFrame* left = make_frame(footer, QStringLiteral("footer_left"));
+    row.pack(left, {22, 22, 12, 12});
+    Packer group(left, Packer::Axis::Horizontal);
+    auto* pill = new QLabel(QStringLiteral("v") + qs(config::APP_VERSION), left);
+    pill->setObjectName(QStringLiteral("version_pill"));
+    pill->setTextFormat(Qt::PlainText);
+    pill->setFont(theme::font(theme::FONT_SMALL_BOLD));
+    pill->setAccessibleName(QStringLiteral("Version ") + qs(config::APP_VERSION));
+    // A padded label would stretch to the row's height and lose its pill shape.
+    pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    group.pack(pill);
+    QLabel* website = make_label(left, QStringLiteral("   ") + qs(config::APP_WEBSITE),
+                                 theme::FONT_SMALL, theme::TEXT_ON_DARK);
+    website->setObjectName(QStringLiteral("footer_website"));
+    website->setAccessibleName(qs(config::APP_WEBSITE));
+    website->setCursor(Qt::PointingHandCursor);
+    group.pack(website);
+
+    // The trust badge: after the left group and before the notice, as a
+    // child of the footer itself, and only when switched on.
+    trust_badge = nullptr;
+    _trust_data.reset();
+    if (_deps.trust_badge_enabled) {
+        trust_badge = new QLabel(qs(TRUST_BADGE_CHECKING_TEXT), footer);
+        trust_badge->setObjectName(QStringLiteral("trust_badge"));
+        trust_badge->setTextFormat(Qt::PlainText);
+        trust_badge->setFont(theme::font(theme::FONT_SMALL_BOLD));
+        trust_badge->setCursor(Qt::PointingHandCursor);
+        // A padded label would stretch to the row's height and lose its pill shape.
+        trust_badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        trust_badge->setFocusPolicy(Qt::TabFocus);
+        trust_badge->setAccessibleDescription(
+            QStringLiteral("What VirusTotal reports about this program; opens its report page"));
+        trust_badge->installEventFilter(this);
+        _style_trust_badge(trust_badge_look(std::nullopt));
+        row.pack(trust_badge, {16, 16, 0, 0});
+    }
+
+    QLabel* notice = make_label(footer,
+                                QStringLiteral("Made by %1  |  Fix it fast, get back to work.")
+                                    .arg(qs(config::APP_PUBLISHER)),
+                                theme::FONT_SMALL, theme::TEXT_ON_DARK);
+    notice->setObjectName(QStringLiteral("footer_notice"));
+    row.pack(notice, {22, 22, 14, 14}, Fill::None, Anchor::Center, false, Side::End);
+}
+
+void MainWindow::_build_body() {
+    QFrame* body = make_frame(centralWidget(), QStringLiteral("body"));
+    _root->pack(body, {36, 36, 22, 18}, Fill::Both, Anchor::Center, true);
+    Packer column(body, Packer::Axis::Vertical);
+
+    // Hero block: wordmark, tagline, underline bar.
+    QFrame* hero = make_frame(body, QStringLiteral("hero"));
+    column.pack(hero, {0, 0, 0, 18}, Fill::X);
+    Packer hero_box(hero, Packer::Axis::Vertical);
+    hero_box.pack(new BrandWordmark(hero, 42), {}, Fill::None, Anchor::West);
+    QLabel* tagline = make_label(
+        hero, QStringLiteral(" Bringing stuck Outlook back to life - in a single click."),
+        theme::FONT_HERO_TAGLINE, theme::TEXT_SECONDARY);
+    tagline->setObjectName(QStringLiteral("hero_tagline"));
+    hero_box.pack(tagline, {0, 0, 2, 0}, Fill::None, Anchor::West);
+    QFrame* underline = make_frame(hero, QStringLiteral("hero_underline"));
+    underline->setFixedSize(100, 3);
+    hero_box.pack(underline, {0, 0, 10, 0}, Fill::None, Anchor::West);
+
+    // The two action cards, always equally wide.
+    QFrame* cards = make_frame(body, QStringLiteral("cards_row"));
+    column.pack(cards, {0, 0, 8, 18}, Fill::X);
+    kelvara_card = new ActionCard(
+        cards, QStringLiteral("Kelvara Outlook"),
+        QStringLiteral("Closes Outlook completely and starts it again with your normal profile."),
+        QStringLiteral("Restart Outlook"), [this] { _do_restart(false); }, theme::BRAND_INDIGO,
+        theme::BRAND_INDIGO_HOVER);
+    safe_card = new ActionCard(
+        cards, QStringLiteral("Start in Safe Mode"),
+        QStringLiteral("Launches Outlook with add-ins disabled - perfect for diagnostics."),
+        QStringLiteral("Start Safe Mode"), [this] { _do_restart(true); }, theme::BRAND_CORAL,
+        theme::BRAND_CORAL_HOVER);
+    uniform_row(cards, {kelvara_card, safe_card}, 12, 4);
+
+    QLabel* caption =
+        make_label(body, QStringLiteral("WHAT YOU GET"), theme::FONT_SMALL_BOLD, theme::TEXT_MUTED);
+    caption->setObjectName(QStringLiteral("showcase_caption"));
+    column.pack(caption, {0, 0, 8, 6}, Fill::None, Anchor::West);
+
+    QFrame* tiles = make_frame(body, QStringLiteral("tile_row"));
+    column.pack(tiles, {0, 0, 0, 6}, Fill::X);
+    uniform_row(
+        tiles,
+        {new FeatureTile(tiles, QStringLiteral("01"), QStringLiteral("One-Click Recovery"),
+                         QStringLiteral("Force-close a frozen Outlook and start it fresh - "
+                                        "no Task Manager needed."),
+                         theme::TILE_ACCENTS[0]),
+         new FeatureTile(tiles, QStringLiteral("02"), QStringLiteral("Add-in Troubleshooting"),
+                         QStringLiteral("Open Outlook in Safe Mode to diagnose misbehaving "
+                                        "add-ins and profiles."),
+                         theme::TILE_ACCENTS[1])},
+        10);
+
+    // Help nudge: two lines of invitation and the button to the guide.
+    QFrame* nudge = make_frame(body, QStringLiteral("nudge_card"));
+    column.pack(nudge, {0, 0, 16, 0}, Fill::X);
+    Packer nudge_row(nudge, Packer::Axis::Horizontal);
+    QFrame* text = make_frame(nudge, QStringLiteral("nudge_text"));
+    nudge_row.pack(text, {18, 18, 14, 14}, Fill::X, Anchor::Center, true);
+    Packer lines(text, Packer::Axis::Vertical);
+    const QString heading_text =
+        QStringLiteral("New here? Take a minute to see how Kelvara Outlook works.");
+    const QString detail_text =
+        QStringLiteral("The How-to-Use guide walks you through every step, one at a time.");
+    QLabel* heading = make_label(text, heading_text, theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
+    heading->setObjectName(QStringLiteral("nudge_heading"));
+    lines.pack(heading, {}, Fill::None, Anchor::West);
+    QLabel* detail = make_label(text, detail_text, theme::FONT_SMALL, theme::TEXT_SECONDARY);
+    detail->setObjectName(QStringLiteral("nudge_detail"));
+    lines.pack(detail, {0, 0, 2, 0}, Fill::None, Anchor::West);
+    nudge->setAccessibleName(heading_text);
+    nudge->setAccessibleDescription(detail_text);
+
+    _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"),
+                             QStringLiteral("Open How-to-Use"), theme::FONT_BUTTON_SM, detail_text);
+    _nudge_btn->setFixedSize(170, 38);
+    connect(_nudge_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
+    nudge_row.pack(_nudge_btn, {18, 18, 14, 14}, Fill::None, Anchor::Center, false, Side::End);
+}
+
+void MainWindow::refresh_status() {
+    kelvara_card->button->setEnabled(true);
+    safe_card->button->setEnabled(true);
+}
+
+void MainWindow::_on_help() { new HelpDialog(this, _deps.open_link); }
+
+void MainWindow::_do_restart(bool safe_mode) {
+    busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
+                         : QStringLiteral("Restoring Outlook..."));
+    _focus_before_restart = focusWidget();
+    kelvara_card->button->setEnabled(false);
+    safe_card->button->setEnabled(false);
+
+    // The worker touches no widget: it posts its outcome to the application
+    // object, and the window, if it still exists then, takes it from there.
+    std::thread([restart = _deps.restart, safe_mode, self = QPointer<MainWindow>(this)]() mutable {
+        bool ok = false;
+        try {
+            ok = restart(safe_mode);
+        } catch (...) {
+            ok = false;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self = std::move(self), ok, safe_mode] {
+                if (self) self->_finish_restart(ok, safe_mode);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void MainWindow::_finish_restart(bool ok, bool safe_mode) {
+    busy->hide();
+    refresh_status();
+    // Disabling the pressed button moved the keyboard focus away; give it back.
+    if (_focus_before_restart == kelvara_card->button ||
+        _focus_before_restart == safe_card->button) {
+        _focus_before_restart->setFocus(Qt::OtherFocusReason);
+    }
+    if (ok) {
+        _deps.message(
+            this, MessageKind::Info, qs(config::APP_NAME),
+            QStringLiteral("Outlook has been restarted in %1.")
+                .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode")));
+    } else {
+        _deps.message(
+            this, MessageKind::Error, qs(config::APP_NAME),
+            QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    }
+}
+
+void MainWindow::_start_trust_lookup() {
+    if (!_deps.trust_badge_enabled || trust_badge == nullptr) return;
+    // One lookup per window, on a worker that is never joined. Like the
+    // restart worker it posts to the application object, and a result that
+    // arrives after the window is gone is dropped.
+    std::thread([fetch = _deps.fetch_trust, self = QPointer<MainWindow>(this)]() mutable {
+        std::optional<virustotal::TrustResult> result;
+        try {
+            result = fetch();
+        } catch (...) {
+            result.reset();
+        }
+        if (!result) return;  // the badge keeps its "checking" look
+        QMetaObject::invokeMethod(
+            qApp,
+            [self = std::move(self), data = std::move(*result)] {
+                if (self) self->_apply_trust_badge(data);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void MainWindow::_style_trust_badge(const BadgeLook& look) {
+    trust_badge->setText(look.text);
+    trust_badge->setAccessibleName(look.text);
+    trust_badge->setStyleSheet(
+        QStringLiteral("QLabel#trust_badge { background: %1; color: %2; border-radius: 8px;"
+                       " padding: 3px 12px; }")
+            .arg(theme::qcolor(look.fill), theme::qcolor(look.text_colour)));
+}
+
+void MainWindow::_apply_trust_badge(const virustotal::TrustResult& data) {
+    if (trust_badge == nullptr) return;
+    _trust_data = data;
+    _style_trust_badge(trust_badge_look(_trust_data));
+}
+
+void MainWindow::_on_trust_badge_click() {
+    if (!_trust_data) return;
+    if (auto url = report_url_to_open(*_trust_data, _deps.trust_report_pages)) _deps.open_link(*url);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == trust_badge && trust_badge != nullptr) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            _on_trust_badge_click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                _on_trust_badge_click();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kelvara::ui

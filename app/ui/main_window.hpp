@@ -1,0 +1,112 @@
+#pragma once
+// The program's one top-level window: a white header (logo, title, publisher
+// line, Help button), the body with the two action cards inside the showcase
+// (wordmark, tagline, feature tiles, help nudge), and a dark footer (version,
+// website, notice). A click on a card restarts Outlook on a worker thread
+// behind the busy overlay and reports the outcome in a message box.
+//
+// The window owns every widget it shows. What touches the system comes in
+// through MainWindowDeps, whose defaults are the production ones, so tests
+// can run the window without Outlook, without blocking message boxes and
+// without the program's assets.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config.hpp"
+#include "links.hpp"
+#include "virustotal.hpp"
+
+class QLabel;
+class QPushButton;
+
+namespace kelvara::ui {
+
+class ActionCard;
+struct BadgeLook;
+class BusyOverlay;
+class Packer;
+
+enum class MessageKind { Info, Error };
+
+// Closes and relaunches Outlook; blocks until done; true on success.
+using RestartFn = std::function<bool(bool safe_mode)>;
+// Shows a modal message box over parent and returns when it is dismissed.
+using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
+                                     const QString& text)>;
+// Full path of an asset given relative to the asset root ("assets/logo.png").
+using AssetLocator = std::function<std::string(std::string_view relative)>;
+// Looks up the trust score of the running build; blocks; may give no result.
+using TrustFetchFn = std::function<std::optional<virustotal::TrustResult>()>;
+
+// outlook_service::restart_outlook on the real system.
+bool restart_outlook_on_system(bool safe_mode);
+// QMessageBox::information or QMessageBox::critical.
+void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
+// config::resource_path.
+std::string locate_asset(std::string_view relative);
+// virustotal::fetch_trust_score with the compiled-in settings.
+std::optional<virustotal::TrustResult> fetch_trust_score_on_system();
+
+struct MainWindowDeps {
+    RestartFn restart = restart_outlook_on_system;
+    MessageFn message = show_message_box;
+    LinkOpener open_link = open_in_system;
+    AssetLocator asset = locate_asset;
+    // The footer's trust badge: the switch, the lookup, and the report pages
+    // under which a click may open an address.
+    bool trust_badge_enabled = config::VIRUSTOTAL_ENABLED;
+    TrustFetchFn fetch_trust = fetch_trust_score_on_system;
+    std::string trust_report_pages = virustotal::VT_GUI_URL();
+};
+
+// website with every "https://" taken out, as the header shows it.
+[[nodiscard]] QString without_https(std::string_view website);
+// The header's publisher line: publisher, "  -  ", website without "https://".
+[[nodiscard]] QString publisher_line(std::string_view publisher, std::string_view website);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(MainWindowDeps deps = {});
+    ~MainWindow() override;
+
+    // Brings the action buttons to their resting state: both enabled.
+    void refresh_status();
+
+    ActionCard* kelvara_card = nullptr;
+    ActionCard* safe_card = nullptr;
+    BusyOverlay* busy = nullptr;
+    QPushButton* help_btn = nullptr;
+    QLabel* trust_badge = nullptr;  // created in the footer when the trust badge is on
+
+  private:
+    void _set_window_icon();
+    void _build_header();
+    void _build_footer();
+    void _build_body();
+    void _on_help();
+    void _do_restart(bool safe_mode);
+    void _finish_restart(bool ok, bool safe_mode);
+    void _start_trust_lookup();
+    void _apply_trust_badge(const virustotal::TrustResult& data);
+    void _on_trust_badge_click();
+    void _style_trust_badge(const BadgeLook& look);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    MainWindowDeps _deps;
+    std::unique_ptr<Packer> _root;  // the central widget's packing, top to bottom
+    QPixmap _logo_img;              // set only when the header logo loaded
+    QPushButton* _nudge_btn = nullptr;
+    QPointer<QWidget> _focus_before_restart;
+    std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
+};
+
+}  // namespace kelvara::ui

@@ -1,0 +1,84 @@
+#include "startup.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace kelvara::ui {
+namespace {
+
+bool is_set(const config::EnvLookup& env, std::string_view name) {
+    const auto value = env(name);
+    return value && !value->empty();
+}
+
+std::string lower_trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> missing_unix_display(const config::EnvLookup& env) {
+    const bool x11 = is_set(env, "DISPLAY");
+    const bool wayland = is_set(env, "WAYLAND_DISPLAY");
+
+    std::vector<std::string> plugins;
+    const std::optional<std::string> platform = env("QT_QPA_PLATFORM");
+    std::string_view rest = platform ? std::string_view(*platform) : std::string_view{};
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        const std::string_view entry = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (std::string name = lower_trimmed(entry.substr(0, entry.find(':'))); !name.empty()) {
+            plugins.push_back(std::move(name));
+        }
+    }
+
+    if (plugins.empty()) {
+        if (x11 || wayland) return std::nullopt;
+        return "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    bool wants_x11 = false;
+    bool wants_wayland = false;
+    for (const std::string& name : plugins) {
+        if (name == "xcb") {
+            if (x11) return std::nullopt;
+            wants_x11 = true;
+        } else if (name.starts_with("wayland")) {
+            if (wayland) return std::nullopt;
+            wants_wayland = true;
+        } else {
+            // offscreen, minimal, vnc, linuxfb, eglfs ... need no window system;
+            // a plugin of any other kind is the toolkit's to judge.
+            return std::nullopt;
+        }
+    }
+    const char* missing = wants_x11 && wants_wayland ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                          : wants_x11                ? "DISPLAY is not set"
+                                                     : "WAYLAND_DISPLAY is not set";
+    return "no display available for QT_QPA_PLATFORM=" + *platform + ": " + missing;
+}
+
+std::optional<std::string> missing_display(const config::EnvLookup& env) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)env;
+    return std::nullopt;
+#else
+    return missing_unix_display(env);
+#endif
+}
+
+QString startup_error_text(std::string_view what) {
+    return QStringLiteral("The application could not start.\n\n") +
+           QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())) +
+           QStringLiteral("\n\nPlease contact ZORVIK support.");
+}
+
+}  // namespace kelvara::ui

@@ -1,0 +1,146 @@
+#pragma once
+// The trust-score lookup: hashes the program's own executable, asks the
+// VirusTotal file-report endpoint (API v3) about that digest once per run, and
+// keeps the answers that describe the build in a small JSON cache in the data
+// folder. Only the digest leaves the machine. Everything the lookup reads from
+// its surroundings comes in through one Settings value, so that the compiled-in
+// configuration is the default and tests can replace each part. No failure
+// leaves this module as an exception; it reports through its result and its
+// "virustotal" log channel. The API key never reaches the log.
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvara::virustotal {
+
+using json = nlohmann::ordered_json;
+
+// The record the lookup returns, the cache stores and the badge renders: a
+// JSON object whose members depend on `status` ("ok", "unseen",
+// "unavailable"). A result read back from a damaged cache can hold members of
+// the wrong kind, so readers go through to_whole_number and type checks.
+using TrustResult = json;
+
+// Unix time in seconds, fraction included.
+using Clock = std::function<double()>;
+
+struct Settings {
+    bool enabled = false;
+    std::string api_key;
+    // Scheme and host of the service, without a path ("https://www.virustotal.com").
+    std::string service_url;
+    std::string user_agent;
+    int timeout_seconds = 15;
+    int cache_ttl_hours = 24;
+    std::filesystem::path cache_file;
+    // The file that stands for the running build.
+    std::filesystem::path executable;
+    Clock now;
+    // PEM text of root certificates that this one request trusts instead of the
+    // system's store. Empty in the program, which verifies against the
+    // system's trusted roots; tests name the CA of their local server here.
+    std::string trusted_roots_pem;
+
+    // The compiled-in configuration: switch, key, service address, time-out,
+    // lifetime, VT_CACHE_FILE, the running executable and the system clock.
+    [[nodiscard]] static Settings defaults();
+
+    // VT_API_URL and VT_GUI_URL for this service address.
+    [[nodiscard]] std::string api_url() const { return service_url + "/api/v3/files"; }
+    [[nodiscard]] std::string gui_url() const { return service_url + "/gui/file"; }
+};
+
+// The module's constants for the compiled-in service address.
+[[nodiscard]] std::string VT_API_URL();
+[[nodiscard]] std::string VT_GUI_URL();
+// vt_cache.json in APP_DIR.
+[[nodiscard]] std::filesystem::path VT_CACHE_FILE();
+
+// Builders of the three kinds of result, their members in the cache's order.
+[[nodiscard]] TrustResult make_ok_result(const std::string& sha256, long long total,
+                                         long long clean, long long malicious, long long suspicious,
+                                         const std::string& gui_url);
+[[nodiscard]] TrustResult make_unseen_result(const std::string& sha256, const std::string& gui_url);
+[[nodiscard]] TrustResult make_unavailable_result(const std::string& sha256,
+                                                  bool rate_limited = false);
+
+// The one conversion of counters to whole numbers: a finite number with its
+// fraction cut off toward zero, true/false as 1/0, a text holding an optionally
+// signed whole decimal number with blanks around it. Nothing else converts
+// (null, other texts, lists, objects, NaN, infinities), nor a value outside
+// the range of long long.
+[[nodiscard]] std::optional<long long> to_whole_number(const json& value);
+
+// True for the values that count as empty: null, false, 0, "", [] and {}.
+[[nodiscard]] bool is_empty_value(const json& value);
+
+// The Python-compatible one-line layout of the cache file: ", " and ": "
+// separators, every character outside ASCII as a \uXXXX escape, floats in
+// their shortest round-trip form. Nullopt when the value nests too deeply.
+[[nodiscard]] std::optional<std::string> dump_cache_layout(const json& value);
+
+// Public operations.
+
+// The trust score of the running build, or no result when the lookup is
+// switched off (switch off or key empty) or the executable cannot be hashed.
+// Blocks while hashing and, at most once, while waiting for the service; call
+// it off the UI thread. Never throws.
+[[nodiscard]] std::optional<TrustResult> fetch_trust_score(
+    const Settings& settings = Settings::defaults());
+
+// SHA-256 of the executable in 64 lowercase hexadecimal digits; nullopt and
+// "path: system error text" in `error` when it cannot be located, opened or read.
+[[nodiscard]] std::optional<std::string> compute_executable_sha256(
+    std::string& error, const Settings& settings = Settings::defaults());
+
+// Internal operations, public for the tests.
+
+// The path of the running executable as the system reports it.
+[[nodiscard]] std::filesystem::path _executable_path();
+
+// The cache object; an empty object when the file is missing, unreadable, not
+// UTF-8 (a byte-order mark included), not JSON or not a JSON object.
+[[nodiscard]] json _load_cache(const Settings& settings = Settings::defaults());
+
+// Rewrites the whole cache file in place. False (and a DEBUG record) when the
+// file cannot be written.
+bool _save_cache(const json& data, const Settings& settings = Settings::defaults());
+
+// The stored result when the digest's entry is fresh, else nullopt.
+[[nodiscard]] std::optional<TrustResult> _cached_lookup(
+    const std::string& sha256, const Settings& settings = Settings::defaults());
+
+// Stores a new entry for the digest, in place when one exists, and rewrites the file.
+void _store_lookup(const std::string& sha256, const TrustResult& data,
+                   const Settings& settings = Settings::defaults());
+
+// The "ok" result for the counters of a 200 answer; nullopt when the answer
+// is not laid out as the counter reading requires.
+[[nodiscard]] std::optional<TrustResult> _parse_stats(
+    const json& payload, const std::string& sha256,
+    const Settings& settings = Settings::defaults());
+
+// What a received byte stream holds of one HTTP/1.x answer: complete (status
+// and body, with chunked or Content-Length framing, or up to the close),
+// incomplete (wait for more), or malformed (with the reason). Interim 1xx
+// answers are skipped.
+struct HttpAnswer {
+    enum class State { Incomplete, Complete, Malformed };
+    State state = State::Incomplete;
+    int status = 0;
+    std::string body;
+    std::string problem;
+};
+inline constexpr std::size_t MAX_ANSWER_HEAD_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_ANSWER_BODY_BYTES = 16 * 1024 * 1024;
+[[nodiscard]] HttpAnswer _read_http_answer(std::string_view bytes, bool closed);
+
+// One GET of the file report over a new TLS connection; always a result.
+[[nodiscard]] TrustResult _lookup_remote(const std::string& sha256,
+                                         const Settings& settings = Settings::defaults());
+
+}  // namespace kelvara::virustotal

@@ -1,0 +1,96 @@
+// Hashing throughput of the trust lookup's executable digest on a 64 MiB
+// file, beside the system's sha256sum on the same file. The digest runs on
+// the trust worker at every start, so this bounds how long a large build
+// keeps the badge at "checking".
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "logger.hpp"
+#include "virustotal.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace vt = kelvara::virustotal;
+
+constexpr std::int64_t FILE_BYTES = 64LL * 1024 * 1024;
+
+fs::path work_dir() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / "kelvara_bench_sha256";
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// 64 MiB of pseudo-random bytes, written once per run.
+const fs::path& bench_file() {
+    static const fs::path file = [] {
+        const fs::path f = work_dir() / "payload.bin";
+        std::mt19937_64 random(20261220);
+        std::vector<std::uint64_t> block(1 << 16);
+        std::ofstream out(f, std::ios::binary | std::ios::trunc);
+        for (std::int64_t written = 0; written < FILE_BYTES;
+             written += static_cast<std::int64_t>(block.size() * sizeof(std::uint64_t))) {
+            for (auto& word : block) word = random();
+            out.write(reinterpret_cast<const char*>(block.data()),
+                      static_cast<std::streamsize>(block.size() * sizeof(std::uint64_t)));
+        }
+        return f;
+    }();
+    return file;
+}
+
+void BM_compute_executable_sha256(benchmark::State& state) {
+    vt::Settings settings;
+    settings.executable = bench_file();
+    for (auto _ : state) {
+        std::string error;
+        auto digest = vt::compute_executable_sha256(error, settings);
+        if (!digest) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(digest);
+    }
+    state.SetBytesProcessed(state.iterations() * FILE_BYTES);
+}
+BENCHMARK(BM_compute_executable_sha256)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference: coreutils' sha256sum in a child process (start-up included,
+// a few milliseconds of the figure).
+void BM_sha256sum(benchmark::State& state) {
+    const std::string command = "sha256sum '" + bench_file().string() + "' > /dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("sha256sum failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * FILE_BYTES);
+}
+BENCHMARK(BM_sha256sum)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Each digest writes an INFO record; keep them out of the user's data folder.
+    if (kelvara::logger::configure({.file = work_dir() / "bench.log"})) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(work_dir(), ec);
+    return 0;
+}

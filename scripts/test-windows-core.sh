@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Cross-builds the Qt-free core and its tests for 64-bit Windows and runs them
+# under Wine in a throwaway prefix: core_tests.exe (the portable logic) and
+# win32_tests.exe (the Windows platform layer against the real Windows API,
+# Wine's taskkill, cmd and registry, with stand-in programs).
+#
+#   scripts/test-windows-core.sh [build-folder]     (default: build-win)
+#
+# Installs its Debian packages first when they are missing. Exits non-zero
+# when the build or any test fails.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build-win}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=${KELVARA_JOBS:-6}
+started=$(date +%s)
+
+# --- packages ---------------------------------------------------------------
+need=()
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
+command -v wine >/dev/null || need+=(wine)
+[ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null || need+=(wine64)
+command -v cmake >/dev/null || need+=(cmake)
+command -v ninja >/dev/null || need+=(ninja-build)
+[ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+if [ ${#need[@]} -gt 0 ]; then
+    echo "== installing ${need[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${need[@]}"
+fi
+
+# --- build ------------------------------------------------------------------
+echo "== building into $build"
+cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKELVARA_WITH_QT=OFF -DKELVARA_BUILD_BENCH=OFF -DKELVARA_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" --parallel "$jobs" --target core_tests win32_tests
+
+# --- a fresh Wine prefix -----------------------------------------------------
+export WINEPREFIX="$build/wineprefix"
+export WINEDLLOVERRIDES="mscoree,mshtml="   # no .NET or HTML engine installers
+export WINEDEBUG=-all
+export LC_ALL=C.UTF-8                       # ANSI code page 1252 in the prefix
+unset DISPLAY WAYLAND_DISPLAY               # console programs only; no windows anywhere
+if [ -x /usr/lib/wine/wine64 ]; then
+    wine=/usr/lib/wine/wine64
+    export WINELOADER=$wine
+elif command -v wine64 >/dev/null; then
+    wine=wine64
+else
+    wine=wine
+fi
+
+cleanup() { wineserver -k >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+
+rm -rf "$WINEPREFIX"
+echo "== wineboot in $WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+# --- tests ------------------------------------------------------------------
+failed=()
+run() {
+    local exe=$1
+    echo "== $(basename "$exe")"
+    # Each run has an upper bound, so a hang fails the suite instead of stalling it.
+    if (cd "$(dirname "$exe")" && timeout 300 "$wine" "$(basename "$exe")" \
+            --gtest_brief="${GTEST_BRIEF:-1}" </dev/null); then
+        :
+    else
+        failed+=("$(basename "$exe")")
+    fi
+}
+run "$build/tests/core_tests.exe"
+run "$build/tests/windows/win32_tests.exe"
+
+# Stand-ins a failed test may have left behind go with the prefix's server.
+cleanup
+echo "== $(( $(date +%s) - started )) s in all"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED: ${failed[*]}" >&2
+    exit 1
+fi
+echo "all Windows tests passed"

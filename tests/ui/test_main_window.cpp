@@ -1,0 +1,510 @@
+// The main window as a user meets it: texts, geometry, the restart flow
+// behind the busy overlay, keyboard use, and the window without its assets.
+// Outlook, message boxes and links are fakes; the assets come from the
+// source tree or from a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "components.hpp"
+#include "config.hpp"
+#include "main_window.hpp"
+#include "qt_printers.hpp"
+#include "theme.hpp"
+
+namespace kelvara::ui {
+namespace {
+
+const QString APP_NAME = QString::fromUtf8(config::APP_NAME.data());
+
+struct Message {
+    MessageKind kind;
+    QString title;
+    QString text;
+};
+
+// What the fakes saw, shared with the worker thread and outliving the window.
+struct Fakes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool result = true;
+    std::vector<bool> restarts;  // safe_mode of each call, in order
+    int returned = 0;
+    std::vector<Message> messages;  // UI thread only
+
+    void release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    int calls() {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(restarts.size());
+    }
+    int finished() {
+        std::lock_guard lock(mutex);
+        return returned;
+    }
+};
+
+MainWindowDeps fake_deps(const std::shared_ptr<Fakes>& fakes, const std::string& asset_root) {
+    MainWindowDeps deps;
+    deps.restart = [fakes](bool safe_mode) {
+        std::unique_lock lock(fakes->mutex);
+        fakes->restarts.push_back(safe_mode);
+        fakes->changed.wait(lock, [&] { return fakes->released; });
+        ++fakes->returned;
+        return fakes->result;
+    };
+    deps.message = [fakes](QWidget*, MessageKind kind, const QString& title, const QString& text) {
+        fakes->messages.push_back({kind, title, text});
+    };
+    deps.open_link = [](const QString&) {};
+    deps.asset = [asset_root](std::string_view relative) {
+        return asset_root + "/" + std::string(relative);
+    };
+    return deps;
+}
+
+std::string source_assets() { return KELVARA_SOURCE_DIR; }
+
+template <class T = QWidget>
+T* child(QWidget& root, const char* name) {
+    T* found = root.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// A widget's rectangle in the coordinates of the window.
+QRect in_window(QWidget& window, QWidget* w) {
+    return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QApplication::setWindowIcon(QIcon());
+        fakes = std::make_shared<Fakes>();
+        ASSERT_TRUE(empty_assets.isValid());
+    }
+    void TearDown() override {
+        // Let every worker this test started finish, and drop what it posts.
+        fakes->release();
+        const int started = fakes->calls();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == started; }, 5000));
+        window.reset();
+        QTest::qWait(20);
+    }
+
+    MainWindow& open(const std::string& asset_root, QSize size = {1020, 720}) {
+        window = std::make_unique<MainWindow>(fake_deps(fakes, asset_root));
+        window->resize(size);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        return *window;
+    }
+
+    bool wait_for_message() {
+        return QTest::qWaitFor([&] { return !fakes->messages.empty(); }, 5000);
+    }
+
+    std::shared_ptr<Fakes> fakes;
+    QTemporaryDir empty_assets;
+    std::unique_ptr<MainWindow> window;
+};
+
+// --- Texts ----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, ShowsTheTextsOfHeaderBodyAndFooter) {
+    MainWindow& w = open(source_assets());
+    EXPECT_EQ(w.windowTitle(), APP_NAME);
+    EXPECT_EQ(w.minimumSize(), QSize(960, 680));
+
+    struct Text {
+        const char* name;
+        QString text;
+    };
+    const Text texts[] = {
+        {"header_title", QStringLiteral("Kelvara Outlook")},
+        {"header_publisher", QStringLiteral("Zorvik  -  www.zorvik.com")},
+        {"version_pill", QStringLiteral("v2.0.0")},
+        {"footer_website", QStringLiteral("   https://www.zorvik.com")},
+        {"hero_tagline",
+         QStringLiteral(" Bringing stuck Outlook back to life - in a single click.")},
+        {"showcase_caption", QStringLiteral("WHAT YOU GET")},
+    };
+    for (const Text& t : texts) {
+        if (auto* label = child<QLabel>(w, t.name)) {
+            EXPECT_EQ(label->text(), t.text) << t.name;
+        }
+    }
+    auto* notice = child<QLabel>(w, "footer_notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("Zorvik")));
+    EXPECT_EQ(child<QLabel>(w, "header_title")->font().pixelSize(), 20);
+
+    EXPECT_EQ(w.help_btn->text(), QStringLiteral("Help"));
+    EXPECT_EQ(w.help_btn->size(), QSize(88, 36));
+    auto* nudge = child<QPushButton>(w, "nudge_button");
+    EXPECT_EQ(nudge->text(), QStringLiteral("Open How-to-Use"));
+    EXPECT_EQ(nudge->size(), QSize(170, 38));
+    EXPECT_EQ(child<QFrame>(w, "hero_underline")->size(), QSize(100, 3));
+
+    auto card_title = [](ActionCard* card) {
+        return card->findChild<QLabel*>(QStringLiteral("action_card_title"))->text();
+    };
+    EXPECT_EQ(card_title(w.kelvara_card), QStringLiteral("Kelvara Outlook"));
+    EXPECT_EQ(w.kelvara_card->button->text(), QStringLiteral("Restart Outlook"));
+    EXPECT_EQ(card_title(w.safe_card), QStringLiteral("Start in Safe Mode"));
+    EXPECT_EQ(w.safe_card->button->text(), QStringLiteral("Start Safe Mode"));
+
+    const QList<FeatureTile*> tiles = w.findChildren<FeatureTile*>();
+    ASSERT_EQ(tiles.size(), 2);
+    const QString titles[] = {QStringLiteral("One-Click Recovery"),
+                              QStringLiteral("Add-in Troubleshooting")};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(tiles[i]->findChild<QLabel*>(QStringLiteral("feature_tile_number"))->text(),
+                  QStringLiteral("0%1").arg(i + 1));
+        EXPECT_EQ(tiles[i]->findChild<QLabel*>(QStringLiteral("feature_tile_title"))->text(),
+                  titles[i]);
+    }
+
+    EXPECT_EQ(w.trust_badge, nullptr);
+    EXPECT_FALSE(w.busy->isVisible());
+    EXPECT_TRUE(w.kelvara_card->button->isEnabled());
+    EXPECT_TRUE(w.safe_card->button->isEnabled());
+}
+
+struct PublisherCase {
+    std::string_view website;
+    const char* line;
+};
+
+class PublisherLine : public ::testing::TestWithParam<PublisherCase> {};
+
+TEST_P(PublisherLine, DropsEveryHttpsPrefixAndNothingElse) {
+    EXPECT_EQ(publisher_line("Zorvik", GetParam().website), QString::fromUtf8(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Websites, PublisherLine,
+    ::testing::Values(PublisherCase{"https://www.zorvik.com", "Zorvik  -  www.zorvik.com"},
+                      PublisherCase{"http://www.zorvik.com", "Zorvik  -  http://www.zorvik.com"},
+                      PublisherCase{"www.zorvik.com", "Zorvik  -  www.zorvik.com"},
+                      PublisherCase{"https://a.example/https://b", "Zorvik  -  a.example/b"},
+                      PublisherCase{"", "Zorvik  -  "}));
+
+// --- Geometry ---------------------------------------------------------------------
+
+class MainWindowGeometry : public MainWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(MainWindowGeometry, KeepsHeaderAndFooterFixedAndSharesTheWidthEqually) {
+    const QSize size = GetParam();
+    MainWindow& w = open(source_assets(), size);
+    ASSERT_EQ(w.size(), size);
+
+    const QRect header = in_window(w, child(w, "header"));
+    const QRect rule = in_window(w, child(w, "header_rule"));
+    const QRect footer = in_window(w, child(w, "footer"));
+    const QRect body = in_window(w, child(w, "body"));
+    EXPECT_EQ(header, QRect(0, 0, size.width(), 86));
+    EXPECT_EQ(rule, QRect(0, 86, size.width(), 1));
+    EXPECT_EQ(footer, QRect(0, size.height() - 52, size.width(), 52));
+    EXPECT_EQ(body, QRect(36, 87 + 22, size.width() - 72, footer.top() - 18 - (87 + 22)));
+
+    // Equal widths; an odd body width leaves one pixel that one column takes.
+    const int odd = body.width() % 2;
+    const QRect left = in_window(w, w.kelvara_card);
+    const QRect right = in_window(w, w.safe_card);
+    EXPECT_LE(std::abs(left.width() - right.width()), odd);
+    EXPECT_EQ(left.left(), body.left());
+    EXPECT_EQ(right.right(), body.right());
+    EXPECT_EQ(right.left() - left.right() - 1, 24);
+    EXPECT_EQ(left.top(), right.top());
+
+    const QList<FeatureTile*> tiles = w.findChildren<FeatureTile*>();
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_LE(std::abs(tiles[0]->width() - tiles[1]->width()), odd);
+    EXPECT_EQ(tiles[0]->height(), tiles[1]->height());
+    EXPECT_EQ(in_window(w, tiles[0]).left(), body.left());
+    EXPECT_EQ(in_window(w, tiles[1]).right(), body.right());
+
+    // The nudge card spans the body and keeps its button at its right edge.
+    QWidget* nudge = child(w, "nudge_card");
+    auto* button = child<QPushButton>(w, "nudge_button");
+    EXPECT_EQ(in_window(w, nudge).left(), body.left());
+    EXPECT_EQ(in_window(w, nudge).right(), body.right());
+    EXPECT_EQ(button->geometry().right(), nudge->contentsRect().right() - 18);
+    EXPECT_EQ(button->size(), QSize(170, 38));
+
+    // Help button: 22 + 10 px from the header's right edge.
+    EXPECT_EQ(in_window(w, w.help_btn).right(), size.width() - 1 - 32);
+    // The hero block and the caption stay at the body's left edge.
+    EXPECT_EQ(in_window(w, child(w, "brand_wordmark")).left(), body.left());
+    EXPECT_EQ(in_window(w, child(w, "showcase_caption")).left(), body.left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowGeometry,
+                         ::testing::Values(QSize(960, 680), QSize(1020, 720), QSize(1400, 900),
+                                           QSize(1401, 901)));
+
+TEST_F(MainWindowTest, GrowingTheWindowWidensTheTilesAlikeAndTheNudgeTextColumn) {
+    MainWindow& w = open(source_assets(), {960, 680});
+    const QList<FeatureTile*> tiles = w.findChildren<FeatureTile*>();
+    ASSERT_EQ(tiles.size(), 2);
+    QWidget* text = child(w, "nudge_text");
+    const int tile0 = tiles[0]->width();
+    const int tile1 = tiles[1]->width();
+    const int column = text->width();
+
+    w.resize(1360, 680);
+    QApplication::processEvents();
+    EXPECT_EQ(tiles[0]->width() - tile0, 200);
+    EXPECT_EQ(tiles[1]->width() - tile1, 200);
+    EXPECT_EQ(text->width() - column, 400);
+}
+
+// --- Assets -----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, WithItsAssetsShowsTheLogoBeforeTheDividerAndTakesTheIcon) {
+    MainWindow& w = open(source_assets());
+    auto* logo = child<QLabel>(w, "header_logo");
+    ASSERT_NE(logo, nullptr);
+    const QRect at = in_window(w, logo);
+    EXPECT_EQ(at, QRect(24, 13, 160, 60));  // centred in the 86 px header
+    EXPECT_EQ(logo->pixmap().size(), QSize(160, 60));
+    EXPECT_EQ(in_window(w, child(w, "header_divider")).left(), 24 + 160 + 16);
+
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const QList<QSize> sizes = w.windowIcon().availableSizes();
+    for (int edge : {16, 32, 48, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(edge, edge))) << edge;
+    }
+}
+
+TEST_F(MainWindowTest, WithoutAssetsTheHeaderStartsWithTheDividerAndTheIconIsTheToolkits) {
+    MainWindow& w = open(empty_assets.path().toStdString());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("header_logo")), nullptr);
+    const QRect divider = in_window(w, child(w, "header_divider"));
+    EXPECT_EQ(divider.left(), 0);
+    EXPECT_EQ(divider.top(), 20);
+    EXPECT_EQ(divider.height(), 86 - 40);
+    EXPECT_TRUE(w.windowIcon().isNull());
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, AnUnreadableLogoIsLeftOutLikeAMissingOne) {
+    const QString folder = empty_assets.path() + QStringLiteral("/assets");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::ofstream(folder.toStdString() + "/logo.png") << "not an image";
+    std::ofstream(folder.toStdString() + "/kvicon.ico") << "not an icon either";
+    MainWindow& w = open(empty_assets.path().toStdString());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("header_logo")), nullptr);
+    EXPECT_EQ(in_window(w, child(w, "header_divider")).left(), 0);
+    EXPECT_TRUE(w.windowIcon().isNull());
+}
+
+// --- Restart flow -----------------------------------------------------------------
+
+struct RestartCase {
+    bool safe_mode;
+    bool ok;
+    const char* busy_text;
+    MessageKind kind;
+    const char* message;
+};
+
+class RestartFlow : public MainWindowTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartFlow, RunsBehindTheOverlayAndReportsTheOutcome) {
+    const RestartCase& c = GetParam();
+    fakes->result = c.ok;
+    MainWindow& w = open(source_assets());
+    ActionCard* card = c.safe_mode ? w.safe_card : w.kelvara_card;
+
+    card->button->click();
+    EXPECT_TRUE(w.busy->isVisible());
+    EXPECT_EQ(w.busy->label->text(), QString::fromUtf8(c.busy_text));
+    EXPECT_EQ(w.busy->progress->maximum(), 0);  // busy, animating
+    EXPECT_FALSE(w.kelvara_card->button->isEnabled());
+    EXPECT_FALSE(w.safe_card->button->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+
+    // More clicks while it runs change nothing.
+    w.kelvara_card->button->click();
+    w.safe_card->button->click();
+    QTest::qWait(20);
+    EXPECT_EQ(fakes->calls(), 1);
+    EXPECT_TRUE(fakes->messages.empty());
+    EXPECT_TRUE(w.busy->isVisible());
+
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(fakes->restarts, std::vector<bool>{c.safe_mode});
+    ASSERT_EQ(fakes->messages.size(), 1u);
+    EXPECT_EQ(fakes->messages[0].kind, c.kind);
+    EXPECT_EQ(fakes->messages[0].title, APP_NAME);
+    EXPECT_EQ(fakes->messages[0].text, QString::fromUtf8(c.message));
+    EXPECT_FALSE(w.busy->isVisible());
+    EXPECT_NE(w.busy->progress->maximum(), 0);
+    EXPECT_TRUE(w.kelvara_card->button->isEnabled());
+    EXPECT_TRUE(w.safe_card->button->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RestartFlow,
+    ::testing::Values(
+        RestartCase{false, true, "Restoring Outlook...", MessageKind::Info,
+                    "Outlook has been restarted in normal mode."},
+        RestartCase{true, true, "Starting Outlook in Safe Mode...", MessageKind::Info,
+                    "Outlook has been restarted in Safe Mode."},
+        RestartCase{false, false, "Restoring Outlook...", MessageKind::Error,
+                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."},
+        RestartCase{true, false, "Starting Outlook in Safe Mode...", MessageKind::Error,
+                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."}));
+
+TEST_F(MainWindowTest, AResultArrivingAfterTheWindowIsGoneIsDropped) {
+    MainWindow& w = open(source_assets());
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    window.reset();
+
+    fakes->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == 1; }, 5000));
+    QTest::qWait(50);  // the posted outcome is delivered, and dropped
+    EXPECT_TRUE(fakes->messages.empty());
+}
+
+TEST_F(MainWindowTest, ASecondRestartAfterTheFirstHasEndedRunsAgain) {
+    MainWindow& w = open(source_assets());
+    fakes->release();
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(wait_for_message());
+    w.safe_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->messages.size() == 2; }, 5000));
+    EXPECT_EQ(fakes->restarts, (std::vector<bool>{false, true}));
+    EXPECT_EQ(fakes->messages[1].text, QStringLiteral("Outlook has been restarted in Safe Mode."));
+}
+
+// --- Keyboard and screen readers ---------------------------------------------------
+
+TEST_F(MainWindowTest, TabVisitsEveryButtonInReadingOrder) {
+    MainWindow& w = open(source_assets());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QPushButton* nudge = child<QPushButton>(w, "nudge_button");
+    const std::vector<QWidget*> order = {w.help_btn, w.kelvara_card->button, w.safe_card->button,
+                                         nudge, w.help_btn};
+
+    w.help_btn->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "after Tab " << i;
+    }
+    for (std::size_t i = order.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << "after Shift+Tab " << i;
+    }
+    // Keyboard focus shows a ring; focus from a mouse click does not.
+    EXPECT_TRUE(w.help_btn->property("keyboard_focus").toBool());
+    QTest::mouseClick(nudge, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), nudge);
+    EXPECT_FALSE(nudge->property("keyboard_focus").toBool());
+    EXPECT_FALSE(w.help_btn->property("keyboard_focus").toBool());
+}
+
+struct KeyCase {
+    Qt::Key key;
+    bool safe_mode;
+};
+
+class KeyboardPress : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyboardPress, PressesTheFocusedCardButton) {
+    MainWindow& w = open(source_assets());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QPushButton* button = GetParam().safe_mode ? w.safe_card->button : w.kelvara_card->button;
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, GetParam().key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    EXPECT_EQ(fakes->restarts, std::vector<bool>{GetParam().safe_mode});
+
+    // When it is over, the keyboard focus is back on the button that was pressed.
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(QApplication::focusWidget(), button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,
+                         ::testing::Values(KeyCase{Qt::Key_Space, false},
+                                           KeyCase{Qt::Key_Return, false},
+                                           KeyCase{Qt::Key_Enter, true},
+                                           KeyCase{Qt::Key_Space, true}));
+
+QString accessible(QObject* o, QAccessible::Text what) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    return iface != nullptr ? iface->text(what) : QString();
+}
+
+TEST_F(MainWindowTest, ScreenReadersGetANameAndADescriptionForEveryControlAndCard) {
+    MainWindow& w = open(source_assets());
+    struct Control {
+        QObject* object;
+        QString name;
+    };
+    const Control controls[] = {
+        {w.help_btn, QStringLiteral("Help")},
+        {w.kelvara_card->button, QStringLiteral("Restart Outlook")},
+        {w.safe_card->button, QStringLiteral("Start Safe Mode")},
+        {w.findChild<QPushButton*>(QStringLiteral("nudge_button")),
+         QStringLiteral("Open How-to-Use")},
+        {w.kelvara_card, QStringLiteral("Kelvara Outlook")},
+        {w.safe_card, QStringLiteral("Start in Safe Mode")},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(accessible(c.object, QAccessible::Name), c.name);
+        EXPECT_FALSE(accessible(c.object, QAccessible::Description).isEmpty())
+            << c.name.toStdString();
+    }
+    // A card's button tells what its card is about.
+    EXPECT_TRUE(accessible(w.safe_card->button, QAccessible::Description)
+                    .contains(QStringLiteral("add-ins disabled")));
+    for (FeatureTile* tile : w.findChildren<FeatureTile*>()) {
+        EXPECT_FALSE(accessible(tile, QAccessible::Name).isEmpty());
+        EXPECT_FALSE(accessible(tile, QAccessible::Description).isEmpty());
+    }
+    QWidget* nudge = child(w, "nudge_card");
+    EXPECT_FALSE(accessible(nudge, QAccessible::Name).isEmpty());
+    EXPECT_FALSE(accessible(nudge, QAccessible::Description).isEmpty());
+
+    // The overlay reads out what is under way, and only while it shows.
+    w.safe_card->button->click();
+    EXPECT_EQ(accessible(w.busy, QAccessible::Name),
+              QStringLiteral("Starting Outlook in Safe Mode..."));
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_TRUE(accessible(w.busy, QAccessible::Name).isEmpty());
+}
+
+}  // namespace
+}  // namespace kelvara::ui

@@ -1,0 +1,201 @@
+// The main window's two ways out of itself: the How-to-Use dialog, opened
+// from the header and from the nudge card, and the footer's trust badge,
+// which shows the trust lookup's verdict and opens its report page.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "help_dialog.hpp"
+#include "main_window.hpp"
+#include "theme.hpp"
+#include "trust_badge.hpp"
+
+namespace kelvara::ui {
+namespace {
+
+using virustotal::TrustResult;
+
+const std::string GUI = "https://www.virustotal.com/gui/file";
+const std::string DIGEST(64, 'a');
+
+// A trust lookup that blocks until the test hands it its answer.
+struct FakeLookup {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answered = false;
+    std::optional<TrustResult> answer;
+    int calls = 0;
+
+    void give(std::optional<TrustResult> result) {
+        std::lock_guard lock(mutex);
+        answer = std::move(result);
+        answered = true;
+        changed.notify_all();
+    }
+    int call_count() {
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+};
+
+class WindowLinks : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        lookup->give(std::nullopt);
+        window.reset();
+        QTest::qWait(20);
+    }
+
+    MainWindow& open(bool badge_on) {
+        MainWindowDeps deps;
+        deps.restart = [](bool) { return true; };
+        deps.message = [](QWidget*, MessageKind, const QString&, const QString&) {};
+        deps.open_link = [this](const QString& url) { opened.push_back(url); };
+        deps.asset = [](std::string_view) { return std::string("/nonexistent"); };
+        deps.trust_badge_enabled = badge_on;
+        deps.trust_report_pages = GUI;
+        deps.fetch_trust = [lookup = lookup]() {
+            std::unique_lock lock(lookup->mutex);
+            ++lookup->calls;
+            lookup->changed.wait(lock, [&] { return lookup->answered; });
+            return lookup->answer;
+        };
+        window = std::make_unique<MainWindow>(std::move(deps));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    // Answers the lookup and lets the posted result reach the badge.
+    void answer(std::optional<TrustResult> result) {
+        lookup->give(std::move(result));
+        QTest::qWait(50);
+    }
+
+    void click_badge() { QTest::mouseClick(window->trust_badge, Qt::LeftButton); }
+
+    std::shared_ptr<FakeLookup> lookup = std::make_shared<FakeLookup>();
+    std::vector<QString> opened;
+    std::unique_ptr<MainWindow> window;
+};
+
+// --- The How-to-Use dialog ----------------------------------------------------
+
+TEST_F(WindowLinks, HelpAndTheNudgeButtonEachOpenADialogOverTheWindow) {
+    MainWindow& w = open(false);
+    for (const char* name : {"help_button", "nudge_button"}) {
+        auto* button = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();  // returns at once: the dialog is not run modally
+        auto dialogs = w.findChildren<HelpDialog*>();
+        ASSERT_EQ(dialogs.size(), 1) << name;
+        EXPECT_TRUE(dialogs[0]->isVisible());
+        EXPECT_EQ(dialogs[0]->parentWidget(), &w);
+        EXPECT_EQ(QApplication::activeModalWidget(), dialogs[0]);
+        dialogs[0]->close();
+        QTest::qWait(10);
+        EXPECT_TRUE(w.findChildren<HelpDialog*>().isEmpty()) << "a closed dialog is destroyed";
+    }
+}
+
+// --- The trust badge ----------------------------------------------------------
+
+TEST_F(WindowLinks, SwitchedOffThereIsNoBadgeAndNoLookup) {
+    MainWindow& w = open(false);
+    EXPECT_EQ(w.trust_badge, nullptr);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("trust_badge")), nullptr);
+    QTest::qWait(30);
+    EXPECT_EQ(lookup->call_count(), 0);
+}
+
+TEST_F(WindowLinks, TheBadgeSitsBetweenTheLeftGroupAndTheNoticeAndStartsChecking) {
+    MainWindow& w = open(true);
+    ASSERT_NE(w.trust_badge, nullptr);
+    EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust score: checking..."));
+    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::TEXT_ON_DARK_MUTED)));
+    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::BG_GRADIENT_BOTTOM)));
+
+    auto* footer = w.findChild<QWidget*>(QStringLiteral("footer"));
+    auto* left = w.findChild<QWidget*>(QStringLiteral("footer_left"));
+    auto* notice = w.findChild<QWidget*>(QStringLiteral("footer_notice"));
+    ASSERT_TRUE(footer && left && notice);
+    EXPECT_EQ(w.trust_badge->parentWidget(), footer);
+    const QRect badge = w.trust_badge->geometry();
+    // The left group's right margin of 22 and the badge's own 16 add up.
+    EXPECT_EQ(badge.left(), left->geometry().right() + 1 + 22 + 16);
+    EXPECT_LT(badge.right(), notice->geometry().left());
+    EXPECT_LE(std::abs(badge.center().y() - footer->height() / 2), 1);
+    EXPECT_LT(badge.height(), footer->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lookup->call_count() == 1; }, 2000));
+}
+
+TEST_F(WindowLinks, WithoutAResultTheBadgeKeepsCheckingAndAClickDoesNothing) {
+    MainWindow& w = open(true);
+    click_badge();  // before any result
+    answer(std::nullopt);
+    click_badge();
+    EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust score: checking..."));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(WindowLinks, AResultTakesItsLookAndAClickOpensItsReportPage) {
+    MainWindow& w = open(true);
+    answer(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
+    const BadgeLook look = trust_badge_look(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
+    EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust: 70/72 clean engines"));
+    EXPECT_EQ(w.trust_badge->accessibleName(), w.trust_badge->text());
+    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(look.fill)));
+    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::BRAND_TEAL)));
+    click_badge();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QString::fromStdString(GUI + "/" + DIGEST));
+
+    // Enter on the focused badge does the same, for keyboard users.
+    w.trust_badge->setFocus();
+    QTest::keyClick(w.trust_badge, Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(WindowLinks, UnseenOpensItsPageButUnavailableAndTamperedOnesDoNot) {
+    struct Case {
+        TrustResult result;
+        QString text;
+        bool opens;
+    };
+    TrustResult tampered = virustotal::make_unseen_result(DIGEST, GUI);
+    tampered["vt_url"] = "https://evil.example/gui/file/" + DIGEST;
+    const Case cases[] = {
+        {virustotal::make_unseen_result(DIGEST, GUI), QStringLiteral("Trust: new build, not yet scanned"), true},
+        {virustotal::make_unavailable_result(DIGEST, true), QStringLiteral("Trust: status unavailable"), false},
+        {tampered, QStringLiteral("Trust: new build, not yet scanned"), false},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        lookup = std::make_shared<FakeLookup>();
+        MainWindow& w = open(true);
+        answer(c.result);
+        EXPECT_EQ(w.trust_badge->text(), c.text);
+        click_badge();
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.text.toStdString();
+        lookup->give(std::nullopt);
+        window.reset();
+    }
+}
+
+TEST_F(WindowLinks, AResultArrivingAfterTheWindowIsGoneIsDropped) {
+    open(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lookup->call_count() == 1; }, 2000));
+    window.reset();
+    lookup->give(virustotal::make_unseen_result(DIGEST, GUI));
+    QTest::qWait(50);  // the posted result finds no window and is dropped
+}
+
+}  // namespace
+}  // namespace kelvara::ui

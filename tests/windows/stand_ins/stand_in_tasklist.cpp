@@ -1,0 +1,126 @@
+// Stands in for tasklist.exe, whose Wine version lists nothing: prints the
+// running processes from a Toolhelp snapshot in tasklist's table layout.
+// Understands the one filter the program uses, /FI "IMAGENAME eq NAME" (also
+// "ne"), with the image name compared case-insensitively as tasklist does.
+// Placed beside the test executable, it is found before the system's own,
+// since process creation searches the caller's folder first.
+
+// <windows.h> comes first, the headers that build on it after.
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+// clang-format on
+
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "stand_in_io.hpp"
+
+namespace {
+
+struct Filter {
+    bool equal = true;
+    std::wstring name;
+};
+
+std::wstring upper(std::wstring s) {
+    for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
+    return s;
+}
+
+// "IMAGENAME eq NAME": field, operator, value, separated by blanks.
+bool parse_filter(const std::wstring& text, Filter& filter) {
+    const std::size_t first = text.find(L' ');
+    if (first == std::wstring::npos) return false;
+    std::size_t second = text.find_first_not_of(L' ', first);
+    const std::size_t op_end = second == std::wstring::npos ? second : text.find(L' ', second);
+    if (op_end == std::wstring::npos) return false;
+    const std::wstring field = upper(text.substr(0, first));
+    const std::wstring op = upper(text.substr(second, op_end - second));
+    const std::size_t value = text.find_first_not_of(L' ', op_end);
+    if (field != L"IMAGENAME" || (op != L"EQ" && op != L"NE") || value == std::wstring::npos)
+        return false;
+    filter.equal = op == L"EQ";
+    filter.name = upper(text.substr(value));
+    return true;
+}
+
+// 1234567 -> "1,234,567", as tasklist writes the memory column.
+std::string grouped(unsigned long long n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string pad(std::string s, std::size_t width, bool right) {
+    if (s.size() >= width) return s;
+    const std::string fill(width - s.size(), ' ');
+    return right ? fill + s : s + fill;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<Filter> filters;
+    for (int i = 1; i < argc; ++i) {
+        Filter filter;
+        if (upper(argv[i]) == L"/FI" && i + 1 < argc && parse_filter(argv[i + 1], filter)) {
+            filters.push_back(filter);
+            ++i;
+            continue;
+        }
+        stand_in::write_all(STD_ERROR_HANDLE, "ERROR: Invalid argument/option - '" +
+                                                  stand_in::to_code_page(argv[i], CP_ACP) +
+                                                  "'.\r\nType \"TASKLIST /?\" for usage.\r\n");
+        return 1;
+    }
+
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        stand_in::write_all(STD_ERROR_HANDLE, "ERROR: cannot take a process snapshot.\r\n");
+        return 1;
+    }
+    const DWORD console_session = ::WTSGetActiveConsoleSessionId();
+    std::string rows;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
+         more = ::Process32NextW(snapshot, &entry)) {
+        const std::wstring image = entry.szExeFile;
+        bool shown = true;
+        for (const Filter& f : filters) shown = shown && ((upper(image) == f.name) == f.equal);
+        if (!shown) continue;
+        DWORD session = 0;
+        ::ProcessIdToSessionId(entry.th32ProcessID, &session);
+        unsigned long long kilobytes = 0;
+        if (HANDLE p =
+                ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
+            PROCESS_MEMORY_COUNTERS counters{};
+            if (::GetProcessMemoryInfo(p, &counters, sizeof counters))
+                kilobytes = counters.WorkingSetSize / 1024;
+            ::CloseHandle(p);
+        }
+        rows += pad(stand_in::to_code_page(image, CP_ACP), 25, false) + " " +
+                pad(std::to_string(entry.th32ProcessID), 8, true) + " " +
+                pad(session == console_session ? "Console" : "Services", 16, false) + " " +
+                pad(std::to_string(session), 11, true) + " " +
+                pad(grouped(kilobytes) + " K", 12, true) + "\r\n";
+    }
+    ::CloseHandle(snapshot);
+
+    if (rows.empty()) {
+        stand_in::write_all(STD_OUTPUT_HANDLE,
+                            "INFO: No tasks are running which match the specified criteria.\r\n");
+        return 0;
+    }
+    stand_in::write_all(
+        STD_OUTPUT_HANDLE,
+        "\r\nImage Name                     PID Session Name        Session#    Mem Usage\r\n"
+        "========================= ======== ================ =========== ============\r\n" +
+            rows);
+    return 0;
+}

@@ -1,0 +1,153 @@
+// The log file and the data folder on Windows: wide paths with non-ASCII
+// folder names, CR LF line endings, rotation by the bytes actually written.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config.hpp"
+#include "logger.hpp"
+#include "system.hpp"
+#include "win32_test_support.hpp"
+
+namespace {
+
+using namespace kelvara;
+using win_test::narrow;
+using win_test::TempFolder;
+
+// Splits a file at CR LF; false when a line feed comes without its carriage
+// return or the file does not end with a line break.
+bool crlf_lines(const std::string& text, std::vector<std::string>& lines) {
+    lines.clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lf = text.find('\n', at);
+        if (lf == std::string::npos || lf == at || text[lf - 1] != '\r') return false;
+        lines.push_back(text.substr(at, lf - 1 - at));
+        at = lf + 1;
+    }
+    return true;
+}
+
+class Win32Log : public testing::Test {
+  protected:
+    TempFolder folder{L"-\u00DCberwachung \u65E5\u672C\u8A9E"};
+    std::wstring file = folder / L"app.log";
+
+    void TearDown() override { (void)logger::configure({win_test::test_log_file(), false}); }
+};
+
+TEST_F(Win32Log, RotatesWithCrLfLinesInANonAsciiFolder) {
+    constexpr std::uintmax_t max_bytes = 400;
+    ASSERT_EQ(logger::configure({std::filesystem::path(file), false, max_bytes, 3}), std::nullopt);
+    logger::Channel& channel = logger::get_logger("win32_log");
+    constexpr int records = 60;
+    for (int i = 0; i < records; ++i) channel.info("record %s of \xC3\xA9t\xC3\xA9", i);
+
+    EXPECT_FALSE(win_test::is_file(file + L".4"));
+    // Newest file last: app.log.3, .2, .1, app.log hold consecutive records.
+    int expected = -1;
+    for (const std::wstring& name : {file + L".3", file + L".2", file + L".1", file}) {
+        ASSERT_TRUE(win_test::is_file(name)) << narrow(name);
+        const std::string text = win_test::read_file(name);
+        EXPECT_LT(text.size(), max_bytes) << narrow(name);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(crlf_lines(text, lines)) << narrow(name) << " has a line not ended by CR LF";
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines) {
+            const std::string tail = " | INFO    | win32_log | record ";
+            const std::size_t at = line.find(tail);
+            ASSERT_NE(at, std::string::npos) << line;
+            const int number = std::stoi(line.substr(at + tail.size()));
+            if (expected >= 0) {
+                EXPECT_EQ(number, expected) << narrow(name);
+            }
+            expected = number + 1;
+            const std::string suffix = " of \xC3\xA9t\xC3\xA9";
+            EXPECT_EQ(line.substr(line.size() - suffix.size()), suffix) << line;
+        }
+    }
+    EXPECT_EQ(expected, records);
+}
+
+TEST_F(Win32Log, CountsTheCarriageReturnsTowardsTheLimit) {
+    // Each record is exactly one line; with CR LF it is one byte longer than
+    // with LF, and the file must still stay below the limit.
+    std::string sample;
+    {
+        ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+        logger::get_logger("win32_log").info("x");
+        sample = win_test::read_file(file);
+    }
+    ASSERT_GT(sample.size(), 2u);
+    ASSERT_EQ(sample.substr(sample.size() - 2), "\r\n");
+    // Room for exactly three records: the fourth rotates.
+    const std::uintmax_t limit = sample.size() * 3 + 1;
+    const std::wstring counted = folder / L"counted.log";
+    ASSERT_EQ(logger::configure({std::filesystem::path(counted), false, limit, 1}), std::nullopt);
+    for (int i = 0; i < 4; ++i) logger::get_logger("win32_log").info("x");
+    EXPECT_EQ(win_test::read_file(counted + L".1").size(), sample.size() * 3);
+    EXPECT_EQ(win_test::read_file(counted).size(), sample.size());
+}
+
+TEST_F(Win32Log, TraceLinesEndWithCrLfAndEarlierRecordsStay) {
+    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    logger::get_logger("win32_log").info("first");
+    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    logger::get_logger("win32_log").error_with_trace("Traceback:\n  step one", "failed: %s", "x");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(crlf_lines(win_test::read_file(file), lines));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find(" | INFO    | win32_log | first"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" | ERROR   | win32_log | failed: x"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "Traceback:");
+    EXPECT_EQ(lines[3], "  step one");
+}
+
+TEST(Win32DataFolder, CreatesANonAsciiDataFolderUnderLocalAppData) {
+    TempFolder base(L"-\u0414\u0430\u043D\u043D\u044B\u0435 \u00E9");
+    const std::string base_utf8 = narrow(base.path());
+    auto env = [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "LOCALAPPDATA") return base_utf8;
+        return std::nullopt;
+    };
+    std::string error;
+    const auto dir = config::_resolve_app_dir(error, env, std::filesystem::path());
+    ASSERT_TRUE(dir.has_value()) << error;
+    EXPECT_TRUE(win_test::is_folder(base / L"ZORVIK\\KelvaraOutlook"));
+    EXPECT_TRUE(
+        win_test::same_path(sys::path_to_utf8(*dir), base_utf8 + "\\ZORVIK\\KelvaraOutlook"))
+        << sys::path_to_utf8(*dir);
+    // Once more: the existing folder is accepted unchanged.
+    EXPECT_TRUE(config::_resolve_app_dir(error, env, std::filesystem::path()).has_value()) << error;
+}
+
+TEST(Win32DataFolder, FallsBackToANonAsciiHomeFolder) {
+    TempFolder home(L"-J\u00FCrgen \u5BB6");
+    auto env = [](std::string_view name) -> std::optional<std::string> {
+        if (name == "LOCALAPPDATA" || name == "APPDATA") return std::string();
+        return std::nullopt;
+    };
+    std::string error;
+    const auto dir = config::_resolve_app_dir(error, env, std::filesystem::path(home.path()));
+    ASSERT_TRUE(dir.has_value()) << error;
+    EXPECT_TRUE(win_test::is_folder(home / L"ZORVIK\\KelvaraOutlook"));
+}
+
+TEST(Win32DataFolder, AFileInTheWayIsAnError) {
+    TempFolder base;
+    const std::wstring vendor = base / L"ZORVIK";
+    win_test::copy_file(win_test::stand_in(L"stand_in_hang.exe"), vendor);
+    const std::string base_utf8 = narrow(base.path());
+    auto env = [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "LOCALAPPDATA") return base_utf8;
+        return std::nullopt;
+    };
+    std::string error;
+    EXPECT_FALSE(config::_resolve_app_dir(error, env, std::filesystem::path()).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The UTF-8 <-> UTF-16 boundary and the system error texts.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "system_win32.hpp"
+#include "win32_test_support.hpp"
+
+namespace {
+
+using namespace kelvara;
+
+struct TextCase {
+    const char* name;
+    std::string utf8;
+    std::wstring utf16;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf8Utf16 : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Utf8Utf16, ConvertsBothWays) {
+    EXPECT_EQ(sys::to_utf16(GetParam().utf8), GetParam().utf16);
+    EXPECT_EQ(sys::to_utf8(GetParam().utf16), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Utf8Utf16,
+    testing::Values(TextCase{"empty", "", L""}, TextCase{"ascii", "C:\\Windows", L"C:\\Windows"},
+                    TextCase{"latin",
+                             "Gr\xC3\xBC\xC3\x9F"
+                             "e",
+                             L"Gr\u00FC\u00DFe"},
+                    TextCase{"cjk", "\xE6\x97\xA5\xE6\x9C\xAC", L"\u65E5\u672C"},
+                    TextCase{"surrogate_pair", "\xF0\x9F\x98\x80", L"\xD83D\xDE00"},
+                    TextCase{"embedded_nul", std::string("a\0b", 3), std::wstring(L"a\0b", 3)}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(Utf8Utf16, InvalidInputBecomesReplacementCharacter) {
+    EXPECT_EQ(sys::to_utf16("a\xFF"
+                            "b"),
+              L"a\uFFFDb");
+    EXPECT_EQ(sys::to_utf8(std::wstring(L"a\xD800"
+                                        L"b")),
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
+TEST(AnsiText, DecodesTheAnsiCodePage) {
+    if (::GetACP() != 1252) GTEST_SKIP() << "ANSI code page is " << ::GetACP() << ", not 1252";
+    std::string utf8 = "stale";
+    ASSERT_TRUE(sys::ansi_to_utf8("caf\xE9 \x80", utf8));
+    EXPECT_EQ(utf8, "caf\xC3\xA9 \xE2\x82\xAC");  // "café €"
+    ASSERT_TRUE(sys::ansi_to_utf8("", utf8));
+    EXPECT_EQ(utf8, "");
+}
+
+TEST(ErrorText, CarriesTheSystemTextAndCode) {
+    const std::string text = sys::error_text(ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(text, win_test::system_message(ERROR_FILE_NOT_FOUND) + " (error 2)");
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(
+        sys::api_failure("RegOpenKeyExW", ERROR_ACCESS_DENIED),
+        "RegOpenKeyExW failed: " + win_test::system_message(ERROR_ACCESS_DENIED) + " (error 5)");
+}
+
+TEST(ErrorText, UnknownCodeStillNamesTheCode) {
+    const std::string text = sys::error_text(0x2000FFFF);
+    EXPECT_NE(text.find("(error 536936447)"), std::string::npos) << text;
+}
+
+}  // namespace

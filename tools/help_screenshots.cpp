@@ -1,0 +1,80 @@
+// Renders the How-to-Use dialog's three tabs, at the dialog's opening size and
+// at its minimum size, into PNG files for a visual check of the layout; a
+// last, shorter render below the minimum shows a tab that scrolls.
+// Usage: help_screenshots OUTPUT_FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "help_dialog.hpp"
+
+namespace {
+
+// Runs the event loop for ms milliseconds, so that timers and layout settle.
+void wait_ms(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: help_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    // A plain window stands in for the main window.
+    QWidget master;
+    master.setObjectName(QStringLiteral("master"));
+    master.setAttribute(Qt::WA_StyledBackground);
+    master.setStyleSheet(QStringLiteral("QWidget#master { background: #FFFFFF; }"));
+    master.setGeometry(100, 100, 1020, 720);
+    master.show();
+
+    QPointer<kelvara::ui::HelpDialog> dialog =
+        new kelvara::ui::HelpDialog(&master, [](const QString&) {});
+    wait_ms(100);
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+
+    struct Size {
+        const char* name;
+        QSize size;
+    };
+    const Size sizes[] = {{"default", dialog->size()},
+                          {"minimum", dialog->minimumSize()},
+                          {"short", QSize(680, 420)}};
+    int failures = 0;
+    for (const Size& s : sizes) {
+        dialog->setMinimumSize(dialog->minimumSize().boundedTo(s.size));
+        dialog->resize(s.size);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            wait_ms(50);
+            const QString file = out.filePath(
+                QStringLiteral("help_%1_%2.png").arg(i + 1).arg(QLatin1String(s.name)));
+            if (!dialog->grab().save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                ++failures;
+            } else {
+                std::printf("%s\n", qPrintable(file));
+            }
+        }
+    }
+    dialog->close();
+    return failures == 0 ? 0 : 1;
+}
