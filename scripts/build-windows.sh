@@ -94,7 +94,7 @@ build_qt_from_source() {
   (cd "$src" && apt-get source -qq "qt6-base=$host_version" >&2) || die "apt-get source qt6-base failed"
   qtsrc="$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
   [[ -n "$qtsrc" ]] || die "no unpacked qt6-base source under $src"
-  local features=(sql printsupport opengl dbus openssl xml vulkan tabletevent)
+  local features=(sql printsupport opengl dynamicgl dbus openssl xml vulkan tabletevent)
   local system_libs=(zlib pcre2 harfbuzz png jpeg freetype doubleconversion libb2 textmarkdownreader)
   local args=(-G Ninja -S "$qtsrc" -B "$dest/build"
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
