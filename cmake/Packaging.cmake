@@ -150,13 +150,16 @@ if(WIN32)
   endif()
   set(CPACK_MODULE_PATH "${_kelvara_templates}" ${CMAKE_MODULE_PATH})
 
-  # Installers are made where their tools are: NSIS or WiX on a Windows host.
+  # Installers are made where their tools are: NSIS on any host that has
+  # makensis (Debian's nsis makes Windows installers too), WiX on Windows.
+  set(_program_files_x86 "ProgramFiles(x86)")
+  find_program(KELVARA_MAKENSIS makensis
+               PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{${_program_files_x86}}/NSIS" NO_CACHE)
+  if(KELVARA_MAKENSIS)
+    list(APPEND CPACK_GENERATOR NSIS)
+  endif()
   if(CMAKE_HOST_WIN32)
-    find_program(KELVARA_MAKENSIS makensis PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{ProgramFiles\(x86\)}/NSIS")
-    find_program(KELVARA_WIX_CANDLE candle PATHS "$ENV{WIX}/bin")
-    if(KELVARA_MAKENSIS)
-      list(APPEND CPACK_GENERATOR NSIS)
-    endif()
+    find_program(KELVARA_WIX_CANDLE candle PATHS "$ENV{WIX}/bin" NO_CACHE)
     if(KELVARA_WIX_CANDLE)
       list(APPEND CPACK_GENERATOR WIX)
     endif()
