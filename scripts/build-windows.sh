@@ -156,8 +156,15 @@ configure=(-S "$root" -B "$build" -G Ninja
 # Chain the project's own mingw-w64 toolchain; without one, Qt's prefix brings its own.
 [[ -f "$toolchain" ]] && configure+=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
 
+# A build folder remembers its toolchain from the first configure, so another
+# Qt needs a fresh one.
+if [[ -f "$build/CMakeCache.txt" && "$(cat "$build/.qt-prefix" 2>/dev/null)" != "$qt" ]]; then
+  say "Qt for mingw changed: starting $build afresh"
+  rm -rf "$build"
+fi
 say "Configuring the Windows build in $build"
 mkdir -p "$build"
+echo "$qt" >"$build/.qt-prefix"
 cmake "${configure[@]}" >"$build/configure.log" 2>&1 || {
   cat "$build/configure.log" >&2
   die "configure failed"
