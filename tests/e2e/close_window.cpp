@@ -37,6 +37,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     Search search{argv[1]};
     ::EnumWindows(ask_to_close, reinterpret_cast<LPARAM>(&search));
-    if (search.asked == 0) std::fwprintf(stderr, L"close_window: no window titled \"%ls\"\n", argv[1]);
+    if (search.asked == 0)
+        std::fwprintf(stderr, L"close_window: no window titled \"%ls\"\n", argv[1]);
     return search.asked > 0 ? 0 : 1;
 }

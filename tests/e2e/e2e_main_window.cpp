@@ -13,8 +13,11 @@
 //   KELVARA_STAND_IN_RECORD  the file the stand-in records each start in
 //   KELVARA_E2E_SHOTS        folder for screenshots (optional)
 
+// tlhelp32.h needs the types of windows.h, so the order stays.
+// clang-format off
 #include <windows.h>
 #include <tlhelp32.h>
+// clang-format on
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,7 +76,7 @@ std::wstring lower(std::wstring text) {
 }
 
 class Handle {
-public:
+  public:
     explicit Handle(HANDLE h = nullptr) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
@@ -85,12 +87,12 @@ public:
     [[nodiscard]] HANDLE get() const { return h_; }
     explicit operator bool() const { return h_ != nullptr; }
 
-private:
+  private:
     HANDLE h_;
 };
 
 class Key {
-public:
+  public:
     Key(HKEY root, const wchar_t* path) {
         if (::RegOpenKeyExW(root, path, 0, KEY_READ | KEY_WOW64_64KEY, &key_) != ERROR_SUCCESS)
             key_ = nullptr;
@@ -102,7 +104,7 @@ public:
     }
     explicit operator bool() const { return key_ != nullptr; }
 
-private:
+  private:
     HKEY key_ = nullptr;
 };
 
@@ -138,7 +140,8 @@ std::optional<StandInStart> read_record() {
     std::string line;
     while (std::getline(in, line)) {
         if (line.starts_with("exe=")) {
-            start.exe = std::filesystem::path(std::u8string(line.begin() + 4, line.end())).wstring();
+            start.exe =
+                std::filesystem::path(std::u8string(line.begin() + 4, line.end())).wstring();
         } else if (line.starts_with("arg=")) {
             start.args.push_back(line.substr(4));
         }
@@ -161,8 +164,8 @@ Handle start_stand_in(const std::wstring& exe) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &si, &pi)) {
+    if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &si, &pi)) {
         ADD_FAILURE() << "CreateProcessW of the stand-in failed: " << ::GetLastError();
         return Handle{};
     }
@@ -179,9 +182,9 @@ void end_stand_ins(const std::wstring& exe) {
     for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
          more = ::Process32NextW(snapshot.get(), &entry)) {
         if (lower(entry.szExeFile) != L"outlook.exe") continue;
-        const Handle process{::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE |
-                                               SYNCHRONIZE,
-                                           FALSE, entry.th32ProcessID)};
+        const Handle process{
+            ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE,
+                          FALSE, entry.th32ProcessID)};
         if (!process) continue;
         std::wstring image(32768, L'\0');
         DWORD size = 32768;
@@ -199,14 +202,15 @@ void save_screenshot(const QString& name) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QString file = QDir(QString::fromStdWString(*folder)).filePath(name + ".png");
-    if (!screen->grabWindow(0).save(file)) std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
+    if (!screen->grabWindow(0).save(file))
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
 }
 
 // Watches for the message box that ends a restart. The box runs its own
 // event loop, so it is seen from a timer inside that loop, described, and
 // dismissed with its default button as a user would.
 class BoxWatcher {
-public:
+  public:
     explicit BoxWatcher(QString screenshot) : screenshot_(std::move(screenshot)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
         timer_.start(50);
@@ -216,7 +220,7 @@ public:
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 
-private:
+  private:
     void look() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (seen_ || box == nullptr || !box->isVisible()) return;
@@ -241,7 +245,7 @@ private:
 };
 
 class MainWindowE2E : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>();
         window->show();
@@ -312,14 +316,22 @@ TEST_P(Restart, EndsTheRunningOutlookStartsANewOneAndSaysSo) {
     EXPECT_FALSE(window->busy->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WithOutlook, Restart,
-    ::testing::Values(RestartCase{"normal", false, "Restart Outlook", "Restoring Outlook...",
-                                  "Outlook has been restarted in normal mode.", {}},
-                      RestartCase{"safe-mode", true, "Start Safe Mode",
-                                  "Starting Outlook in Safe Mode...",
-                                  "Outlook has been restarted in Safe Mode.", {"/safe"}}),
-    [](const auto& info) { return info.param.safe_mode ? "SafeMode" : "Normal"; });
+INSTANTIATE_TEST_SUITE_P(WithOutlook, Restart,
+                         ::testing::Values(RestartCase{"normal",
+                                                       false,
+                                                       "Restart Outlook",
+                                                       "Restoring Outlook...",
+                                                       "Outlook has been restarted in normal mode.",
+                                                       {}},
+                                           RestartCase{"safe-mode",
+                                                       true,
+                                                       "Start Safe Mode",
+                                                       "Starting Outlook in Safe Mode...",
+                                                       "Outlook has been restarted in Safe Mode.",
+                                                       {"/safe"}}),
+                         [](const auto& info) {
+                             return info.param.safe_mode ? "SafeMode" : "Normal";
+                         });
 
 // --- Restart without Outlook ------------------------------------------------
 
@@ -329,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
 using NoOutlook = MainWindowE2E;
 
 TEST_F(NoOutlook, RestartEndsInTheErrorBoxWithBothButtonsEnabledAgain) {
-    const wchar_t* app_paths = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+    const wchar_t* app_paths =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
     ASSERT_FALSE(Key(HKEY_LOCAL_MACHINE, app_paths)) << "the App Paths entry must be removed first";
     ASSERT_FALSE(Key(HKEY_CURRENT_USER, app_paths)) << "the App Paths entry must be removed first";
 
@@ -339,13 +352,13 @@ TEST_F(NoOutlook, RestartEndsInTheErrorBoxWithBothButtonsEnabledAgain) {
 
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
     EXPECT_EQ(box.title, qs(config::APP_NAME));
-    EXPECT_EQ(box.text, QStringLiteral(
-                            "Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(
+        box.text,
+        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
     EXPECT_FALSE(window->busy->isVisible());
 }
-
 
 // --- The How-to-Use dialog --------------------------------------------------
 
@@ -394,8 +407,7 @@ TEST_P(HelpDialog, OpensOverTheWindowAndCloses) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromBothButtons, HelpDialog,
-                         ::testing::Values("Help", "Open How-to-Use"),
+INSTANTIATE_TEST_SUITE_P(FromBothButtons, HelpDialog, ::testing::Values("Help", "Open How-to-Use"),
                          [](const auto& info) {
                              return std::string(info.param) == "Help" ? "HeaderHelp" : "Nudge";
                          });
@@ -403,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(FromBothButtons, HelpDialog,
 // --- What the executable tells Windows about itself ------------------------
 
 class ExecutableResources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         exe = (own_folder() / L"KelvaraOutlook.exe").wstring();
         ASSERT_TRUE(std::filesystem::exists(exe)) << "KelvaraOutlook.exe beside this program";
@@ -450,7 +462,8 @@ TEST_F(ExecutableResources, VersionInformationNamesTheProductAndItsVersion) {
     DWORD ignored = 0;
     std::vector<char> data(::GetFileVersionInfoSizeW(exe.c_str(), &ignored));
     ASSERT_FALSE(data.empty());
-    ASSERT_TRUE(::GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()));
+    ASSERT_TRUE(
+        ::GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
