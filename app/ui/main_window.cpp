@@ -370,6 +370,9 @@ void MainWindow::_do_restart(bool safe_mode) {
 }
 
 void MainWindow::_finish_restart(bool ok, bool safe_mode) {
+    // A window that the user has closed reports nothing: a box over it would
+    // keep the process alive until someone dismissed it.
+    if (!isVisible()) return;
     busy->hide();
     refresh_status();
     // Disabling the pressed button moved the keyboard focus away; give it back.

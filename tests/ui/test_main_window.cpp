@@ -394,6 +394,18 @@ TEST_F(MainWindowTest, AResultArrivingAfterTheWindowIsGoneIsDropped) {
     EXPECT_TRUE(fakes->messages.empty());
 }
 
+TEST_F(MainWindowTest, AResultArrivingAfterTheWindowWasClosedShowsNoBox) {
+    MainWindow& w = open(source_assets());
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    w.close();  // still alive, no longer shown
+
+    fakes->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(fakes->messages.empty());
+}
+
 TEST_F(MainWindowTest, ASecondRestartAfterTheFirstHasEndedRunsAgain) {
     MainWindow& w = open(source_assets());
     fakes->release();
