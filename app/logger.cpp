@@ -55,11 +55,12 @@ public:
 
     void write(std::string_view record) {
         if (file_ == nullptr) return;
-        if (size_ > 0 && size_ + record.size() >= setup_.max_bytes) rotate();
+        // The file's own size, not a count of this process's writes: a second
+        // instance of the program may append to the same file.
+        const std::uintmax_t size = current_size();
+        if (size > 0 && size + record.size() >= setup_.max_bytes) rotate();
         if (file_ == nullptr) return;
-        if (std::fwrite(record.data(), 1, record.size(), file_) == record.size()) {
-            size_ += record.size();
-        }
+        (void)std::fwrite(record.data(), 1, record.size(), file_);
         std::fflush(file_);
     }
 
@@ -70,16 +71,18 @@ private:
         if (file_ == nullptr) {
             return "cannot open log file " + sys::path_to_utf8(setup_.file) + ": " + error;
         }
-        std::fseek(file_, 0, SEEK_END);
-        const long pos = std::ftell(file_);
-        size_ = pos > 0 ? static_cast<std::uintmax_t>(pos) : 0;
         return std::nullopt;
+    }
+
+    std::uintmax_t current_size() {
+        if (std::fseek(file_, 0, SEEK_END) != 0) return 0;
+        const long pos = std::ftell(file_);
+        return pos > 0 ? static_cast<std::uintmax_t>(pos) : 0;
     }
 
     void close() {
         if (file_ != nullptr) std::fclose(file_);
         file_ = nullptr;
-        size_ = 0;
     }
 
     std::filesystem::path backup(int n) const {
@@ -92,23 +95,28 @@ private:
         close();
         std::error_code ec;
         if (setup_.backups > 0) {
-            std::filesystem::remove(backup(setup_.backups), ec);
-            for (int n = setup_.backups - 1; n >= 1; --n) {
-                if (std::filesystem::exists(backup(n), ec))
-                    std::filesystem::rename(backup(n), backup(n + 1), ec);
+            // The current file moves aside first. When it cannot move (another
+            // program holds it open) the backups stay as they are and the log
+            // goes on in the current file rather than losing the record.
+            std::filesystem::path aside = setup_.file;
+            aside += ".rotating";
+            std::filesystem::rename(setup_.file, aside, ec);
+            if (!ec) {
+                std::filesystem::remove(backup(setup_.backups), ec);
+                for (int n = setup_.backups - 1; n >= 1; --n) {
+                    if (std::filesystem::exists(backup(n), ec))
+                        std::filesystem::rename(backup(n), backup(n + 1), ec);
+                }
+                std::filesystem::rename(aside, backup(1), ec);
             }
-            std::filesystem::rename(setup_.file, backup(1), ec);
         } else {
             std::filesystem::resize_file(setup_.file, 0, ec);
         }
-        // When the file cannot be moved (locked by another program) the log goes
-        // on in the old file rather than losing the record.
         (void)reopen();
     }
 
     Setup setup_;
     std::FILE* file_ = nullptr;
-    std::uintmax_t size_ = 0;
 };
 
 struct State {

@@ -276,6 +276,12 @@ class WindowsPlatform final : public Platform {
         bool exited = false;
         bool timed_out = false;
         while (status.ok() && !(exited && out.eof && err.eof)) {
+            // A child that writes without pause keeps the wait below from ever
+            // timing out, so the deadline is checked on every round as well.
+            if (std::chrono::steady_clock::now() >= deadline) {
+                timed_out = true;
+                break;
+            }
             std::array<HANDLE, 3> waits{};
             DWORD count = 0;
             for (OutputPipe* p : {&out, &err}) {

@@ -37,6 +37,7 @@ public:
 
     std::vector<Start> starts;
     std::vector<double> pauses;
+    mutable std::vector<std::pair<platform::Hive, std::string>> registry_reads;
 
     bool is_windows() const override { return windows; }
     std::optional<std::string> env(std::string_view name) const override {
@@ -67,7 +68,8 @@ public:
         return detached_result;
     }
     platform::RegistryValue read_default_value(platform::Hive hive,
-                                               std::string_view) const override {
+                                               std::string_view key) const override {
+        registry_reads.emplace_back(hive, std::string(key));
         auto it = registry.find(hive);
         if (it == registry.end())
             return {platform::RegistryValue::Kind::OsError, {}, 0, "The system cannot find the file specified."};

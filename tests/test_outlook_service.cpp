@@ -222,6 +222,15 @@ TEST(FindOutlookExecutable, MachineEntryComesFirst) {
     os.install_outlook(Hive::LocalMachine, "C:\\A\\OUTLOOK.EXE");
     os.install_outlook(Hive::CurrentUser, "C:\\B\\OUTLOOK.EXE");
     EXPECT_EQ(_find_outlook_executable(os), "C:\\A\\OUTLOOK.EXE");
+    ASSERT_EQ(os.registry_reads.size(), 1u);
+}
+
+TEST(FindOutlookExecutable, ReadsTheAppPathsKeyOfBothHivesInOrder) {
+    Machine os;
+    EXPECT_EQ(_find_outlook_executable(os), std::nullopt);
+    const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+    EXPECT_EQ(os.registry_reads, (std::vector<std::pair<Hive, std::string>>{
+                                     {Hive::LocalMachine, key}, {Hive::CurrentUser, key}}));
 }
 
 TEST(FindOutlookExecutable, UnusableMachineEntryFallsThroughToTheUser) {
@@ -260,6 +269,7 @@ TEST(FindOutlookExecutable, NonTextValueEndsTheWholeLookup) {
     os.registry[Hive::LocalMachine] = {RegistryValue::Kind::NotText, {}, 4, {}};
     os.install_outlook(Hive::CurrentUser, "C:\\B\\OUTLOOK.EXE");
     EXPECT_EQ(_find_outlook_executable(os), std::nullopt);
+    EXPECT_EQ(os.registry_reads.size(), 1u) << "the user's hive is not tried";
 }
 
 TEST(FindOutlookExecutable, NothingWhenNotWindowsOrNotRegistered) {

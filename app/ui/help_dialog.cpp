@@ -43,7 +43,6 @@ QString text_of(std::string_view s) {
 QString themed(QString sheet) {
     static constexpr std::pair<const char*, std::string_view> colours[] = {
         {"BRAND_INDIGO", th::BRAND_INDIGO},
-        {"BRAND_INDIGO_DARK", th::BRAND_INDIGO_DARK},
         {"BRAND_INDIGO_HOVER", th::BRAND_INDIGO_HOVER},
         {"BG_GRADIENT_TOP", th::BG_GRADIENT_TOP},
         {"BG_GRADIENT_BOTTOM", th::BG_GRADIENT_BOTTOM},
@@ -81,7 +80,7 @@ QTabBar#helpTabBar::tab {
     background: {SURFACE_CARD}; color: {TEXT_PRIMARY};
     border: 2px solid transparent; border-radius: 6px; margin: 3px; padding: 3px 16px;
 }
-QTabBar#helpTabBar::tab:selected:focus { border-color: {BRAND_INDIGO_DARK}; }
+QTabBar#helpTabBar::tab:selected:focus { border-color: {TEXT_PRIMARY}; }
 QTabBar#helpTabBar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
 QTabBar#helpTabBar::tab:selected { background: {BRAND_INDIGO}; }
 QTabBar#helpTabBar::tab:selected:hover { background: {BRAND_INDIGO_HOVER}; }
@@ -136,7 +135,7 @@ QPushButton#helpCloseButton {
 QPushButton#helpCloseButton:hover, QPushButton#helpCloseButton:pressed {
     background: {BRAND_INDIGO_HOVER};
 }
-QPushButton#helpCloseButton:focus { border: 2px solid {BRAND_INDIGO_DARK}; }
+QPushButton#helpCloseButton:focus { border: 2px solid {TEXT_PRIMARY}; }
 )"));
 }
 

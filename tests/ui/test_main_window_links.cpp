@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,17 @@ class WindowLinks : public ::testing::Test {
 
     void click_badge() { QTest::mouseClick(window->trust_badge, Qt::LeftButton); }
 
+    // The badge as drawn: its fill beside the left edge, halfway down, and the
+    // colour its text is painted in.
+    void expect_drawn(std::string_view fill, std::string_view text_colour) {
+        QLabel* badge = window->trust_badge;
+        const QImage image = badge->grab().toImage();
+        EXPECT_EQ(image.pixelColor(3, image.height() / 2).name(QColor::HexRgb).toUpper(),
+                  theme::qcolor(fill).toUpper());
+        EXPECT_EQ(badge->palette().color(badge->foregroundRole()).name(QColor::HexRgb).toUpper(),
+                  theme::qcolor(text_colour).toUpper());
+    }
+
     std::shared_ptr<FakeLookup> lookup = std::make_shared<FakeLookup>();
     std::vector<QString> opened;
     std::unique_ptr<MainWindow> window;
@@ -119,8 +131,7 @@ TEST_F(WindowLinks, TheBadgeSitsBetweenTheLeftGroupAndTheNoticeAndStartsChecking
     MainWindow& w = open(true);
     ASSERT_NE(w.trust_badge, nullptr);
     EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust score: checking..."));
-    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::TEXT_ON_DARK_MUTED)));
-    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::BG_GRADIENT_BOTTOM)));
+    expect_drawn(theme::BG_GRADIENT_BOTTOM, theme::TEXT_ON_DARK_MUTED);
 
     auto* footer = w.findChild<QWidget*>(QStringLiteral("footer"));
     auto* left = w.findChild<QWidget*>(QStringLiteral("footer_left"));
@@ -151,8 +162,8 @@ TEST_F(WindowLinks, AResultTakesItsLookAndAClickOpensItsReportPage) {
     const BadgeLook look = trust_badge_look(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
     EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust: 70/72 clean engines"));
     EXPECT_EQ(w.trust_badge->accessibleName(), w.trust_badge->text());
-    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(look.fill)));
-    EXPECT_TRUE(w.trust_badge->styleSheet().contains(theme::qcolor(theme::BRAND_TEAL)));
+    EXPECT_EQ(look.fill, theme::BRAND_TEAL);
+    expect_drawn(theme::BRAND_TEAL, theme::TEXT_ON_PRIMARY);
     click_badge();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QString::fromStdString(GUI + "/" + DIGEST));

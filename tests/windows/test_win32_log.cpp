@@ -83,13 +83,37 @@ TEST_F(Win32Log, CountsTheCarriageReturnsTowardsTheLimit) {
     }
     ASSERT_GT(sample.size(), 2u);
     ASSERT_EQ(sample.substr(sample.size() - 2), "\r\n");
-    // Room for exactly three records: the fourth rotates.
-    const std::uintmax_t limit = sample.size() * 3 + 1;
+    // Four records would reach the limit by one byte only when each CR is
+    // counted: the fourth rotates, where counting LF alone would not.
+    const std::uintmax_t limit = sample.size() * 4 - 1;
     const std::wstring counted = folder / L"counted.log";
     ASSERT_EQ(logger::configure({std::filesystem::path(counted), false, limit, 1}), std::nullopt);
     for (int i = 0; i < 4; ++i) logger::get_logger("win32_log").info("x");
     EXPECT_EQ(win_test::read_file(counted + L".1").size(), sample.size() * 3);
     EXPECT_EQ(win_test::read_file(counted).size(), sample.size());
+}
+
+TEST_F(Win32Log, AFileHeldOpenElsewhereKeepsTheLogGoingAndTheBackupsIntact) {
+    for (const wchar_t* suffix : {L".1", L".2", L".3"}) {
+        std::FILE* f = _wfopen((file + suffix).c_str(), L"wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("backup", f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(logger::configure({std::filesystem::path(file), false, 64, 3}), std::nullopt);
+    // Another program (a second instance, an editor) holds the file open
+    // without letting it be renamed.
+    HANDLE other = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    for (int i = 0; i < 5; ++i) logger::get_logger("win32_log").info("record %s of five", i);
+    ::CloseHandle(other);
+
+    for (const wchar_t* suffix : {L".1", L".2", L".3"})
+        EXPECT_EQ(win_test::read_file(file + suffix), "backup") << narrow(suffix);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(crlf_lines(win_test::read_file(file), lines));
+    EXPECT_EQ(lines.size(), 5u);
 }
 
 TEST_F(Win32Log, TraceLinesEndWithCrLfAndEarlierRecordsStay) {

@@ -35,12 +35,13 @@ class OutlookEndToEnd : public testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(win_test::count_processes(L"outlook.exe"), 0) << "an Outlook is left running";
-        ASSERT_EQ(
-            platform::real_platform()
-                .read_default_value(platform::Hive::LocalMachine, outlook_service::APP_PATHS_KEY)
-                .kind,
-            platform::RegistryValue::Kind::OsError)
-            << "an App Paths entry is left over";
+        for (platform::Hive hive : {platform::Hive::LocalMachine, platform::Hive::CurrentUser}) {
+            ASSERT_EQ(platform::real_platform()
+                          .read_default_value(hive, outlook_service::APP_PATHS_KEY)
+                          .kind,
+                      platform::RegistryValue::Kind::OsError)
+                << "an App Paths entry is there already; these tests would replace it";
+        }
     }
     void TearDown() override {
         win_test::kill_processes(L"outlook.exe");

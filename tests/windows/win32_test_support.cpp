@@ -107,7 +107,9 @@ ScopedRegistryKey::ScopedRegistryKey(HKEY hive, const std::wstring& subkey, REGS
 
 ScopedRegistryKey::~ScopedRegistryKey() {
     if (key_ != nullptr) ::RegCloseKey(key_);
-    const std::wstring& root = created_root_.empty() ? subkey_ : created_root_;
+    // Only what this fixture created goes: a key that was there before stays.
+    if (created_root_.empty()) return;
+    const std::wstring& root = created_root_;
     HKEY key = nullptr;
     if (::RegOpenKeyExW(hive_, root.c_str(), 0, KEY_ALL_ACCESS | view_, &key) == ERROR_SUCCESS) {
         ::RegDeleteTreeW(key, nullptr);
