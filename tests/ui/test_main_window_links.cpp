@@ -74,10 +74,17 @@ class WindowLinks : public ::testing::Test {
         return *window;
     }
 
-    // Answers the lookup and lets the posted result reach the badge.
+    // Answers the lookup and lets the posted result, if any, reach the badge.
     void answer(std::optional<TrustResult> result) {
+        const bool posts = result.has_value();
         lookup->give(std::move(result));
-        QTest::qWait(50);
+        if (posts) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return window->trust_badge->text() != QStringLiteral("Trust score: checking..."); },
+                5000));
+        } else {
+            QTest::qWait(50);
+        }
     }
 
     void click_badge() { QTest::mouseClick(window->trust_badge, Qt::LeftButton); }
