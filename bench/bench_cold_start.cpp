@@ -22,22 +22,11 @@
 #include "logger.hpp"
 #include "main_window.hpp"
 
-#ifndef KELVARA_SOURCE_DIR
-#define KELVARA_SOURCE_DIR "."
-#endif
+#include "bench_support.hpp"
 
 namespace {
 
-class FirstPaint : public QObject {
-  public:
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
+using kelvara::bench::FirstPaint;
 
 // One measured start; prints the milliseconds and ends the process.
 [[noreturn]] void child(bool bare, char* program) {
@@ -51,13 +40,7 @@ class FirstPaint : public QObject {
     if (bare) {
         window = new QMainWindow;
     } else {
-        kelvara::ui::MainWindowDeps deps;
-        deps.restart = [](bool) { return true; };
-        deps.message = [](QWidget*, kelvara::ui::MessageKind, const QString&, const QString&) {};
-        deps.asset = [](std::string_view relative) {
-            return std::string(KELVARA_SOURCE_DIR) + "/" + std::string(relative);
-        };
-        window = new kelvara::ui::MainWindow(deps);
+        window = new kelvara::ui::MainWindow(kelvara::bench::quiet_deps());
     }
     FirstPaint watch;
     window->installEventFilter(&watch);

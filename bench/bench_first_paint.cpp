@@ -16,23 +16,11 @@
 #include "logger.hpp"
 #include "main_window.hpp"
 
-#ifndef KELVARA_SOURCE_DIR
-#define KELVARA_SOURCE_DIR "."
-#endif
+#include "bench_support.hpp"
 
 namespace {
 
-// Notes the first paint event of the watched window.
-class FirstPaint : public QObject {
-  public:
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
+using kelvara::bench::FirstPaint;
 
 template <class MakeWindow>
 void time_first_paint(benchmark::State& state, MakeWindow make) {
@@ -56,14 +44,7 @@ void time_first_paint(benchmark::State& state, MakeWindow make) {
 std::unique_ptr<QMainWindow> bare_window() { return std::make_unique<QMainWindow>(); }
 
 std::unique_ptr<QMainWindow> main_window_from(std::string asset_root) {
-    kelvara::ui::MainWindowDeps deps;
-    deps.restart = [](bool) { return true; };
-    deps.message = [](QWidget*, kelvara::ui::MessageKind, const QString&, const QString&) {};
-    deps.open_link = [](const QString&) {};
-    deps.asset = [asset_root](std::string_view relative) {
-        return asset_root + "/" + std::string(relative);
-    };
-    return std::make_unique<kelvara::ui::MainWindow>(deps);
+    return std::make_unique<kelvara::ui::MainWindow>(kelvara::bench::quiet_deps(std::move(asset_root)));
 }
 
 std::unique_ptr<QMainWindow> main_window() { return main_window_from(KELVARA_SOURCE_DIR); }

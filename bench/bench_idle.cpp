@@ -19,9 +19,7 @@
 #include "logger.hpp"
 #include "main_window.hpp"
 
-#ifndef KELVARA_SOURCE_DIR
-#define KELVARA_SOURCE_DIR "."
-#endif
+#include "bench_support.hpp"
 
 namespace {
 
@@ -76,14 +74,10 @@ int main(int argc, char** argv) {
     std::printf("no window, %d ms: %d timer events, %d dispatcher wake-ups (the measuring's own)\n",
                 ms, empty.timers, empty.wakeups);
 
-    kelvara::ui::MainWindowDeps deps;
+    kelvara::ui::MainWindowDeps deps = kelvara::bench::quiet_deps();
     deps.restart = [](bool) {
         std::this_thread::sleep_for(std::chrono::hours(1));
         return true;
-    };
-    deps.message = [](QWidget*, kelvara::ui::MessageKind, const QString&, const QString&) {};
-    deps.asset = [](std::string_view relative) {
-        return std::string(KELVARA_SOURCE_DIR) + "/" + std::string(relative);
     };
     kelvara::ui::MainWindow window(deps);
     window.show();
