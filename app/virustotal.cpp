@@ -419,9 +419,9 @@ Settings Settings::defaults() {
     return s;
 }
 
-std::string VT_API_URL() { return std::string(config::VIRUSTOTAL_SERVICE_URL) + "/api/v3/files"; }
+std::string VT_API_URL() { return std::string(config::VIRUSTOTAL_SERVICE_URL) + std::string(API_PATH); }
 
-std::string VT_GUI_URL() { return std::string(config::VIRUSTOTAL_SERVICE_URL) + "/gui/file"; }
+std::string VT_GUI_URL() { return std::string(config::VIRUSTOTAL_SERVICE_URL) + std::string(GUI_PATH); }
 
 std::filesystem::path VT_CACHE_FILE() { return config::APP_DIR() / "vt_cache.json"; }
 

@@ -28,6 +28,11 @@ using TrustResult = json;
 // Unix time in seconds, fraction included.
 using Clock = std::function<double()>;
 
+// Paths of the file-report endpoint and of the report pages under the
+// service's address.
+inline constexpr std::string_view API_PATH = "/api/v3/files";
+inline constexpr std::string_view GUI_PATH = "/gui/file";
+
 struct Settings {
     bool enabled = false;
     std::string api_key;
@@ -50,8 +55,8 @@ struct Settings {
     [[nodiscard]] static Settings defaults();
 
     // VT_API_URL and VT_GUI_URL for this service address.
-    [[nodiscard]] std::string api_url() const { return service_url + "/api/v3/files"; }
-    [[nodiscard]] std::string gui_url() const { return service_url + "/gui/file"; }
+    [[nodiscard]] std::string api_url() const { return service_url + std::string(API_PATH); }
+    [[nodiscard]] std::string gui_url() const { return service_url + std::string(GUI_PATH); }
 };
 
 // The module's constants for the compiled-in service address.

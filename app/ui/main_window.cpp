@@ -55,6 +55,19 @@ void use_light_appearance() {
 
 }  // namespace
 
+// The one way a worker hands a result back: posted to the application object
+// (which outlives every window), run on the UI thread, and dropped there when
+// the window is gone.
+template <class F>
+void MainWindow::post_to_window(QPointer<MainWindow> self, F deliver) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [self = std::move(self), deliver = std::move(deliver)]() mutable {
+            if (self) deliver(*self);
+        },
+        Qt::QueuedConnection);
+}
+
 bool restart_outlook_on_system(bool safe_mode) {
     return outlook_service::restart_outlook(safe_mode);
 }
@@ -360,12 +373,9 @@ void MainWindow::_do_restart(bool safe_mode) {
         } catch (...) {
             ok = false;
         }
-        QMetaObject::invokeMethod(
-            qApp,
-            [self = std::move(self), ok, safe_mode] {
-                if (self) self->_finish_restart(ok, safe_mode);
-            },
-            Qt::QueuedConnection);
+        post_to_window(std::move(self), [ok, safe_mode](MainWindow& w) {
+            w._finish_restart(ok, safe_mode);
+        });
     }).detach();
 }
 
@@ -405,12 +415,9 @@ void MainWindow::_start_trust_lookup() {
             result.reset();
         }
         if (!result) return;  // the badge keeps its "checking" look
-        QMetaObject::invokeMethod(
-            qApp,
-            [self = std::move(self), data = std::move(*result)] {
-                if (self) self->_apply_trust_badge(data);
-            },
-            Qt::QueuedConnection);
+        post_to_window(std::move(self), [data = std::move(*result)](MainWindow& w) {
+            w._apply_trust_badge(data);
+        });
     }).detach();
 }
 

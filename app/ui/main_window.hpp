@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow {
     void _on_trust_badge_click();
     void _style_trust_badge(const BadgeLook& look);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Runs deliver(window) on the UI thread if the window still exists then.
+    template <class F>
+    static void post_to_window(QPointer<MainWindow> self, F deliver);
 
     MainWindowDeps _deps;
     std::unique_ptr<Packer> _root;  // the central widget's packing, top to bottom
