@@ -28,7 +28,9 @@ std::uint64_t platform::fnv1a(std::string_view bytes) {
 
 namespace {
 
-// The local time of the record, "%Y-%m-%d %H:%M:%S"; made once a second per thread.
+// The local time of the record, "%Y-%m-%d %H:%M:%S"; made once a second per
+// thread. Every thread_local here is trivially destructible: nothing runs at
+// thread end.
 std::string_view timestamp_now() {
     thread_local std::time_t cached_second = -1;
     thread_local char text[32];
@@ -396,12 +398,14 @@ void Channel::log(Level level, std::string_view fmt, std::initializer_list<std::
                   std::string_view trace) const {
     if (level < THRESHOLD) return;
     try {
-        thread_local std::string line, record;
-        line.clear();
+        // Plain locals: a thread_local string is destroyed at thread end, and
+        // with mingw-w64's emulated thread-local storage after its storage is
+        // freed (a double free at the end of every worker that logged).
+        std::string line;
         append_fields(line, timestamp_now(), level, name_);
         append_message(line, fmt, args);
         if (!trace.empty()) line.append("\n").append(trace);
-        record.clear();
+        std::string record;
         append_file_lines(record, line);
 
         State& s = state();

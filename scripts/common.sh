@@ -70,3 +70,9 @@ place_stand_in_tools() {  # build folder
     cp "$1/tests/windows/stand_in_$tool.exe" "$WINEPREFIX/drive_c/windows/system32/$tool.exe"
   done
 }
+
+# The number of heap faults Wine reported with WINEDEBUG=warn+heap in a file
+# of its diagnostics: invalid pointers handed to free, and heap errors.
+heap_errors() {  # file
+  grep -c -E 'warn:heap:.*invalid|err:heap:' "$1" || true
+}

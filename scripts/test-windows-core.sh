@@ -6,6 +6,9 @@
 # taskkill in the prefix's System32, because Wine's own list nothing and
 # reject /FI).
 #
+# Threads that log and end run once more under Wine's heap checking
+# (WINEDEBUG=warn+heap), which must report no invalid free.
+#
 #   scripts/test-windows-core.sh [build-folder]     (default: build-win-core)
 #
 # Builds with the "mingw-core" preset of CMakePresets.json, after
@@ -67,6 +70,19 @@ run() {
 }
 run "$build/tests/core_tests.exe"
 run "$build/tests/windows/win32_tests.exe"
+# Threads that log and end, again under Wine's heap checking: any free of a
+# block that is not one (a per-thread object destroyed after its storage went)
+# fails the suite.
+echo "== heap check: short threads that log and end"
+heap_log="$build/heap-check.log"
+if (cd "$build/tests/windows" && WINEDEBUG=warn+heap timeout 120 "$wine" win32_tests.exe \
+        --gtest_brief=1 --gtest_filter='Win32Log.ShortThreads*' </dev/null 2>"$heap_log"); then
+    invalid=$(heap_errors "$heap_log")
+    echo "   $invalid invalid frees or heap errors reported"
+    [ "$invalid" -eq 0 ] || { grep -m 5 ':heap:' "$heap_log" >&2; failed+=(heap-check); }
+else
+    failed+=(heap-check)
+fi
 # Two processes and an idle third writing one log through the real rotation.
 echo "== log soak"
 SOAK_SLOW=20:50 timeout 120 "$root/tests/log_soak.sh" "$build/log-soak" 2 2 4000 \

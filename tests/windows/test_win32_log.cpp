@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config.hpp"
@@ -169,6 +170,35 @@ TEST_F(Win32Log, TraceLinesEndWithCrLfAndEarlierRecordsStay) {
     EXPECT_NE(lines[1].find(" | ERROR   | win32_log | failed: x"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2], "  while: step one");
     EXPECT_EQ(lines[3], "  error: x");
+}
+
+// Threads that log and end, as every restart and trust-lookup worker does.
+// A thread's end must free nothing twice: scripts/test-windows-core.sh runs
+// this case again under Wine's heap checking and fails on any invalid free it
+// reports (a per-thread string in emulated thread-local storage is destroyed
+// after its block is released, twice per thread).
+TEST_F(Win32Log, ShortThreadsThatLogEndWithoutFreeingFreedMemory) {
+    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    logger::Channel& channel = logger::get_logger("win32_threads");
+    constexpr int threads = 100;
+    for (int i = 0; i < threads; i += 4) {
+        std::vector<std::thread> batch;
+        for (int j = i; j < i + 4; ++j)
+            batch.emplace_back([&channel, j] { channel.info("worker %s logs and ends", j); });
+        for (std::thread& t : batch) t.join();
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(crlf_lines(win_test::read_file(file), lines));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(threads));
+    std::vector<bool> seen(threads, false);
+    const std::string mark = "| win32_threads | worker ";
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(mark);
+        ASSERT_NE(at, std::string::npos) << line;
+        const int n = std::stoi(line.substr(at + mark.size()));
+        ASSERT_TRUE(n >= 0 && n < threads && !seen[n]) << line;
+        seen[n] = true;
+    }
 }
 
 TEST(Win32DataFolder, CreatesANonAsciiDataFolderUnderLocalAppData) {
