@@ -300,6 +300,23 @@ platform::Status RecordingPlatform::shell_run(std::string_view name) {
     return status;
 }
 
+platform::WindowList RecordingPlatform::visible_windows() {
+    platform::WindowList list = real_.visible_windows();
+    Call call{Call::Kind::Windows, {}, {}, list.status, 0};
+    call.windows = list.windows;
+    calls.push_back(std::move(call));
+    return list;
+}
+
+bool RecordingPlatform::window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) {
+    const bool answered = real_.window_answers(handle, timeout);
+    Call call{Call::Kind::Probe, {}, {}, {}, 0};
+    if (!answered) call.status = platform::Status::failure("no answer");
+    call.window = handle;
+    calls.push_back(std::move(call));
+    return answered;
+}
+
 void RecordingPlatform::pause(platform::Seconds seconds) {
     calls.push_back({Call::Kind::Pause, {}, {}, {}, seconds.count()});
     real_.pause(seconds);
