@@ -419,8 +419,7 @@ Launch launch(bool safe_mode, Platform& os) {
 // "process 4242" or "processes 4242, 4343".
 std::string processes_text(const std::vector<std::uint32_t>& pids) {
     std::string text = pids.size() == 1 ? "process " : "processes ";
-    for (std::size_t i = 0; i < pids.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(pids[i]);
+    for (std::size_t i = 0; i < pids.size(); ++i) text += (i ? ", " : "") + std::to_string(pids[i]);
     return text;
 }
 
@@ -447,8 +446,8 @@ bool confirm_start(const Launch& launched, Platform& os, Story& story) {
         }
         if (check >= START_CHECKS) {
             if (old.empty())
-                log().error("Outlook did not appear after %s checks in %s s (started via %s)", check,
-                            took, launched.road);
+                log().error("Outlook did not appear after %s checks in %s s (started via %s)",
+                            check, took, launched.road);
             else
                 log().error(
                     "Outlook did not appear after %s checks in %s s (started via %s); the Outlook "

@@ -60,9 +60,9 @@ using Seconds = std::chrono::duration<double>;
 
 // A visible top-level window and the process that owns it.
 struct TopWindow {
-    std::uint64_t handle = 0;  // the window's handle as a number
-    std::uint32_t pid = 0;     // the owning process
-    std::string image;         // its image name (the file name alone); "" when unknown
+    std::uint64_t handle = 0;              // the window's handle as a number
+    std::uint32_t pid = 0;                 // the owning process
+    std::string image;                     // its image name (the file name alone); "" when unknown
     std::optional<std::uint32_t> session;  // its Windows session; nullopt when unknown
 };
 

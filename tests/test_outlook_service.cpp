@@ -216,8 +216,14 @@ TEST(CloseOutlook, LooksOnceKillsByForceThenFindsItGoneAfterOneCheck) {
     os.taskkill_result = {{}, 128, "", "ERROR: The process \"OUTLOOK.EXE\" not found."};
     os.session = 3;
     EXPECT_TRUE(close_outlook(true, os));
-    const Strings listing = {SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE", "/FI",
-                             "SESSION eq 3",      "/FO", "CSV",                     "/NH"};
+    const Strings listing = {SYSTEM32_TASKLIST,
+                             "/FI",
+                             "IMAGENAME eq OUTLOOK.EXE",
+                             "/FI",
+                             "SESSION eq 3",
+                             "/FO",
+                             "CSV",
+                             "/NH"};
     ASSERT_EQ(os.starts.size(), 3u);
     EXPECT_EQ(os.starts[0].argv, listing);  // the look before, that tells "not running"
     EXPECT_EQ(os.starts[1].argv,
@@ -692,7 +698,8 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
         const auto records = log.records();
         ASSERT_GE(records.size(), 4u);
         EXPECT_EQ(records[0], "INFO | outlook_service | Restart Outlook (safe_mode=False)");
-        EXPECT_EQ(records[1], "INFO | outlook_service | Outlook shows no window; ending it by force");
+        EXPECT_EQ(records[1],
+                  "INFO | outlook_service | Outlook shows no window; ending it by force");
         EXPECT_EQ(records[2],
                   "WARNING | outlook_service | Outlook still listed after 11 checks in 5.0 s");
         EXPECT_EQ(records[3],
@@ -961,8 +968,10 @@ std::vector<platform::RunOutput> repeated(platform::RunOutput run, std::size_t n
 }
 
 const char* const ANSWERS = "INFO | outlook_service | Outlook answers; asked it to close";
-const char* const HUNG = "WARNING | outlook_service | Outlook is not responding; ending it by force";
-const char* const WINDOWLESS = "INFO | outlook_service | Outlook shows no window; ending it by force";
+const char* const HUNG =
+    "WARNING | outlook_service | Outlook is not responding; ending it by force";
+const char* const WINDOWLESS =
+    "INFO | outlook_service | Outlook shows no window; ending it by force";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AskFirst,
@@ -1075,7 +1084,8 @@ TEST(AskFirst, AGracefulTaskkillThatCannotRunGoesStraightToForce) {
     os.listings = {RUNNING, GONE, NEW_OUTLOOK};
     int kills = 0;
     os.throw_on_run = [&] {
-        if (testing_support::runs_tool(os.starts.back().argv, "taskkill") && kills++ == 0) throw std::runtime_error("out of handles");
+        if (testing_support::runs_tool(os.starts.back().argv, "taskkill") && kills++ == 0)
+            throw std::runtime_error("out of handles");
     };
     EXPECT_TRUE(restart_outlook(false, os));
     const Strings records = log.records();
@@ -1142,12 +1152,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "(started via the shell: outlook); the Outlook that could not be closed "
                        "(processes 4242, 4343) is still running"},
         NewProcessCase{"a_new_one_beside_the_old_one_counts",
-                       repeated(RUNNING, 1 + 11 + 2, {FakeWindows::listing_of({4242, 5151})}),
-                       true,
+                       repeated(RUNNING, 1 + 11 + 2, {FakeWindows::listing_of({4242, 5151})}), true,
                        "INFO | outlook_service | Outlook listed after 1.0 s"},
         // An old one that goes only after the launch proves nothing either.
-        NewProcessCase{"old_one_gone_later_and_no_new_one",
-                       repeated(RUNNING, 1 + 11 + 3, {GONE}),
+        NewProcessCase{"old_one_gone_later_and_no_new_one", repeated(RUNNING, 1 + 11 + 3, {GONE}),
                        false,
                        "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
                        "(started via the shell: outlook)"},
