@@ -312,14 +312,21 @@ Asked ask_to_close(Platform& os, Story& story, std::uint32_t session, Check& las
     }
     if (run.exit_code != 0)
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
+    // The checks keep to their times (0.5 s, 1.0 s, ... after the request)
+    // however long a listing takes, and none starts after the bound, so an
+    // Outlook that will not close costs the bound and no more.
+    const platform::Seconds bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
     for (int check = 1; check <= GRACEFUL_CHECKS; ++check) {
-        os.pause(GRACEFUL_CHECK_PAUSE);
+        const platform::Seconds wait = started + check * GRACEFUL_CHECK_PAUSE - os.clock();
+        if (wait.count() > 0) os.pause(wait);
         last = look(os, story);
+        const platform::Seconds took = os.clock() - started;
         if (last.seen == Seen::Absent) {
-            log().info("Outlook closed by itself after %s s", seconds_text(os.clock() - started));
+            log().info("Outlook closed by itself after %s s", seconds_text(took));
             return Asked::Closed;
         }
         if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+        if (took >= bound) break;
     }
     return Asked::StillListed;
 }

@@ -39,8 +39,9 @@ inline constexpr int START_CHECKS = 10;
 inline constexpr platform::Seconds START_CHECK_PAUSE{0.5};
 // How long each visible window of Outlook has to answer before it counts as hung.
 inline constexpr std::chrono::milliseconds ANSWER_TIMEOUT{2000};
-// After asking an answering Outlook to close: checks, each after a pause of
-// this length, before whatever is still listed is ended by force.
+// After asking an answering Outlook to close: checks this far apart, within
+// GRACEFUL_CHECKS times that (10.0 s), before whatever is still listed is
+// ended by force.
 inline constexpr int GRACEFUL_CHECKS = 20;
 inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "fake_platform.hpp"
@@ -929,6 +930,12 @@ struct AskCase {
 
 class AskFirst : public testing::TestWithParam<AskCase> {};
 
+// Pauses to the microsecond: the waits between timed checks are differences.
+std::vector<double> rounded(std::vector<double> pauses) {
+    for (double& p : pauses) p = std::round(p * 1e6) / 1e6;
+    return pauses;
+}
+
 TEST_P(AskFirst, AsksAnAnsweringOutlookAndForcesTheRest) {
     const AskCase& c = GetParam();
     LogCapture log;
@@ -945,7 +952,7 @@ TEST_P(AskFirst, AsksAnAnsweringOutlookAndForcesTheRest) {
     for (const Start& s : os.starts)
         if (!s.argv.empty() && s.argv[0] == SYSTEM32_TASKKILL) kills.push_back(s.argv);
     EXPECT_EQ(kills, c.kills);
-    EXPECT_EQ(os.pauses, c.pauses);
+    EXPECT_EQ(rounded(os.pauses), c.pauses);
     Strings records = log.records();
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(records.front(), "INFO | outlook_service | Restart Outlook (safe_mode=False)");
@@ -976,15 +983,16 @@ const char* const WINDOWLESS =
 INSTANTIATE_TEST_SUITE_P(
     Table, AskFirst,
     testing::Values(
-        // taskkill 0.2 s, then each check a pause of 0.5 s and a listing of 0.2 s.
+        // taskkill 0.2 s, then a check every 0.5 s: a pause of 0.3 s and a
+        // listing of 0.2 s.
         AskCase{"answering_closes_by_itself",
                 {window_of(11, 4242, 1)},
                 {},
                 {RUNNING, RUNNING, GONE, NEW_OUTLOOK},
                 {11},
                 {GRACEFUL_KILL},
-                {0.5, 0.5, 1.0},
-                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 1.6 s"}},
+                {0.3, 0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 1.2 s"}},
         AskCase{"hung_is_forced_at_once",
                 {window_of(11, 4242, 1)},
                 {11},
@@ -1010,7 +1018,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {11},
                 {GRACEFUL_KILL, FORCED_KILL},
                 [] {
-                    std::vector<double> p(20, 0.5);
+                    std::vector<double> p(20, 0.3);
                     p.push_back(1.0);
                     return p;
                 }(),
@@ -1025,11 +1033,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {11},
                 {GRACEFUL_KILL},
                 [] {
-                    std::vector<double> p(20, 0.5);
+                    std::vector<double> p(20, 0.3);
                     p.push_back(1.0);
                     return p;
                 }(),
-                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 14.2 s"}},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 10.2 s"}},
         AskCase{"windowless_is_forced_at_once",
                 {},
                 {},
@@ -1046,8 +1054,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {RUNNING, GONE, NEW_OUTLOOK},
                 {11},
                 {GRACEFUL_KILL},
-                {0.5, 1.0},
-                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.9 s"}},
+                {0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.7 s"}},
         AskCase{"only_another_sessions_window_counts_as_windowless",
                 {window_of(21, 5555, 2)},
                 {},
@@ -1064,8 +1072,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {RUNNING, GONE, NEW_OUTLOOK},
                 {11},
                 {GRACEFUL_KILL},
-                {0.5, 1.0},
-                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.9 s"}},
+                {0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.7 s"}},
         // Not running: nothing to ask, taskkill by force as before.
         AskCase{"not_running_asks_nothing",
                 {window_of(11, 4242, 1)},
@@ -1076,6 +1084,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {1.0},
                 {"INFO | outlook_service | Outlook was not running"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AskFirst, SlowListingsEndTheWaitAtTheBoundAllTheSame) {
+    // Listings of 0.7 s: the checks follow each other without a pause, and
+    // none starts once 10 s have passed since the request.
+    LogCapture log;
+    Machine os;
+    os.run_seconds = 0.7;
+    os.taskkill_result = SIGNALLED;
+    os.add_window(11);
+    os.listings = std::deque<platform::RunOutput>(1 + 14, RUNNING);
+    os.listings.push_back(GONE);
+    os.listings.push_back(NEW_OUTLOOK);
+    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(os.pauses, std::vector<double>{1.0});
+    // The look before, 14 checks (the last ends 10.5 s after the request), the
+    // check after the forced taskkill and the confirmation.
+    EXPECT_EQ(os.listing_runs(), 1 + 14 + 1 + 1);
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[3], "INFO | outlook_service | Outlook ended after 1 check in 1.4 s");
+}
 
 TEST(AskFirst, AGracefulTaskkillThatCannotRunGoesStraightToForce) {
     LogCapture log;
