@@ -373,18 +373,55 @@ INSTANTIATE_TEST_SUITE_P(WithOutlook, RestartAsksFirst,
                                            ModeCase{"prompting", L"prompt", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The App Paths entry of OUTLOOK.EXE pointed elsewhere for one case, and put
+// back as it was.
+class ScopedAppPath {
+  public:
+    explicit ScopedAppPath(const std::wstring& path) {
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, KEY, 0, KEY_READ | KEY_SET_VALUE | KEY_WOW64_64KEY,
+                            key_.put()) != ERROR_SUCCESS) {
+            ADD_FAILURE() << "no App Paths entry to point elsewhere";
+            return;
+        }
+        old_.resize(32768);
+        DWORD size = static_cast<DWORD>(old_.size() * sizeof(wchar_t));
+        if (::RegQueryValueExW(key_.get(), nullptr, nullptr, nullptr,
+                               reinterpret_cast<BYTE*>(old_.data()), &size) == ERROR_SUCCESS)
+            old_.resize(size / sizeof(wchar_t));
+        set(path);
+    }
+    ~ScopedAppPath() {
+        if (key_.get() != nullptr) set(old_);
+    }
+    ScopedAppPath(const ScopedAppPath&) = delete;
+    ScopedAppPath& operator=(const ScopedAppPath&) = delete;
+
+  private:
+    static constexpr const wchar_t* KEY =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+    void set(std::wstring value) {
+        while (!value.empty() && value.back() == L'\0') value.pop_back();
+        ::RegSetValueExW(key_.get(), nullptr, 0, REG_SZ,
+                         reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    kelvara::win32::UniqueKey key_;
+    std::wstring old_;
+};
+
 // taskkill is refused ("Access is denied."): the old Outlook stays, the start
-// hands over to it, and no new Outlook appears; that is a failure, not a success.
+// hands over to it (here the App Paths entry names a program that ends at
+// once), and no new Outlook appears; that is a failure, not a success.
 TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
     const ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", L"deny");
-    const ScopedEnv one(L"KELVARA_STAND_IN_ONE_INSTANCE", L"1");
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
         << "the stand-in Outlook did not come up";
     forget_record();
+    const ScopedAppPath hand_over((own_folder() / L"close_window.exe").wstring());
 
     BoxWatcher box(QStringLiteral("error-box-refused"));
     QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);

@@ -376,12 +376,14 @@ TEST_F(OutlookEndToEnd, AskingAnotherSessionToCloseLeavesOurOutlookAlone) {
 }
 
 TEST_F(OutlookEndToEnd, AnOutlookThatCannotBeClosedIsNotTakenForANewOne) {
-    // taskkill is refused; the launch hands over to the old Outlook, which
-    // stays the only one listed: the restart fails and says which process stayed.
-    const std::wstring registered = install(L"Office");
-    register_app_path(HKEY_LOCAL_MACHINE, registered);
+    // taskkill is refused; the start hands over to the old Outlook (here: the
+    // App Paths entry names a program that ends at once), which stays the
+    // only one listed: the restart fails and says which process stayed.
+    win_test::make_folder(folder / L"Office");
+    const std::wstring hand_over = folder / L"Office\\launcher.exe";
+    win_test::copy_file(win_test::stand_in(L"stand_in_echo.exe"), hand_over);
+    register_app_path(HKEY_LOCAL_MACHINE, hand_over);
     win_test::ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", std::wstring(L"deny"));
-    win_test::ScopedEnv one(L"KELVARA_STAND_IN_ONE_INSTANCE", std::wstring(L"1"));
     win_test::Child old = win_test::Child::start(L"\"" + install(L"Old") + L"\"");
     ASSERT_TRUE(win_test::wait_for_file(record)) << "the running Outlook did not come up";
     ::DeleteFileW(record.c_str());

@@ -16,9 +16,7 @@
 //   exe=<full path of this program>
 //   cmd=<its command line>
 //   arg=<each argument after the program, one a line>
-// The saved marker is that file's name with ".saved" appended. With
-// KELVARA_STAND_IN_ONE_INSTANCE=1 a start while another such copy runs hands
-// over to it and ends at once, recording nothing, as Outlook does.
+// The saved marker is that file's name with ".saved" appended.
 
 // <windows.h> comes first, the headers that build on it after.
 // clang-format off
@@ -134,11 +132,6 @@ int run_window(HINSTANCE instance) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     mode = env(L"KELVARA_STAND_IN_MODE").value_or(L"windowless");
-    if (env(L"KELVARA_STAND_IN_ONE_INSTANCE") == L"1") {
-        // Held until the process ends.
-        ::CreateMutexW(nullptr, FALSE, L"Local\\KelvaraStandInOutlook");
-        if (::GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-    }
     if (mode == L"close" || mode == L"hang" || mode == L"prompt") return run_window(instance);
     write_record();
     ::Sleep(INFINITE);
