@@ -1,5 +1,7 @@
 #include "outlook_service.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -94,45 +96,97 @@ std::string one_line(const platform::RunOutput& run) {
 enum class Seen { Absent, Listed, Unknown };
 struct Check {
     Seen seen = Seen::Unknown;
-    std::string error;  // with Unknown
+    std::string error;                // with Unknown
+    std::vector<std::uint32_t> pids;  // with Listed
 };
 
-// What a restart has written so far, so that a failing listing is reported
-// once and not at every check.
+// What a restart has learnt so far: whether a failing listing has been
+// reported (once, not at every check), and every Outlook process listed
+// before the launch, which the confirmation must not take for a new one.
 struct Story {
     bool listing_failure_told = false;
+    std::vector<std::uint32_t> listed_before;
 
     void listing_failed(const std::string& error) {
         if (listing_failure_told) return;
         listing_failure_told = true;
         log().warning("Process listing failed: %s", error);
     }
+    [[nodiscard]] bool was_listed(std::uint32_t pid) const {
+        return std::find(listed_before.begin(), listed_before.end(), pid) != listed_before.end();
+    }
+    void saw(const Check& check) {
+        for (std::uint32_t pid : check.pids)
+            if (!was_listed(pid)) listed_before.push_back(pid);
+    }
 };
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The fields of one CSV line: each in quotation marks ("" for a quotation
+// mark inside), separated by commas.
+std::vector<std::string> csv_fields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    while (at < line.size() && line[at] == '"') {
+        std::string field;
+        for (++at; at < line.size(); ++at) {
+            if (line[at] != '"') {
+                field += line[at];
+            } else if (at + 1 < line.size() && line[at + 1] == '"') {
+                field += '"';
+                ++at;
+            } else {
+                break;
+            }
+        }
+        fields.push_back(std::move(field));
+        at += 1;  // the closing quotation mark
+        if (at < line.size() && line[at] == ',') ++at;
+    }
+    return fields;
+}
 
 // One look at the listing of OUTLOOK.EXE in this process's Windows session.
 Check list_outlook(Platform& os) {
     const std::optional<std::uint32_t> session = os.session_id();
-    if (!session) return {Seen::Unknown, "the Windows session of this program is unknown"};
-    const std::vector<std::string> argv = {_tasklist_path(os), "/FI",
-                                           "IMAGENAME eq " + std::string(IMAGE_NAME), "/FI",
-                                           "SESSION eq " + std::to_string(*session)};
+    if (!session) return {Seen::Unknown, "the Windows session of this program is unknown", {}};
+    const std::vector<std::string> argv = {_tasklist_path(os),
+                                           "/FI",
+                                           "IMAGENAME eq " + std::string(IMAGE_NAME),
+                                           "/FI",
+                                           "SESSION eq " + std::to_string(*session),
+                                           "/FO",
+                                           "CSV",
+                                           "/NH"};
     const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, LISTING_TIMEOUT);
-    if (!run.status.ok()) return {Seen::Unknown, run.status.error};
-    if (run.out.find(IMAGE_NAME) != std::string::npos) return {Seen::Listed, {}};
+    if (!run.status.ok()) return {Seen::Unknown, run.status.error, {}};
+    std::vector<std::uint32_t> pids = _outlook_pids(run.out, session);
+    if (!pids.empty()) return {Seen::Listed, {}, std::move(pids)};
     // tasklist exits with 0 for a listing, even an empty one; any other
     // status means it made none, so Outlook's absence is not known.
-    if (run.exit_code == 0) return {Seen::Absent, {}};
+    if (run.exit_code == 0) return {Seen::Absent, {}, {}};
     return {Seen::Unknown,
-            "tasklist exited with status " + std::to_string(run.exit_code) + ": " + one_line(run)};
+            "tasklist exited with status " + std::to_string(run.exit_code) + ": " + one_line(run),
+            {}};
 }
 
 // Lists OUTLOOK.EXE in this process's Windows session (on Windows only).
 Check check_outlook(Platform& os) {
-    const Check check = guarded([&] { return list_outlook(os); },
-                                [](const logger::CaughtError& e) {
-                                    return Check{Seen::Unknown, e.text};
-                                });
+    Check check = guarded([&] { return list_outlook(os); },
+                          [](const logger::CaughtError& e) {
+                              return Check{Seen::Unknown, e.text, {}};
+                          });
     if (check.seen == Seen::Unknown) log().debug("tasklist failed: %s", check.error);
+    return check;
+}
+
+// A look before the launch: its processes are not new ones afterwards.
+Check look(Platform& os, Story& story) {
+    Check check = check_outlook(os);
+    story.saw(check);
     return check;
 }
 
@@ -140,7 +194,7 @@ Check check_outlook(Platform& os) {
 // gone (or can no longer be seen); false when it is still listed at the end.
 bool wait_for_exit(Platform& os, Story& story, bool was_running, platform::Seconds started) {
     for (int check = 1;; ++check) {
-        const Check seen = check_outlook(os);
+        const Check seen = look(os, story);
         const std::string took = seconds_text(os.clock() - started);
         if (seen.seen == Seen::Absent) {
             if (check == 1 && !was_running)
@@ -164,8 +218,18 @@ bool wait_for_exit(Platform& os, Story& story, bool was_running, platform::Secon
     }
 }
 
+// taskkill for OUTLOOK.EXE in this session, by force or by asking its windows.
+std::vector<std::string> taskkill_argv(Platform& os, bool force, std::uint32_t session) {
+    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(IMAGE_NAME)};
+    if (force) argv.emplace_back("/F");
+    argv.emplace_back("/FI");
+    argv.emplace_back("SESSION eq " + std::to_string(session));
+    return argv;
+}
+
 // Ends OUTLOOK.EXE in this session with taskkill and waits for it to go.
-bool end_outlook(bool force, Platform& os, Story& story) {
+// `before` is a look just made, if there is one; else one is made here.
+bool end_outlook(bool force, Platform& os, Story& story, const std::optional<Check>& before) {
     if (!os.is_windows()) {
         log().info("close_outlook: non-Windows platform, nothing to do");
         return true;
@@ -178,16 +242,13 @@ bool end_outlook(bool force, Platform& os, Story& story) {
                       "the Windows session of this program is unknown; nothing was ended");
         return false;
     }
-    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(IMAGE_NAME)};
-    if (force) argv.emplace_back("/F");
-    argv.emplace_back("/FI");
-    argv.emplace_back("SESSION eq " + std::to_string(*session));
+    const std::vector<std::string> argv = taskkill_argv(os, force, *session);
     // One look before the kill tells "not running" from "ended": taskkill's
     // exit status does not tell them apart reliably, and its texts are
     // translated with Windows.
-    const Check before = check_outlook(os);
-    if (before.seen == Seen::Unknown) story.listing_failed(before.error);
-    const bool was_running = before.seen != Seen::Absent;
+    const Check first = before ? *before : look(os, story);
+    if (first.seen == Seen::Unknown) story.listing_failed(first.error);
+    const bool was_running = first.seen != Seen::Absent;
     const platform::Seconds started = os.clock();
     const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, KILL_TIMEOUT);
     if (!run.status.ok()) {
@@ -200,12 +261,112 @@ bool end_outlook(bool force, Platform& os, Story& story) {
     return wait_for_exit(os, story, was_running, started);
 }
 
-bool close(bool force, Platform& os, Story& story) {
-    return guarded([&] { return end_outlook(force, os, story); },
+bool close(bool force, Platform& os, Story& story, const std::optional<Check>& before = {}) {
+    return guarded([&] { return end_outlook(force, os, story, before); },
                    [](const logger::CaughtError& e) {
                        log().warning("taskkill failed: %s", e.text);
                        return false;
                    });
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Whether the listed Outlook answers: every visible top-level window of it
+// (of a listed process, or of an OUTLOOK.EXE in this session) replies in time.
+enum class Answer { Answers, Hung, NoWindow };
+
+Answer probe_outlook(Platform& os, std::uint32_t session, const std::vector<std::uint32_t>& pids) {
+    const platform::WindowList list = os.visible_windows();
+    if (!list.status.ok()) {
+        log().debug("Window listing failed: %s", list.status.error);
+        return Answer::NoWindow;
+    }
+    bool any = false;
+    for (const platform::TopWindow& window : list.windows) {
+        const bool listed = std::find(pids.begin(), pids.end(), window.pid) != pids.end();
+        const bool ours = window.session == session && same_name(window.image, IMAGE_NAME);
+        if (!listed && !ours) continue;
+        any = true;
+        // One window that does not answer is enough: the others need not be asked.
+        if (!os.window_answers(window.handle, ANSWER_TIMEOUT)) return Answer::Hung;
+    }
+    return any ? Answer::Answers : Answer::NoWindow;
+}
+
+enum class Asked { Closed, StillListed, NotAsked };
+
+// Asks an answering Outlook to close (taskkill without /F posts WM_CLOSE to
+// its windows) and waits for it to go; `last` gets the last look.
+Asked ask_to_close(Platform& os, Story& story, std::uint32_t session, Check& last) {
+    const platform::Seconds started = os.clock();
+    const platform::RunOutput run =
+        os.run_and_wait(taskkill_argv(os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
+    if (!run.status.ok()) {
+        log().warning("taskkill failed: %s", run.status.error);
+        return Asked::NotAsked;
+    }
+    if (run.exit_code != 0)
+        log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
+    // The checks keep to their times (0.5 s, 1.0 s, ... after the request)
+    // however long a listing takes, and none starts after the bound, so an
+    // Outlook that will not close costs the bound and no more.
+    const platform::Seconds bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
+    for (int check = 1; check <= GRACEFUL_CHECKS; ++check) {
+        const platform::Seconds wait = started + check * GRACEFUL_CHECK_PAUSE - os.clock();
+        if (wait.count() > 0) os.pause(wait);
+        last = look(os, story);
+        const platform::Seconds took = os.clock() - started;
+        if (last.seen == Seen::Absent) {
+            log().info("Outlook closed by itself after %s s", seconds_text(took));
+            return Asked::Closed;
+        }
+        if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+        if (took >= bound) break;
+    }
+    return Asked::StillListed;
+}
+
+// The restart's close: asks first when Outlook answers, forces when it hangs.
+bool close_for_restart(Platform& os, Story& story) {
+    const std::optional<std::uint32_t> session =
+        os.is_windows() ? os.session_id() : std::optional<std::uint32_t>();
+    if (!session) return close(true, os, story);  // says why nothing can be asked
+    auto ask_then_force = [&] {
+        Check before = look(os, story);
+        if (before.seen == Seen::Listed) {
+            switch (probe_outlook(os, *session, before.pids)) {
+                case Answer::Answers:
+                    log().info("Outlook answers; asked it to close");
+                    switch (ask_to_close(os, story, *session, before)) {
+                        case Asked::Closed:
+                            return true;
+                        case Asked::StillListed:
+                            log().warning("Outlook did not close within %s s; ending it by force",
+                                          seconds_text(GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE));
+                            break;
+                        case Asked::NotAsked:
+                            break;
+                    }
+                    break;
+                case Answer::Hung:
+                    log().warning("Outlook is not responding; ending it by force");
+                    break;
+                case Answer::NoWindow:
+                    log().info("Outlook shows no window; ending it by force");
+                    break;
+            }
+        }
+        return end_outlook(true, os, story, before);
+    };
+    return guarded(ask_then_force, [](const logger::CaughtError& e) {
+        log().warning("taskkill failed: %s", e.text);
+        return false;
+    });
 }
 
 // A launch's result and the road it took, for the records that follow it.
@@ -262,15 +423,28 @@ Launch launch(bool safe_mode, Platform& os) {
                    });
 }
 
-// After a launch was handed over: is Outlook listed in this session?
+// "process 4242" or "processes 4242, 4343".
+std::string processes_text(const std::vector<std::uint32_t>& pids) {
+    std::string text = pids.size() == 1 ? "process " : "processes ";
+    for (std::size_t i = 0; i < pids.size(); ++i) text += (i ? ", " : "") + std::to_string(pids[i]);
+    return text;
+}
+
+// After a launch was handed over: is a new Outlook listed in this session?
+// A process listed before the launch (one that could not be closed) is no
+// proof of the start.
 bool confirm_start(const Launch& launched, Platform& os, Story& story) {
     const platform::Seconds started = os.clock();
     for (int check = 1;; ++check) {
         const Check seen = check_outlook(os);
         const std::string took = seconds_text(os.clock() - started);
-        if (seen.seen == Seen::Listed) {
-            log().info("Outlook listed after %s s", took);
-            return true;
+        std::vector<std::uint32_t> old;
+        for (std::uint32_t pid : seen.pids) {
+            if (!story.was_listed(pid)) {
+                log().info("Outlook listed after %s s", took);
+                return true;
+            }
+            old.push_back(pid);
         }
         if (seen.seen == Seen::Unknown) {
             story.listing_failed(seen.error);
@@ -278,8 +452,14 @@ bool confirm_start(const Launch& launched, Platform& os, Story& story) {
             return true;
         }
         if (check >= START_CHECKS) {
-            log().error("Outlook did not appear after %s checks in %s s (started via %s)", check,
-                        took, launched.road);
+            if (old.empty())
+                log().error("Outlook did not appear after %s checks in %s s (started via %s)",
+                            check, took, launched.road);
+            else
+                log().error(
+                    "Outlook did not appear after %s checks in %s s (started via %s); the Outlook "
+                    "that could not be closed (%s) is still running",
+                    check, took, launched.road, processes_text(old));
             return false;
         }
         os.pause(START_CHECK_PAUSE);
@@ -301,6 +481,26 @@ std::string _comspec_path(const Platform& os) {
     // ComSpec is taken whenever it is defined, even empty.
     if (auto comspec = os.env("ComSpec")) return *comspec;
     return join(join(_system_folder(os), "System32"), DEFAULT_COMSPEC_NAME);
+}
+
+std::vector<std::uint32_t> _outlook_pids(std::string_view listing,
+                                         std::optional<std::uint32_t> session) {
+    std::vector<std::uint32_t> pids;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+        std::size_t end = listing.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = listing.size();
+        const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
+        at = end + 1;
+        // Image name and PID are never translated; a long PID is no process id.
+        if (f.size() < 2 || f[0] != IMAGE_NAME || !all_digits(f[1]) || f[1].size() > 10) continue;
+        if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
+            continue;
+        const unsigned long long pid = std::stoull(f[1]);
+        if (pid > 0xFFFFFFFFull) continue;
+        pids.push_back(static_cast<std::uint32_t>(pid));
+    }
+    return pids;
 }
 
 std::optional<std::string> _find_outlook_executable(const Platform& os) {
@@ -357,7 +557,7 @@ bool restart_outlook(bool safe_mode, Platform& os) {
     auto restart = [&] {
         Story story;
         log().info("Restart Outlook (safe_mode=%s)", safe_mode);
-        if (!close(true, os, story))
+        if (!close_for_restart(os, story))
             log().warning("Outlook did not exit cleanly, continuing anyway");
         os.pause(RESTART_PAUSE);
         const Launch launched = launch(safe_mode, os);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform.hpp"
 
@@ -36,11 +37,21 @@ inline constexpr platform::Seconds RESTART_PAUSE{1.0};
 // After a launch on Windows: checks that Outlook is listed, and the pause between them.
 inline constexpr int START_CHECKS = 10;
 inline constexpr platform::Seconds START_CHECK_PAUSE{0.5};
+// How long each visible window of Outlook has to answer before it counts as hung.
+inline constexpr std::chrono::milliseconds ANSWER_TIMEOUT{2000};
+// After asking an answering Outlook to close: checks this far apart, within
+// GRACEFUL_CHECKS times that (10.0 s), before whatever is still listed is
+// ended by force.
+inline constexpr int GRACEFUL_CHECKS = 20;
+inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 
-// Closes Outlook by force, pauses, and launches it in the chosen mode. On
-// Windows it then confirms that Outlook is listed in this session: false when
-// it never appears, the launch's result when the listing cannot be made. A
-// close that did not finish only warns.
+// Closes Outlook, pauses, and launches it in the chosen mode. An Outlook whose
+// windows all answer is asked to close first and ended by force only when it
+// has not closed after GRACEFUL_CHECKS checks; a hung or windowless one is
+// ended by force at once. On Windows it then confirms that a new Outlook (one
+// whose process id was not listed before the launch) is listed in this
+// session: false when none appears, the launch's result when the listing
+// cannot be made. A close that did not finish only warns.
 [[nodiscard]] bool restart_outlook(bool safe_mode = false,
                                    platform::Platform& os = platform::real_platform());
 
@@ -54,7 +65,7 @@ inline constexpr platform::Seconds START_CHECK_PAUSE{0.5};
                                   platform::Platform& os = platform::real_platform());
 
 // True when the process listing of this Windows session shows OUTLOOK.EXE
-// (case-sensitive).
+// (case-sensitive) with a process id.
 [[nodiscard]] bool is_outlook_running(platform::Platform& os = platform::real_platform());
 
 // The system folder: SystemRoot, else WINDIR, else C:\Windows.
@@ -68,6 +79,13 @@ inline constexpr platform::Seconds START_CHECK_PAUSE{0.5};
 // The command interpreter: ComSpec whenever it is defined (even empty), else
 // cmd.exe in System32 under the system folder.
 [[nodiscard]] std::string _comspec_path(const platform::Platform& os = platform::real_platform());
+
+// The process ids of OUTLOOK.EXE rows in tasklist's CSV form (/FO CSV /NH:
+// "Image Name","PID","Session Name","Session#","Mem Usage"), the image name
+// compared case-sensitively; a row of another session than `session` (when
+// given) does not count.
+[[nodiscard]] std::vector<std::uint32_t> _outlook_pids(
+    std::string_view listing, std::optional<std::uint32_t> session = std::nullopt);
 
 // OUTLOOK.EXE from its App Paths entry, exactly as stored: the machine's and
 // then the user's 64-bit view, then the machine's 32-bit view (32-bit Office).

@@ -58,6 +58,19 @@ struct [[nodiscard]] RegistryValue {
 
 using Seconds = std::chrono::duration<double>;
 
+// A visible top-level window and the process that owns it.
+struct TopWindow {
+    std::uint64_t handle = 0;              // the window's handle as a number
+    std::uint32_t pid = 0;                 // the owning process
+    std::string image;                     // its image name (the file name alone); "" when unknown
+    std::optional<std::uint32_t> session;  // its Windows session; nullopt when unknown
+};
+
+struct [[nodiscard]] WindowList {
+    Status status;
+    std::vector<TopWindow> windows;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -89,6 +102,13 @@ class Platform {
     // The Windows session of this process (ProcessIdToSessionId); nullopt when
     // it cannot be told.
     [[nodiscard]] virtual std::optional<std::uint32_t> session_id() const = 0;
+    // The visible top-level windows of the desktop with their owners
+    // (EnumWindows, GetWindowThreadProcessId, the owner's image and session).
+    virtual WindowList visible_windows() = 0;
+    // True when the window's thread handles a message within the time-out
+    // (SendMessageTimeoutW of WM_NULL, SMTO_ABORTIFHUNG | SMTO_BLOCK).
+    [[nodiscard]] virtual bool window_answers(std::uint64_t handle,
+                                              std::chrono::milliseconds timeout) = 0;
 };
 
 // The platform the program runs on; lives for the whole process.

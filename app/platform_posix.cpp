@@ -39,6 +39,10 @@ class PosixPlatform final : public Platform {
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
     Seconds clock() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
     std::optional<std::uint32_t> session_id() const override { return std::nullopt; }
+    WindowList visible_windows() override {
+        return {Status::failure("not supported on this system"), {}};
+    }
+    bool window_answers(std::uint64_t, std::chrono::milliseconds) override { return false; }
 };
 
 }  // namespace

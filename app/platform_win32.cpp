@@ -363,8 +363,11 @@ class WindowsPlatform final : public Platform {
             return result;
         }
         result.exit_code = static_cast<int>(code);
-        if (!win32::ansi_to_utf8(child.out.data, result.out) ||
-            !win32::ansi_to_utf8(child.err.data, result.err)) {
+        // A console tool started without a window writes in the OEM code
+        // page, not the ANSI one ("Acc\x8As" is "Accès" in code page 850).
+        const UINT code_page = ::GetOEMCP();
+        if (!win32::code_page_to_utf8(child.out.data, code_page, result.out) ||
+            !win32::code_page_to_utf8(child.err.data, code_page, result.err)) {
             result.status = Status::failure(api_failure("MultiByteToWideChar", ::GetLastError()) +
                                             " (output of " + describe(argv) + ")");
         }
@@ -475,7 +478,56 @@ class WindowsPlatform final : public Platform {
         return static_cast<std::uint32_t>(session);
     }
 
+    WindowList visible_windows() override {
+        WindowList list;
+        std::vector<std::pair<HWND, DWORD>> found;
+        auto collect = [](HWND window, LPARAM param) -> BOOL {
+            if (::IsWindowVisible(window)) {
+                DWORD pid = 0;
+                if (::GetWindowThreadProcessId(window, &pid) != 0)
+                    reinterpret_cast<std::vector<std::pair<HWND, DWORD>>*>(param)->emplace_back(
+                        window, pid);
+            }
+            return TRUE;
+        };
+        if (!::EnumWindows(collect, reinterpret_cast<LPARAM>(&found))) {
+            list.status = Status::failure(api_failure("EnumWindows", ::GetLastError()));
+            return list;
+        }
+        for (const auto& [window, pid] : found) {
+            TopWindow top;
+            top.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
+            top.pid = pid;
+            top.image = image_name(pid);
+            DWORD session = 0;
+            if (::ProcessIdToSessionId(pid, &session)) top.session = session;
+            list.windows.push_back(std::move(top));
+        }
+        return list;
+    }
+
+    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override {
+        DWORD_PTR result = 0;
+        return ::SendMessageTimeoutW(
+                   reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), WM_NULL, 0, 0,
+                   SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                   static_cast<UINT>(std::min<long long>(timeout.count(), INFINITE - 1)),
+                   &result) != 0;
+    }
+
   private:
+    // The file name of a process's image; "" when it cannot be told.
+    static std::string image_name(DWORD pid) {
+        const UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+        if (!process) return {};
+        std::wstring path(32768, L'\0');
+        DWORD size = static_cast<DWORD>(path.size());
+        if (!::QueryFullProcessImageNameW(process.get(), 0, path.data(), &size)) return {};
+        path.resize(size);
+        const std::size_t slash = path.find_last_of(L"\\/");
+        return to_utf8(slash == std::wstring::npos ? path : path.substr(slash + 1));
+    }
+
     static std::vector<std::wstring> split(const std::wstring& list) {
         std::vector<std::wstring> parts;
         std::size_t start = 0;

@@ -25,15 +25,15 @@ std::string to_utf8(std::wstring_view utf16) {
     return utf8;
 }
 
-bool ansi_to_utf8(std::string_view ansi, std::string& utf8) {
+bool code_page_to_utf8(std::string_view bytes, UINT code_page, std::string& utf8) {
     utf8.clear();
-    if (ansi.empty()) return true;
-    if (ansi.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    const int in = static_cast<int>(ansi.size());
-    const int n = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), in, nullptr, 0);
+    if (bytes.empty()) return true;
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    const int in = static_cast<int>(bytes.size());
+    const int n = ::MultiByteToWideChar(code_page, 0, bytes.data(), in, nullptr, 0);
     if (n <= 0) return false;
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    if (::MultiByteToWideChar(CP_ACP, 0, ansi.data(), in, wide.data(), n) != n) return false;
+    if (::MultiByteToWideChar(code_page, 0, bytes.data(), in, wide.data(), n) != n) return false;
     utf8 = to_utf8(wide);
     return true;
 }

@@ -20,9 +20,9 @@ namespace kelvara::win32 {
 [[nodiscard]] std::wstring to_utf16(std::string_view utf8);
 [[nodiscard]] std::string to_utf8(std::wstring_view utf16);
 
-// Bytes in the system's default ANSI code page (what console tools write into
-// a pipe) as UTF-8; false when the text cannot be converted.
-[[nodiscard]] bool ansi_to_utf8(std::string_view ansi, std::string& utf8);
+// Bytes in a code page (CP_ACP, the OEM code page console tools write into a
+// pipe, ...) as UTF-8; false when the text cannot be converted.
+[[nodiscard]] bool code_page_to_utf8(std::string_view bytes, UINT code_page, std::string& utf8);
 
 // The value of an environment variable; nullopt when it is not defined at
 // all, an empty string when it is defined but empty.

@@ -4,7 +4,8 @@
 # win32_tests.exe (the Windows platform layer against the real Windows API,
 # Wine's cmd and registry, with stand-in programs: Outlook, and tasklist and
 # taskkill in the prefix's System32, because Wine's own list nothing and
-# reject /FI).
+# reject /FI). The stand-in Outlook's windows need a display: a virtual one,
+# started before the prefix's server.
 #
 # Threads that log and end run once more under Wine's heap checking
 # (WINEDEBUG=warn+heap), which must report no invalid free.
@@ -34,8 +35,8 @@ cmake --build "$build" --parallel "$jobs" --target core_tests win32_tests log_so
 export WINEPREFIX="$build/wineprefix"
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no .NET or HTML engine installers
 export WINEDEBUG=-all
-export LC_ALL=C.UTF-8                       # ANSI code page 1252 in the prefix
-unset DISPLAY WAYLAND_DISPLAY               # console programs only; no windows anywhere
+export LC_ALL=C.UTF-8                       # ANSI code page 1252, OEM 437 in the prefix
+unset WAYLAND_DISPLAY
 if [ -x /usr/lib/wine/wine64 ]; then
     wine=/usr/lib/wine/wine64
     export WINELOADER=$wine
@@ -45,8 +46,17 @@ else
     wine=wine
 fi
 
-cleanup() { wineserver -k >/dev/null 2>&1 || true; }
+xvfb_pid=""
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
 trap cleanup EXIT
+# Windows of the stand-in Outlook (asked to close, hung, prompting) on a
+# display of their own, never on the user's.
+start_xvfb 141 190 1024x768x24 "$build/xvfb.log" || { echo "no free X display number" >&2; exit 1; }
+xvfb_pid=$XVFB_PID
+export DISPLAY=$DISPLAY_NAME
 
 rm -rf "$WINEPREFIX"
 echo "== wineboot in $WINEPREFIX"
@@ -89,7 +99,7 @@ SOAK_SLOW=20:50 timeout 120 "$root/tests/log_soak.sh" "$build/log-soak" 2 2 4000
     "$wine" "$build/tests/log_soak.exe" || failed+=(log_soak)
 
 # Stand-ins a failed test may have left behind go with the prefix's server.
-cleanup
+wineserver -k >/dev/null 2>&1 || true
 echo "== $(( $(date +%s) - started )) s in all"
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}" >&2

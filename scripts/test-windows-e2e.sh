@@ -16,7 +16,10 @@
 #     its lock;
 #     then starts it at 150 % and 200 % for a picture of each;
 #  2. runs the in-process cases (tests/e2e) with Outlook registered under App
-#     Paths: both restarts with their boxes and arguments, the How-to-Use
+#     Paths: both restarts with their boxes and arguments, restarts of a
+#     responsive Outlook (closed without force, its "saved" marker left), a
+#     hung and a prompting one (ended by force), each timed from click to box,
+#     and one whose taskkill is refused (the failure box), the How-to-Use
 #     dialog, the executable's version information and manifest;
 #  3. removes the App Paths entry and runs the cases where Outlook cannot be
 #     started;
@@ -292,9 +295,17 @@ run_cases() {  # filter
 }
 say "Restarts, boxes, dialog and resources with the stand-in under App Paths"
 t_cases=$(now)
-run_cases 'WithOutlook/*:FromBothButtons/*:ExecutableResources.*' || fail "in-process cases failed"
+run_cases 'WithOutlook/*:MainWindowE2E.*:FromBothButtons/*:ExecutableResources.*' |
+  tee "$e2e/cases.out" || fail "in-process cases failed"
 grep -a -q "| INFO    | outlook_service | Outlook listed after " "$log" ||
   fail "app.log does not confirm that the new Outlook was listed"
+for record in "| INFO    | outlook_service | Outlook answers; asked it to close" \
+  "| INFO    | outlook_service | Outlook closed by itself after " \
+  "| WARNING | outlook_service | Outlook is not responding; ending it by force" \
+  "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by force" \
+  "; the Outlook that could not be closed (process "; do
+  grep -a -q -F "$record" "$log" || fail "app.log lacks \"$record\""
+done
 run_cases 'SingleInstanceTest.*' || fail "single-instance cases failed"
 
 # --- 3. Without Outlook ---------------------------------------------------------
@@ -355,6 +366,7 @@ fi
 t_msi=$(now)
 
 cp "$drive/kelvara-e2e/screenshots/"*.png "$shots/"
+cp "$log" "$e2e/app.log"
 say "Screenshots: $(cd "$shots" && ls | tr '\n' ' ')"
 say "Windows end-to-end passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
   "program $(secs $((t_cases - t_prefix))) s, in-process cases $(secs $((t_end - t_cases))) s," \

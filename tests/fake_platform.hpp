@@ -59,6 +59,11 @@ class FakeWindows : public platform::Platform {
     platform::Status detached_result;
     platform::Status shell_result;
     std::function<void()> throw_on_run;  // when set, called by run_and_wait
+    // The desktop's visible top-level windows, and those whose thread does not answer.
+    platform::WindowList desktop;
+    std::set<std::uint64_t> hung;
+    std::vector<std::uint64_t> probed;  // the windows asked, in order
+    std::vector<std::chrono::milliseconds> probe_timeouts;
 
     std::vector<Start> starts;
     std::vector<double> pauses;
@@ -115,17 +120,32 @@ class FakeWindows : public platform::Platform {
     }
     platform::Seconds clock() const override { return platform::Seconds(now); }
     std::optional<std::uint32_t> session_id() const override { return session; }
+    platform::WindowList visible_windows() override { return desktop; }
+    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override {
+        probed.push_back(handle);
+        probe_timeouts.push_back(timeout);
+        return !hung.contains(handle);
+    }
+    // A visible window of OUTLOOK.EXE with that handle, process and session.
+    void add_window(std::uint64_t handle, std::uint32_t pid = 4242, std::uint32_t in_session = 1,
+                    std::string image = "OUTLOOK.EXE") {
+        desktop.windows.push_back({handle, pid, std::move(image), in_session});
+    }
 
+    // One row of tasklist's CSV form (/FO CSV /NH).
+    static std::string csv_row(const std::string& image, std::uint32_t pid, int in_session = 1) {
+        return "\"" + image + "\",\"" + std::to_string(pid) + "\",\"Console\",\"" +
+               std::to_string(in_session) + "\",\"98,304 K\"\r\n";
+    }
     // Helpers for the common listings; a row shows its process in `in_session`.
-    static platform::RunOutput listing_with(const std::string& image, int in_session = 1) {
-        return {
-            {},
-            0,
-            "\r\nImage Name                     PID Session Name        Session#    Mem Usage\r\n"
-            "========================= ======== ================ =========== ============\r\n" +
-                image + "                 4242 Console                    " +
-                std::to_string(in_session) + "     98,304 K\r\n",
-            ""};
+    static platform::RunOutput listing_with(const std::string& image, int in_session = 1,
+                                            std::uint32_t pid = 4242) {
+        return {{}, 0, csv_row(image, pid, in_session), ""};
+    }
+    static platform::RunOutput listing_of(const std::vector<std::uint32_t>& pids) {
+        std::string out;
+        for (std::uint32_t pid : pids) out += csv_row("OUTLOOK.EXE", pid);
+        return {{}, 0, out, ""};
     }
     static platform::RunOutput listing_empty() {
         return {{}, 0, "INFO: No tasks are running which match the specified criteria.\r\n", ""};
@@ -140,24 +160,24 @@ class FakeWindows : public platform::Platform {
         }
         return std::nullopt;
     }
-    // Like tasklist under the session filter: only the rows of that session stay.
+    // Like tasklist under the session filter: only the CSV rows of that
+    // session stay, and none left is tasklist's INFO line.
     static platform::RunOutput only_session(platform::RunOutput run,
                                             const std::optional<std::string>& session) {
         if (!session || !run.status.ok()) return run;
         std::istringstream in(run.out);
         std::string kept;
-        bool any = false;
+        bool any = false, dropped = false;
         for (std::string line; std::getline(in, line);) {
-            std::istringstream fields(line);
-            std::vector<std::string> f;
-            for (std::string w; fields >> w;) f.push_back(w);
-            const bool row = f.size() >= 5 && !f[1].empty() &&
-                             f[1].find_first_not_of("0123456789") == std::string::npos;
-            if (row && f[3] != *session) continue;
+            const bool row = line.starts_with("\"");
+            if (row && line.find("\",\"" + *session + "\",\"") == std::string::npos) {
+                dropped = true;
+                continue;
+            }
             any = any || row;
             kept += line + "\n";
         }
-        if (!any && kept.find("Image Name") != std::string::npos) return listing_empty();
+        if (!any && dropped) return listing_empty();
         run.out = kept;
         return run;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "fake_platform.hpp"
@@ -154,7 +155,7 @@ TEST(IsOutlookRunning, RunsTasklistFromSystem32WithItsFiltersAndTimeout) {
     ASSERT_EQ(os.starts.size(), 1u);
     EXPECT_EQ(os.starts[0].kind, Start::Kind::RunAndWait);
     EXPECT_EQ(os.starts[0].argv, (Strings{SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE",
-                                          "/FI", "SESSION eq 7"}));
+                                          "/FI", "SESSION eq 7", "/FO", "CSV", "/NH"}));
     EXPECT_EQ(os.starts[0].timeout, std::chrono::milliseconds(5000));
     EXPECT_EQ(os.starts[0].flags, _CREATE_NO_WINDOW);
 }
@@ -170,7 +171,11 @@ TEST(IsOutlookRunning, ReadsOnlyStandardOutputCaseSensitively) {
         {FakeWindows::listing_with("Outlook.exe"), false},
         {FakeWindows::listing_empty(), false},
         {{{}, 1, "", "OUTLOOK.EXE in standard error only"}, false},
-        {{{}, 1, "OUTLOOK.EXE", ""}, true},  // the exit status is not looked at
+        // the exit status is not looked at
+        {{{}, 1, FakeWindows::csv_row("OUTLOOK.EXE", 4242), ""}, true},
+        // a row without a process id, or text that is no CSV row, shows no process
+        {{{}, 0, "\"OUTLOOK.EXE\",\"N/A\",\"Console\",\"1\",\"0 K\"\r\n", ""}, false},
+        {{{}, 1, "OUTLOOK.EXE", ""}, false},
         {{platform::Status::failure("CreateProcessW failed: not found"), 0, "OUTLOOK.EXE", ""},
          false},
     };
@@ -212,8 +217,14 @@ TEST(CloseOutlook, LooksOnceKillsByForceThenFindsItGoneAfterOneCheck) {
     os.taskkill_result = {{}, 128, "", "ERROR: The process \"OUTLOOK.EXE\" not found."};
     os.session = 3;
     EXPECT_TRUE(close_outlook(true, os));
-    const Strings listing = {SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE", "/FI",
-                             "SESSION eq 3"};
+    const Strings listing = {SYSTEM32_TASKLIST,
+                             "/FI",
+                             "IMAGENAME eq OUTLOOK.EXE",
+                             "/FI",
+                             "SESSION eq 3",
+                             "/FO",
+                             "CSV",
+                             "/NH"};
     ASSERT_EQ(os.starts.size(), 3u);
     EXPECT_EQ(os.starts[0].argv, listing);  // the look before, that tells "not running"
     EXPECT_EQ(os.starts[1].argv,
@@ -324,6 +335,8 @@ TEST_P(CloseOutlookStory, TellsHowTheCloseEnded) {
 }
 
 const platform::RunOutput RUNNING = FakeWindows::listing_with("OUTLOOK.EXE");
+// An Outlook with a process id that no listing before the launch showed.
+const platform::RunOutput NEW_OUTLOOK = FakeWindows::listing_of({5151});
 const platform::RunOutput GONE = FakeWindows::listing_empty();
 const platform::RunOutput LISTING_HANGS = {
     platform::Status::failure("tasklist.exe did not finish within 5000 ms"), 0, "", ""};
@@ -651,7 +664,7 @@ TEST(RestartOutlook, ClosesPausesLaunchesAndConfirmsInOrder) {
     Machine os;
     os.install_outlook();
     os.taskkill_result = KILLED;
-    os.listings = {RUNNING, RUNNING, GONE, RUNNING};
+    os.listings = {RUNNING, RUNNING, GONE, NEW_OUTLOOK};
     EXPECT_TRUE(restart_outlook(true, os));
     ASSERT_EQ(os.starts.size(), 6u);
     EXPECT_EQ(os.starts[0].argv[0], SYSTEM32_TASKLIST);
@@ -663,6 +676,7 @@ TEST(RestartOutlook, ClosesPausesLaunchesAndConfirmsInOrder) {
     EXPECT_EQ(os.pauses, (std::vector<double>{0.5, 1.0}));
     EXPECT_EQ(log.records(),
               (Strings{"INFO | outlook_service | Restart Outlook (safe_mode=True)",
+                       "INFO | outlook_service | Outlook shows no window; ending it by force",
                        "INFO | outlook_service | Outlook ended after 2 checks in 0.5 s",
                        "INFO | outlook_service | Outlook start handed over via App Paths: "
                        "\"C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE\" /safe",
@@ -675,17 +689,21 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
         Machine os;
         os.install_outlook();
         os.taskkill_result = KILLED;
-        os.listings = {RUNNING};
+        // Listed at the look before and at all 11 checks; then the new one.
+        os.listings = std::deque<platform::RunOutput>(12, RUNNING);
+        os.listings.push_back(NEW_OUTLOOK);
         if (!launch_ok) os.detached_result = platform::Status::failure("denied");
         EXPECT_EQ(restart_outlook(false, os), launch_ok);
         EXPECT_EQ(os.starts.back().argv[0], launch_ok ? SYSTEM32_TASKLIST : OUTLOOK_PATH);
         EXPECT_EQ(os.pauses[10], 1.0);
         const auto records = log.records();
-        ASSERT_GE(records.size(), 3u);
+        ASSERT_GE(records.size(), 4u);
         EXPECT_EQ(records[0], "INFO | outlook_service | Restart Outlook (safe_mode=False)");
         EXPECT_EQ(records[1],
-                  "WARNING | outlook_service | Outlook still listed after 11 checks in 5.0 s");
+                  "INFO | outlook_service | Outlook shows no window; ending it by force");
         EXPECT_EQ(records[2],
+                  "WARNING | outlook_service | Outlook still listed after 11 checks in 5.0 s");
+        EXPECT_EQ(records[3],
                   "WARNING | outlook_service | Outlook did not exit cleanly, continuing anyway");
     }
 }
@@ -693,7 +711,7 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
 TEST(RestartOutlook, FailedTaskkillStillLaunches) {
     Machine os;
     os.taskkill_result = {platform::Status::failure("CreateProcessW failed"), 0, "", ""};
-    os.listings = {RUNNING};  // the new Outlook
+    os.listings = {RUNNING, NEW_OUTLOOK};
     EXPECT_TRUE(restart_outlook(false, os));
     EXPECT_EQ(os.starts[2].kind, Start::Kind::Shell);
     EXPECT_EQ(os.pauses, std::vector<double>{1.0});
@@ -826,7 +844,7 @@ TEST(RestartOutlook, ConfirmationChecksTheSessionsListingOnly) {
     EXPECT_TRUE(restart_outlook(false, os));
     ASSERT_EQ(os.listing_runs(), 3);
     EXPECT_EQ(os.starts.back().argv, (Strings{SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE",
-                                              "/FI", "SESSION eq 5"}));
+                                              "/FI", "SESSION eq 5", "/FO", "CSV", "/NH"}));
     EXPECT_EQ(os.starts.back().timeout, std::chrono::milliseconds(5000));
 }
 
@@ -849,5 +867,336 @@ TEST(RestartOutlook, NoErrorEscapesWhateverThePlatformThrows) {
     os.throw_on_run = [] { throw 42; };
     EXPECT_NO_THROW({ EXPECT_TRUE(restart_outlook(false, os)); });
 }
+
+}  // namespace
+
+namespace {
+
+// --- The listing's process ids ----------------------------------------------
+
+TEST(OutlookPids, ReadsTheImageAndPidColumnsOfTheCsvForm) {
+    struct Case {
+        std::string listing;
+        std::optional<std::uint32_t> session;
+        std::vector<std::uint32_t> pids;
+    };
+    const Case cases[] = {
+        {"\"OUTLOOK.EXE\",\"4242\",\"Console\",\"1\",\"98,304 K\"\r\n", 1, {4242}},
+        {"\"OUTLOOK.EXE\",\"4242\",\"Console\",\"1\",\"98 304 Ko\"\r\n"
+         "\"OUTLOOK.EXE\",\"77\",\"Console\",\"1\",\"1 Ko\"",
+         1,
+         {4242, 77}},
+        // another session's row, even when the filter let it through
+        {"\"OUTLOOK.EXE\",\"4242\",\"Services\",\"0\",\"8 K\"\r\n", 1, {}},
+        {"\"OUTLOOK.EXE\",\"4242\",\"Services\",\"0\",\"8 K\"\r\n", std::nullopt, {4242}},
+        // the image name exactly, as tasklist prints it
+        {"\"outlook.exe\",\"4242\",\"Console\",\"1\",\"8 K\"\r\n", 1, {}},
+        {"\"OUTLOOK.EXE.bak\",\"4242\",\"Console\",\"1\",\"8 K\"\r\n", 1, {}},
+        // no process id, or none that fits one
+        {"\"OUTLOOK.EXE\",\"\",\"Console\",\"1\",\"8 K\"\r\n", 1, {}},
+        {"\"OUTLOOK.EXE\",\"12a\",\"Console\",\"1\",\"8 K\"\r\n", 1, {}},
+        {"\"OUTLOOK.EXE\",\"99999999999\",\"Console\",\"1\",\"8 K\"\r\n", 1, {}},
+        // tasklist's INFO line, the table form, nothing
+        {"INFO: No tasks are running which match the specified criteria.\r\n", 1, {}},
+        {"OUTLOOK.EXE                 4242 Console                    1     98,304 K\r\n", 1, {}},
+        {"", 1, {}},
+        // a quotation mark inside a field
+        {"\"OUTLOOK.EXE\",\"4242\",\"Con\"\"sole\",\"1\",\"8 K\"\r\n", 1, {4242}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(_outlook_pids(c.listing, c.session), c.pids) << c.listing;
+}
+
+// --- Asking first, forcing when it hangs ------------------------------------
+
+const platform::RunOutput SIGNALLED = {
+    {},
+    0,
+    "SUCCESS: Sent termination signal to the process \"OUTLOOK.EXE\" with PID 4242.\r\n",
+    ""};
+const Strings GRACEFUL_KILL = {SYSTEM32_TASKKILL, "/IM", "OUTLOOK.EXE", "/FI", "SESSION eq 1"};
+const Strings FORCED_KILL = {SYSTEM32_TASKKILL, "/IM", "OUTLOOK.EXE", "/F", "/FI", "SESSION eq 1"};
+
+struct AskCase {
+    const char* name;
+    friend void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<platform::TopWindow> windows;
+    std::set<std::uint64_t> hung;
+    std::vector<platform::RunOutput> listings;  // from the look before on; the last one repeats
+    std::vector<std::uint64_t> probed;
+    std::vector<Strings> kills;  // the taskkill runs, in order
+    std::vector<double> pauses;
+    Strings records;  // between the restart record and the launch's
+};
+
+class AskFirst : public testing::TestWithParam<AskCase> {};
+
+// Pauses to the microsecond: the waits between timed checks are differences.
+std::vector<double> rounded(std::vector<double> pauses) {
+    for (double& p : pauses) p = std::round(p * 1e6) / 1e6;
+    return pauses;
+}
+
+TEST_P(AskFirst, AsksAnAnsweringOutlookAndForcesTheRest) {
+    const AskCase& c = GetParam();
+    LogCapture log;
+    Machine os;  // no App Paths entry: the shell starts Outlook
+    os.run_seconds = 0.2;
+    os.taskkill_result = SIGNALLED;
+    os.desktop.windows = c.windows;
+    os.hung = c.hung;
+    os.listings.assign(c.listings.begin(), c.listings.end());
+    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(os.probed, c.probed);
+    for (auto timeout : os.probe_timeouts) EXPECT_EQ(timeout, std::chrono::milliseconds(2000));
+    std::vector<Strings> kills;
+    for (const Start& s : os.starts)
+        if (!s.argv.empty() && s.argv[0] == SYSTEM32_TASKKILL) kills.push_back(s.argv);
+    EXPECT_EQ(kills, c.kills);
+    EXPECT_EQ(rounded(os.pauses), c.pauses);
+    Strings records = log.records();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records.front(), "INFO | outlook_service | Restart Outlook (safe_mode=False)");
+    EXPECT_EQ(records[records.size() - 2],
+              "INFO | outlook_service | Outlook start handed over via the shell: outlook");
+    EXPECT_EQ(records.back(), "INFO | outlook_service | Outlook listed after 0.2 s");
+    EXPECT_EQ(Strings(records.begin() + 1, records.end() - 2), c.records);
+}
+
+platform::TopWindow window_of(std::uint64_t handle, std::uint32_t pid, std::uint32_t session,
+                              std::string image = "OUTLOOK.EXE") {
+    return {handle, pid, std::move(image), session};
+}
+
+std::vector<platform::RunOutput> repeated(platform::RunOutput run, std::size_t n,
+                                          std::vector<platform::RunOutput> then) {
+    std::vector<platform::RunOutput> out(n, run);
+    out.insert(out.end(), then.begin(), then.end());
+    return out;
+}
+
+const char* const ANSWERS = "INFO | outlook_service | Outlook answers; asked it to close";
+const char* const HUNG =
+    "WARNING | outlook_service | Outlook is not responding; ending it by force";
+const char* const WINDOWLESS =
+    "INFO | outlook_service | Outlook shows no window; ending it by force";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AskFirst,
+    testing::Values(
+        // taskkill 0.2 s, then a check every 0.5 s: a pause of 0.3 s and a
+        // listing of 0.2 s.
+        AskCase{"answering_closes_by_itself",
+                {window_of(11, 4242, 1)},
+                {},
+                {RUNNING, RUNNING, GONE, NEW_OUTLOOK},
+                {11},
+                {GRACEFUL_KILL},
+                {0.3, 0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 1.2 s"}},
+        AskCase{"hung_is_forced_at_once",
+                {window_of(11, 4242, 1)},
+                {11},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {11},
+                {FORCED_KILL},
+                {1.0},
+                {HUNG, "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}},
+        // One window of several that does not answer is enough; the rest are not asked.
+        AskCase{"one_hung_window_of_several",
+                {window_of(11, 4242, 1), window_of(12, 4242, 1), window_of(13, 4242, 1)},
+                {12},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {11, 12},
+                {FORCED_KILL},
+                {1.0},
+                {HUNG, "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}},
+        // "Do you want to save changes?": it answers but stays for all 20 checks.
+        AskCase{"prompting_is_forced_after_the_bound",
+                {window_of(11, 4242, 1)},
+                {},
+                repeated(RUNNING, 1 + 20, {GONE, NEW_OUTLOOK}),
+                {11},
+                {GRACEFUL_KILL, FORCED_KILL},
+                [] {
+                    std::vector<double> p(20, 0.3);
+                    p.push_back(1.0);
+                    return p;
+                }(),
+                {ANSWERS,
+                 "WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by "
+                 "force",
+                 "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}},
+        AskCase{"gone_at_the_twentieth_check",
+                {window_of(11, 4242, 1)},
+                {},
+                repeated(RUNNING, 1 + 19, {GONE, NEW_OUTLOOK}),
+                {11},
+                {GRACEFUL_KILL},
+                [] {
+                    std::vector<double> p(20, 0.3);
+                    p.push_back(1.0);
+                    return p;
+                }(),
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 10.2 s"}},
+        AskCase{"windowless_is_forced_at_once",
+                {},
+                {},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {},
+                {FORCED_KILL},
+                {1.0},
+                {WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}},
+        // A terminal server: another user's Outlook window, hung or not, is never
+        // asked, and ours is closed by asking it.
+        AskCase{"another_sessions_windows_are_never_probed",
+                {window_of(21, 5555, 2), window_of(11, 4242, 1), window_of(22, 5556, 2)},
+                {21, 22},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {11},
+                {GRACEFUL_KILL},
+                {0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.7 s"}},
+        AskCase{"only_another_sessions_window_counts_as_windowless",
+                {window_of(21, 5555, 2)},
+                {},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {},
+                {FORCED_KILL},
+                {1.0},
+                {WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}},
+        // Other programs' windows are not Outlook's; a listed process whose image
+        // cannot be read is.
+        AskCase{"other_programs_windows_are_not_asked",
+                {window_of(31, 777, 1, "WINWORD.EXE"), window_of(11, 4242, 1, "")},
+                {31},
+                {RUNNING, GONE, NEW_OUTLOOK},
+                {11},
+                {GRACEFUL_KILL},
+                {0.3, 1.0},
+                {ANSWERS, "INFO | outlook_service | Outlook closed by itself after 0.7 s"}},
+        // Not running: nothing to ask, taskkill by force as before.
+        AskCase{"not_running_asks_nothing",
+                {window_of(11, 4242, 1)},
+                {},
+                {GONE, GONE, NEW_OUTLOOK},
+                {},
+                {FORCED_KILL},
+                {1.0},
+                {"INFO | outlook_service | Outlook was not running"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AskFirst, SlowListingsEndTheWaitAtTheBoundAllTheSame) {
+    // Listings of 0.7 s: the checks follow each other without a pause, and
+    // none starts once 10 s have passed since the request.
+    LogCapture log;
+    Machine os;
+    os.run_seconds = 0.7;
+    os.taskkill_result = SIGNALLED;
+    os.add_window(11);
+    os.listings = std::deque<platform::RunOutput>(1 + 14, RUNNING);
+    os.listings.push_back(GONE);
+    os.listings.push_back(NEW_OUTLOOK);
+    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(os.pauses, std::vector<double>{1.0});
+    // The look before, 14 checks (the last ends 10.5 s after the request), the
+    // check after the forced taskkill and the confirmation.
+    EXPECT_EQ(os.listing_runs(), 1 + 14 + 1 + 1);
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[3], "INFO | outlook_service | Outlook ended after 1 check in 1.4 s");
+}
+
+TEST(AskFirst, AGracefulTaskkillThatCannotRunGoesStraightToForce) {
+    LogCapture log;
+    Machine os;
+    os.add_window(11);
+    os.listings = {RUNNING, GONE, NEW_OUTLOOK};
+    int kills = 0;
+    os.throw_on_run = [&] {
+        if (testing_support::runs_tool(os.starts.back().argv, "taskkill") && kills++ == 0)
+            throw std::runtime_error("out of handles");
+    };
+    EXPECT_TRUE(restart_outlook(false, os));
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[1], ANSWERS);
+    EXPECT_EQ(records[2], "WARNING | outlook_service | taskkill failed: out of handles");
+}
+
+TEST(AskFirst, AWindowListingThatFailsCountsAsWindowless) {
+    LogCapture log;
+    Machine os;
+    os.desktop.status = platform::Status::failure("EnumWindows failed: Access is denied.");
+    os.add_window(11);
+    os.listings = {RUNNING, GONE, NEW_OUTLOOK};
+    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_TRUE(os.probed.empty());
+    EXPECT_EQ(log.records().at(1), WINDOWLESS);
+}
+
+TEST(AskFirst, CloseOutlookItselfNeverAsksTheWindows) {
+    // The public close does what it is told: taskkill with or without /F.
+    Machine os;
+    os.add_window(11);
+    os.listings = {RUNNING, GONE};
+    EXPECT_TRUE(close_outlook(true, os));
+    EXPECT_TRUE(os.probed.empty());
+}
+
+// --- Confirming a new Outlook -------------------------------------------------
+
+struct NewProcessCase {
+    const char* name;
+    friend void PrintTo(const NewProcessCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<platform::RunOutput> listings;  // from the look before on; the last one repeats
+    bool result;
+    std::string last_record;
+};
+
+class ConfirmNewProcess : public testing::TestWithParam<NewProcessCase> {};
+
+TEST_P(ConfirmNewProcess, CountsOnlyAProcessNotListedBeforeTheLaunch) {
+    LogCapture log;
+    Machine os;
+    os.taskkill_result = DENIED;
+    os.listings.assign(GetParam().listings.begin(), GetParam().listings.end());
+    EXPECT_EQ(restart_outlook(false, os), GetParam().result);
+    EXPECT_EQ(log.records().back(), GetParam().last_record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConfirmNewProcess,
+    testing::Values(
+        // taskkill refused: the old Outlook stays, and is not taken for a new one.
+        NewProcessCase{"refused_old_one_stays",
+                       {RUNNING},
+                       false,
+                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
+                       "(started via the shell: outlook); the Outlook that could not be closed "
+                       "(process 4242) is still running"},
+        NewProcessCase{"several_old_ones_stay",
+                       {FakeWindows::listing_of({4242, 4343})},
+                       false,
+                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
+                       "(started via the shell: outlook); the Outlook that could not be closed "
+                       "(processes 4242, 4343) is still running"},
+        NewProcessCase{"a_new_one_beside_the_old_one_counts",
+                       repeated(RUNNING, 1 + 11 + 2, {FakeWindows::listing_of({4242, 5151})}), true,
+                       "INFO | outlook_service | Outlook listed after 1.0 s"},
+        // An old one that goes only after the launch proves nothing either.
+        NewProcessCase{"old_one_gone_later_and_no_new_one", repeated(RUNNING, 1 + 11 + 3, {GONE}),
+                       false,
+                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
+                       "(started via the shell: outlook)"},
+        // A process seen at any check before the launch counts as old.
+        NewProcessCase{"seen_at_a_middle_check_counts_as_old",
+                       repeated(RUNNING, 1 + 5,
+                                {FakeWindows::listing_of({4242, 6161}), GONE,
+                                 FakeWindows::listing_of({6161})}),
+                       false,
+                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
+                       "(started via the shell: outlook); the Outlook that could not be closed "
+                       "(process 6161) is still running"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -303,6 +304,136 @@ INSTANTIATE_TEST_SUITE_P(WithOutlook, Restart,
                          [](const auto& info) {
                              return info.param.safe_mode ? "SafeMode" : "Normal";
                          });
+
+// --- Asking first, forcing when it hangs ------------------------------------
+
+// Sets a variable of this process's environment, which the stand-ins and the
+// tools the program starts inherit, and removes it again.
+class ScopedEnv {
+  public:
+    ScopedEnv(const wchar_t* name, const wchar_t* value) : name_(name) {
+        ::SetEnvironmentVariableW(name, value);
+    }
+    ~ScopedEnv() { ::SetEnvironmentVariableW(name_, nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const wchar_t* name_;
+};
+
+std::optional<std::filesystem::path> saved_marker() {
+    if (auto file = record_file()) return std::filesystem::path(file->wstring() + L".saved");
+    return std::nullopt;
+}
+
+struct ModeCase {
+    const char* name;
+    const wchar_t* mode;  // of the stand-in Outlook
+    bool saved;           // it saved before it ended
+};
+
+class RestartAsksFirst : public MainWindowE2E, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
+    const ModeCase& c = GetParam();
+    const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
+    ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
+    const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", c.mode);
+    std::error_code ignored;
+    std::filesystem::remove(*saved_marker(), ignored);
+
+    const UniqueHandle running = start_stand_in(*outlook);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in Outlook did not come up";
+    forget_record();
+
+    BoxWatcher box(QStringLiteral("result-box-") + c.name);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    std::printf("click to box, %s Outlook: %.1f s\n", c.name,
+                static_cast<double>(clock.elapsed()) / 1000.0);
+    EXPECT_EQ(box.text, QStringLiteral("Outlook has been restarted in normal mode."));
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+
+    EXPECT_EQ(::WaitForSingleObject(running.get(), 0), WAIT_OBJECT_0)
+        << "the Outlook that was running still runs";
+    EXPECT_EQ(std::filesystem::exists(*saved_marker()), c.saved);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "no new Outlook started";
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithOutlook, RestartAsksFirst,
+                         ::testing::Values(ModeCase{"responsive", L"close", true},
+                                           ModeCase{"hung", L"hang", false},
+                                           ModeCase{"prompting", L"prompt", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The App Paths entry of OUTLOOK.EXE pointed elsewhere for one case, and put
+// back as it was.
+class ScopedAppPath {
+  public:
+    explicit ScopedAppPath(const std::wstring& path) {
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, KEY, 0, KEY_READ | KEY_SET_VALUE | KEY_WOW64_64KEY,
+                            key_.put()) != ERROR_SUCCESS) {
+            ADD_FAILURE() << "no App Paths entry to point elsewhere";
+            return;
+        }
+        old_.resize(32768);
+        DWORD size = static_cast<DWORD>(old_.size() * sizeof(wchar_t));
+        if (::RegQueryValueExW(key_.get(), nullptr, nullptr, nullptr,
+                               reinterpret_cast<BYTE*>(old_.data()), &size) == ERROR_SUCCESS)
+            old_.resize(size / sizeof(wchar_t));
+        set(path);
+    }
+    ~ScopedAppPath() {
+        if (key_.get() != nullptr) set(old_);
+    }
+    ScopedAppPath(const ScopedAppPath&) = delete;
+    ScopedAppPath& operator=(const ScopedAppPath&) = delete;
+
+  private:
+    static constexpr const wchar_t* KEY =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+    void set(std::wstring value) {
+        while (!value.empty() && value.back() == L'\0') value.pop_back();
+        ::RegSetValueExW(key_.get(), nullptr, 0, REG_SZ,
+                         reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    kelvara::win32::UniqueKey key_;
+    std::wstring old_;
+};
+
+// taskkill is refused ("Access is denied."): the old Outlook stays, the start
+// hands over to it (here the App Paths entry names a program that ends at
+// once), and no new Outlook appears; that is a failure, not a success.
+TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
+    const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
+    ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
+    const ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", L"deny");
+    const UniqueHandle running = start_stand_in(*outlook);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in Outlook did not come up";
+    forget_record();
+    const ScopedAppPath hand_over((own_folder() / L"close_window.exe").wstring());
+
+    BoxWatcher box(QStringLiteral("error-box-refused"));
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    EXPECT_EQ(
+        box.text,
+        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(::WaitForSingleObject(running.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the refused Outlook ended all the same";
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
+}
 
 // --- Restart without Outlook ------------------------------------------------
 

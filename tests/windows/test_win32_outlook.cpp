@@ -42,6 +42,39 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
+// The listing the program makes: this session's OUTLOOK.EXE in the CSV form.
+std::vector<std::string> listing_argv() {
+    return joined(
+        joined({system32("tasklist.exe"), "/FI", "IMAGENAME eq OUTLOOK.EXE"}, own_session_filter()),
+        {"/FO", "CSV", "/NH"});
+}
+
+// The log of one test in a file of its own; the shared one comes back after.
+class ScopedLog {
+  public:
+    ScopedLog() { EXPECT_EQ(logger::configure({file_, false}), std::nullopt); }
+    ~ScopedLog() { (void)logger::configure({win_test::test_log_file(), false}); }
+    ScopedLog(const ScopedLog&) = delete;
+    ScopedLog& operator=(const ScopedLog&) = delete;
+    [[nodiscard]] std::string text() const { return win_test::read_file(file_); }
+    [[nodiscard]] bool has(const std::string& record) const {
+        return text().find(record) != std::string::npos;
+    }
+
+  private:
+    win_test::TempFolder folder_{L"-log"};
+    std::wstring file_ = folder_ / L"app.log";
+};
+
+// The taskkill runs among the calls, by their arguments after the program.
+std::vector<std::vector<std::string>> kills(const std::vector<Call>& calls) {
+    std::vector<std::vector<std::string>> out;
+    for (const Call& c : calls)
+        if (c.kind == Call::Kind::Run && c.argv.at(0) == system32("taskkill.exe"))
+            out.emplace_back(c.argv.begin() + 1, c.argv.end());
+    return out;
+}
+
 // A throwaway Outlook: copies of the stand-in under temporary folders, a file
 // where the next started copy records its start, and nothing left running or
 // registered afterwards.
@@ -120,34 +153,37 @@ TEST_P(OutlookRestart, KillsTheRunningOutlookAndStartsItFromAppPaths) {
     EXPECT_EQ(r.args, GetParam().args) << r.command_line;
     EXPECT_TRUE(outlook_service::is_outlook_running());
 
-    // A listing that shows the old Outlook, taskkill, one listing that no longer
-    // shows it, the restart pause, the start, and the listing that shows the new
-    // Outlook; each tool from System32 with this session's filter.
-    const std::vector<std::string> listing =
-        joined({system32("tasklist.exe"), "/FI", "IMAGENAME eq OUTLOOK.EXE"}, own_session_filter());
-    ASSERT_EQ(os.calls.size(), 6u);
+    // A listing that shows the old Outlook, a look at the windows (it has
+    // none), taskkill by force, one listing that no longer shows it, the
+    // restart pause, the start, and the listing that shows the new Outlook;
+    // each tool from System32 with this session's filter.
+    const std::vector<std::string> listing = listing_argv();
+    ASSERT_EQ(os.calls.size(), 7u);
     ASSERT_EQ(os.calls[0].kind, Call::Kind::Run);
     EXPECT_EQ(os.calls[0].argv, listing);
-    EXPECT_NE(os.calls[0].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[0].run.out;
-    ASSERT_EQ(os.calls[1].kind, Call::Kind::Run);
-    EXPECT_EQ(os.calls[1].argv,
-              joined({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/F"}, own_session_filter()));
-    EXPECT_TRUE(os.calls[1].run.status.ok()) << os.calls[1].run.status.error;
-    EXPECT_EQ(os.calls[1].run.exit_code, 0) << os.calls[1].run.out << os.calls[1].run.err;
-    EXPECT_NE(os.calls[1].run.out.find("SUCCESS: The process \"OUTLOOK.EXE\" with PID"),
-              std::string::npos)
-        << os.calls[1].run.out;
+    EXPECT_NE(os.calls[0].run.out.find("\"OUTLOOK.EXE\",\""), std::string::npos)
+        << os.calls[0].run.out;
+    ASSERT_EQ(os.calls[1].kind, Call::Kind::Windows);
+    EXPECT_TRUE(os.calls[1].status.ok()) << os.calls[1].status.error;
     ASSERT_EQ(os.calls[2].kind, Call::Kind::Run);
-    EXPECT_EQ(os.calls[2].argv, listing);
+    EXPECT_EQ(os.calls[2].argv,
+              joined({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/F"}, own_session_filter()));
     EXPECT_TRUE(os.calls[2].run.status.ok()) << os.calls[2].run.status.error;
-    EXPECT_EQ(os.calls[2].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[2].run.out;
-    ASSERT_EQ(os.calls[3].kind, Call::Kind::Pause);
-    EXPECT_EQ(os.calls[3].seconds, 1.0);
-    ASSERT_EQ(os.calls[4].kind, Call::Kind::Detached);
-    EXPECT_TRUE(os.calls[4].status.ok()) << os.calls[4].status.error;
-    ASSERT_EQ(os.calls[5].kind, Call::Kind::Run);
-    EXPECT_EQ(os.calls[5].argv, listing);
-    EXPECT_NE(os.calls[5].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[5].run.out;
+    EXPECT_EQ(os.calls[2].run.exit_code, 0) << os.calls[2].run.out << os.calls[2].run.err;
+    EXPECT_NE(os.calls[2].run.out.find("SUCCESS: The process \"OUTLOOK.EXE\" with PID"),
+              std::string::npos)
+        << os.calls[2].run.out;
+    ASSERT_EQ(os.calls[3].kind, Call::Kind::Run);
+    EXPECT_EQ(os.calls[3].argv, listing);
+    EXPECT_TRUE(os.calls[3].run.status.ok()) << os.calls[3].run.status.error;
+    EXPECT_EQ(os.calls[3].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[3].run.out;
+    ASSERT_EQ(os.calls[4].kind, Call::Kind::Pause);
+    EXPECT_EQ(os.calls[4].seconds, 1.0);
+    ASSERT_EQ(os.calls[5].kind, Call::Kind::Detached);
+    EXPECT_TRUE(os.calls[5].status.ok()) << os.calls[5].status.error;
+    ASSERT_EQ(os.calls[6].kind, Call::Kind::Run);
+    EXPECT_EQ(os.calls[6].argv, listing);
+    EXPECT_NE(os.calls[6].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[6].run.out;
 }
 
 TEST_F(OutlookEndToEnd, AnotherSessionsFilterLeavesOurOutlookAlone) {
@@ -204,6 +240,165 @@ INSTANTIATE_TEST_SUITE_P(Modes, OutlookRestart,
                          [](const testing::TestParamInfo<RestartCase>& info) {
                              return info.param.name;
                          });
+
+// --- Asking first, forcing when it hangs ------------------------------------
+
+struct ModeCase {
+    const char* name;
+    const wchar_t* mode;  // of the stand-in Outlook that runs
+    bool asked;           // taskkill without /F
+    bool forced;          // taskkill with /F
+    bool saved;           // the stand-in saved before it ended
+    std::vector<std::string> records;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class OutlookModes : public OutlookEndToEnd, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(OutlookModes, AsksAnAnsweringOutlookAndForcesTheRest) {
+    const ModeCase& c = GetParam();
+    const std::wstring registered = install(L"Office");
+    register_app_path(HKEY_LOCAL_MACHINE, registered);
+    win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", std::wstring(c.mode));
+    const std::wstring old_record = folder / L"old.txt";
+    win_test::Child old;
+    {
+        win_test::ScopedEnv old_env(L"KELVARA_STAND_IN_RECORD", old_record);
+        old = win_test::Child::start(L"\"" + install(L"Old") + L"\"");
+        ASSERT_TRUE(win_test::wait_for_file(old_record)) << "the running Outlook did not come up";
+    }
+    const ScopedLog log;
+
+    ASSERT_TRUE(outlook_service::restart_outlook(false, os)) << log.text();
+
+    EXPECT_FALSE(old.running()) << "the old Outlook survived";
+    EXPECT_EQ(win_test::is_file(old_record + L".saved"), c.saved) << log.text();
+    std::vector<std::vector<std::string>> expected;
+    const std::vector<std::string> filter = own_session_filter();
+    if (c.asked) expected.push_back(joined({"/IM", "OUTLOOK.EXE"}, filter));
+    if (c.forced) expected.push_back(joined({"/IM", "OUTLOOK.EXE", "/F"}, filter));
+    EXPECT_EQ(kills(os.calls), expected);
+    for (const std::string& record : c.records) EXPECT_TRUE(log.has(record)) << log.text();
+    EXPECT_TRUE(log.has("| INFO    | outlook_service | Outlook listed after ")) << log.text();
+    (void)started();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OutlookModes,
+    testing::Values(
+        ModeCase{"answering",
+                 L"close",
+                 true,
+                 false,
+                 true,
+                 {"| INFO    | outlook_service | Outlook answers; asked it to close\r\n",
+                  "| INFO    | outlook_service | Outlook closed by itself after "}},
+        ModeCase{"hung",
+                 L"hang",
+                 false,
+                 true,
+                 false,
+                 {"| WARNING | outlook_service | Outlook is not responding; ending it by force\r\n",
+                  "| INFO    | outlook_service | Outlook ended after 1 check in "}},
+        ModeCase{"prompting",
+                 L"prompt",
+                 true,
+                 true,
+                 false,
+                 {"| INFO    | outlook_service | Outlook answers; asked it to close\r\n",
+                  "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by "
+                  "force\r\n"}},
+        ModeCase{
+            "windowless",
+            L"windowless",
+            false,
+            true,
+            false,
+            {"| INFO    | outlook_service | Outlook shows no window; ending it by force\r\n"}}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
+    // Straight through the platform: the window of an answering and of a hung
+    // stand-in, with its process, image name and session.
+    DWORD session = 0;
+    ASSERT_TRUE(::ProcessIdToSessionId(::GetCurrentProcessId(), &session));
+    platform::Platform& real = platform::real_platform();
+    for (const wchar_t* mode : {L"close", L"hang"}) {
+        ::DeleteFileW(record.c_str());
+        win_test::ScopedEnv mode_env(L"KELVARA_STAND_IN_MODE", std::wstring(mode));
+        win_test::Child running =
+            win_test::Child::start(L"\"" + install(std::wstring(L"W-") + mode) + L"\"");
+        ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
+        const DWORD pid = ::GetProcessId(running.handle());
+        const platform::WindowList list = real.visible_windows();
+        ASSERT_TRUE(list.status.ok()) << list.status.error;
+        std::vector<platform::TopWindow> its;
+        for (const platform::TopWindow& w : list.windows)
+            if (w.pid == pid) its.push_back(w);
+        ASSERT_EQ(its.size(), 1u) << narrow(mode);
+        EXPECT_EQ(its[0].image, "OUTLOOK.EXE");
+        EXPECT_EQ(its[0].session, session);
+        EXPECT_EQ(real.window_answers(its[0].handle, outlook_service::ANSWER_TIMEOUT),
+                  std::wstring(mode) == L"close")
+            << narrow(mode);
+        // A window handle that names nothing does not answer either.
+        EXPECT_FALSE(real.window_answers(0, std::chrono::milliseconds(100)));
+        win_test::kill_processes(L"outlook.exe");
+    }
+}
+
+TEST_F(OutlookEndToEnd, AskingAnotherSessionToCloseLeavesOurOutlookAlone) {
+    // taskkill without /F and another session's filter posts nothing here.
+    win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", std::wstring(L"close"));
+    win_test::Child running = win_test::Child::start(L"\"" + install(L"Ours") + L"\"");
+    ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
+    DWORD session = 0;
+    ASSERT_TRUE(::ProcessIdToSessionId(::GetCurrentProcessId(), &session));
+    const platform::RunOutput asked = platform::real_platform().run_and_wait(
+        {system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/FI",
+         "SESSION eq " + std::to_string(session + 1)},
+        outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
+    ASSERT_TRUE(asked.status.ok()) << asked.status.error;
+    EXPECT_FALSE(win_test::wait_for_file(record + L".saved", std::chrono::milliseconds(1500)))
+        << asked.out << asked.err;
+    EXPECT_TRUE(running.running());
+    // Our own session's filter asks it, and it saves and ends.
+    const platform::RunOutput ours = platform::real_platform().run_and_wait(
+        joined({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE"}, own_session_filter()),
+        outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
+    ASSERT_TRUE(ours.status.ok()) << ours.status.error;
+    EXPECT_NE(ours.out.find("SUCCESS: Sent termination signal to the process \"OUTLOOK.EXE\""),
+              std::string::npos)
+        << ours.out << ours.err;
+    EXPECT_TRUE(win_test::wait_for_file(record + L".saved"));
+    EXPECT_EQ(::WaitForSingleObject(running.handle(), 10000), WAIT_OBJECT_0);
+}
+
+TEST_F(OutlookEndToEnd, AnOutlookThatCannotBeClosedIsNotTakenForANewOne) {
+    // taskkill is refused; the start hands over to the old Outlook (here: the
+    // App Paths entry names a program that ends at once), which stays the
+    // only one listed: the restart fails and says which process stayed.
+    win_test::make_folder(folder / L"Office");
+    const std::wstring hand_over = folder / L"Office\\launcher.exe";
+    win_test::copy_file(win_test::stand_in(L"stand_in_echo.exe"), hand_over);
+    register_app_path(HKEY_LOCAL_MACHINE, hand_over);
+    win_test::ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", std::wstring(L"deny"));
+    win_test::Child old = win_test::Child::start(L"\"" + install(L"Old") + L"\"");
+    ASSERT_TRUE(win_test::wait_for_file(record)) << "the running Outlook did not come up";
+    ::DeleteFileW(record.c_str());
+    const ScopedLog log;
+
+    EXPECT_FALSE(outlook_service::restart_outlook(false, os));
+
+    EXPECT_TRUE(old.running());
+    const std::string stayed = "; the Outlook that could not be closed (process " +
+                               std::to_string(::GetProcessId(old.handle())) +
+                               ") is still running\r\n";
+    EXPECT_TRUE(log.has(stayed)) << log.text();
+    EXPECT_TRUE(log.has("Reason: " + win_test::system_message(ERROR_ACCESS_DENIED))) << log.text();
+    EXPECT_FALSE(log.has("Outlook listed after")) << log.text();
+}
 
 TEST_F(OutlookEndToEnd, TheUserEntryStartsWhenTheMachineEntryNamesAMissingFile) {
     register_app_path(HKEY_LOCAL_MACHINE, folder / L"Gone\\OUTLOOK.EXE");

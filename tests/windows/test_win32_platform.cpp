@@ -88,13 +88,16 @@ TEST_F(Win32Run, GivesTheChildAnEmptyInputNotOurs) {
     EXPECT_EQ(run.out, "read 0\n");
 }
 
-TEST_F(Win32Run, DecodesOutputFromTheAnsiCodePage) {
-    if (::GetACP() != 1252) GTEST_SKIP() << "ANSI code page is " << ::GetACP() << ", not 1252";
-    const platform::RunOutput run =
-        os().run_and_wait({program(L"stand_in_chatter.exe"), "bytes", "636166E90D0A80"}, NO_WINDOW,
-                          std::chrono::seconds(20));
+TEST_F(Win32Run, DecodesOutputFromTheOemCodePage) {
+    // A console tool writes "Accès refusé." in code page 850 (437 has the same
+    // bytes for it); read as ANSI it would be "AccŠs refus‚.".
+    if (::GetOEMCP() != 850 && ::GetOEMCP() != 437)
+        GTEST_SKIP() << "OEM code page is " << ::GetOEMCP() << ", not 850 or 437";
+    const platform::RunOutput run = os().run_and_wait(
+        {program(L"stand_in_chatter.exe"), "bytes", "4163638A73207265667573822E0D0A"}, NO_WINDOW,
+        std::chrono::seconds(20));
     ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.out, "caf\xC3\xA9\r\n\xE2\x82\xAC");  // "café\r\n€"
+    EXPECT_EQ(run.out, "Acc\xC3\xA8s refus\xC3\xA9.\r\n");
 }
 
 TEST_F(Win32Run, ReportsAProgramThatCannotStart) {

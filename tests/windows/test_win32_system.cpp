@@ -77,13 +77,13 @@ TEST(Win32ExecutablePath, NamesACopyInANonAsciiFolder) {
         {win_test::narrow(copy), std::string(win_test::PRINT_EXECUTABLE_PATH)}, CREATE_NO_WINDOW,
         std::chrono::seconds(20));
     ASSERT_TRUE(run.status.ok()) << run.status.error;
-    // The copy wrote UTF-8, which the capture read as ANSI text: encode it
-    // back to the bytes written.
+    // The copy wrote UTF-8, which the capture read as a console tool's OEM
+    // text: encode it back to the bytes written.
     const std::wstring wide = win32::to_utf16(run.out);
     std::string written(wide.size() * 2, '\0');
     written.resize(static_cast<std::size_t>(
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), written.data(),
-                              static_cast<int>(written.size()), nullptr, nullptr)));
+        ::WideCharToMultiByte(CP_OEMCP, 0, wide.data(), static_cast<int>(wide.size()),
+                              written.data(), static_cast<int>(written.size()), nullptr, nullptr)));
     EXPECT_TRUE(win_test::same_path(written, win_test::narrow(copy))) << written;
 }
 

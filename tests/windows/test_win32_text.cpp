@@ -48,13 +48,26 @@ TEST(Utf8Utf16, InvalidInputBecomesReplacementCharacter) {
               "b");
 }
 
-TEST(AnsiText, DecodesTheAnsiCodePage) {
+TEST(CodePageText, DecodesTheAnsiCodePage) {
     if (::GetACP() != 1252) GTEST_SKIP() << "ANSI code page is " << ::GetACP() << ", not 1252";
     std::string utf8 = "stale";
-    ASSERT_TRUE(win32::ansi_to_utf8("caf\xE9 \x80", utf8));
+    ASSERT_TRUE(win32::code_page_to_utf8("caf\xE9 \x80", CP_ACP, utf8));
     EXPECT_EQ(utf8, "caf\xC3\xA9 \xE2\x82\xAC");  // "café €"
-    ASSERT_TRUE(win32::ansi_to_utf8("", utf8));
+    ASSERT_TRUE(win32::code_page_to_utf8("", CP_ACP, utf8));
     EXPECT_EQ(utf8, "");
+}
+
+TEST(CodePageText, DecodesTheOemCodePagesOfConsoleTools) {
+    // "Accès refusé." as taskkill writes it on a French Windows (code page 850),
+    // and the same bytes in 437; as ANSI they would read "AccŠs refus‚.".
+    for (UINT code_page : {850u, 437u}) {
+        std::string utf8;
+        ASSERT_TRUE(win32::code_page_to_utf8("Acc\x8As refus\x82.", code_page, utf8)) << code_page;
+        EXPECT_EQ(utf8, "Acc\xC3\xA8s refus\xC3\xA9.") << code_page;
+    }
+    std::string russian;  // "Отказано" in code page 866
+    ASSERT_TRUE(win32::code_page_to_utf8("\x8E\xE2\xAA\xA0\xA7\xA0\xAD\xAE", 866, russian));
+    EXPECT_EQ(russian, "\xD0\x9E\xD1\x82\xD0\xBA\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xBD\xD0\xBE");
 }
 
 TEST(ErrorText, CarriesTheSystemTextAndCode) {

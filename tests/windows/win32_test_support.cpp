@@ -283,25 +283,42 @@ platform::RunOutput RecordingPlatform::run_and_wait(const std::vector<std::strin
                                                     std::uint32_t flags,
                                                     std::chrono::milliseconds timeout) {
     platform::RunOutput out = real_.run_and_wait(argv, flags, timeout);
-    calls.push_back({Call::Kind::Run, argv, out, {}, 0});
+    calls.push_back({Call::Kind::Run, argv, out, {}, 0, {}, 0});
     return out;
 }
 
 platform::Status RecordingPlatform::start_detached(const std::vector<std::string>& argv,
                                                    std::uint32_t flags) {
     platform::Status status = real_.start_detached(argv, flags);
-    calls.push_back({Call::Kind::Detached, argv, {}, status, 0});
+    calls.push_back({Call::Kind::Detached, argv, {}, status, 0, {}, 0});
     return status;
 }
 
 platform::Status RecordingPlatform::shell_run(std::string_view name) {
     platform::Status status = real_.shell_run(name);
-    calls.push_back({Call::Kind::Shell, {std::string(name)}, {}, status, 0});
+    calls.push_back({Call::Kind::Shell, {std::string(name)}, {}, status, 0, {}, 0});
     return status;
 }
 
+platform::WindowList RecordingPlatform::visible_windows() {
+    platform::WindowList list = real_.visible_windows();
+    Call call{Call::Kind::Windows, {}, {}, list.status, 0, {}, 0};
+    call.windows = list.windows;
+    calls.push_back(std::move(call));
+    return list;
+}
+
+bool RecordingPlatform::window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) {
+    const bool answered = real_.window_answers(handle, timeout);
+    Call call{Call::Kind::Probe, {}, {}, {}, 0, {}, 0};
+    if (!answered) call.status = platform::Status::failure("no answer");
+    call.window = handle;
+    calls.push_back(std::move(call));
+    return answered;
+}
+
 void RecordingPlatform::pause(platform::Seconds seconds) {
-    calls.push_back({Call::Kind::Pause, {}, {}, {}, seconds.count()});
+    calls.push_back({Call::Kind::Pause, {}, {}, {}, seconds.count(), {}, 0});
     real_.pause(seconds);
 }
 

@@ -144,11 +144,14 @@ struct LaunchRecord {
 class RecordingPlatform final : public platform::Platform {
   public:
     struct Call {
-        enum class Kind { Run, Detached, Shell, Pause } kind;
+        enum class Kind { Run, Detached, Shell, Pause, Windows, Probe } kind;
         std::vector<std::string> argv;  // Shell: the name
         platform::RunOutput run;        // Run: what came back
-        platform::Status status;        // Detached, Shell: what came back
+        platform::Status status;        // Detached, Shell, Windows: what came back; Probe:
+                                        // a failure when the window did not answer
         double seconds = 0;             // Pause
+        std::vector<platform::TopWindow> windows;  // Windows: what came back
+        std::uint64_t window = 0;                  // Probe: the window asked
     };
 
     explicit RecordingPlatform(platform::Platform& real) : real_(real) {}
@@ -172,6 +175,8 @@ class RecordingPlatform final : public platform::Platform {
     void pause(platform::Seconds seconds) override;
     platform::Seconds clock() const override { return real_.clock(); }
     std::optional<std::uint32_t> session_id() const override { return real_.session_id(); }
+    platform::WindowList visible_windows() override;
+    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override;
 
   private:
     platform::Platform& real_;

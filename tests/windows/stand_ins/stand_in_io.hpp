@@ -21,7 +21,7 @@ inline void write_all(DWORD which, std::string_view bytes) {
     }
 }
 
-// Text in the system's ANSI code page, as console tools write into a pipe.
+// Text in a code page: the OEM one, as console tools write into a pipe, or another.
 inline std::string to_code_page(std::wstring_view text, UINT code_page) {
     if (text.empty()) return {};
     const int n = ::WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()),

@@ -2,9 +2,14 @@
 // processes of one image name, optionally only those of one Windows session,
 // as Windows documents it for the options the program uses:
 //   /IM NAME              the image name, compared case-insensitively
-//   /F                    end by force; without it a windowless process is refused
+//   /F                    end by force; without it, WM_CLOSE is posted to the
+//                         process's top-level windows ("Sent termination
+//                         signal"), and a process without a window is refused
 //   /FI "SESSION eq N"    only processes of session N (also "ne")
-// Any other option, or another filter, is refused with status 1. The Windows
+// Any other option, or another filter, is refused with status 1. With
+// KELVARA_STAND_IN_TASKKILL=deny every matching process is refused with
+// "Access is denied.", as for an elevated Outlook. Like Windows' tools it
+// writes in the OEM code page. The Windows
 // suites copy it over the prefix's System32\taskkill.exe, where Wine runs it
 // when WINEDLLOVERRIDES marks taskkill.exe native.
 
@@ -28,7 +33,34 @@ std::wstring upper(std::wstring s) {
     return s;
 }
 
-std::string acp(const std::wstring& text) { return stand_in::to_code_page(text, CP_ACP); }
+std::string oem(const std::wstring& text) { return stand_in::to_code_page(text, CP_OEMCP); }
+
+bool denying() {
+    wchar_t value[16];
+    const DWORD n = ::GetEnvironmentVariableW(L"KELVARA_STAND_IN_TASKKILL", value, 16);
+    return n > 0 && n < 16 && std::wstring(value, n) == L"deny";
+}
+
+struct Windows {
+    DWORD pid;
+    int posted = 0;
+};
+
+// Asks every top-level window of the process to close, as taskkill without
+// /F does; the number of windows asked.
+int post_close(DWORD pid) {
+    Windows windows{pid};
+    ::EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* w = reinterpret_cast<Windows*>(param);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            if (owner == w->pid && ::PostMessageW(window, WM_CLOSE, 0, 0)) ++w->posted;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows.posted;
+}
 
 int refuse(const std::string& message) {
     stand_in::write_all(STD_ERROR_HANDLE, message + "\r\nType \"TASKKILL /?\" for usage.\r\n");
@@ -58,7 +90,7 @@ std::string reason(DWORD code) {
                                code, 0, buffer, 512, nullptr);
     while (n > 0 && (buffer[n - 1] == L'\r' || buffer[n - 1] == L'\n' || buffer[n - 1] == L' '))
         --n;
-    return n > 0 ? acp(std::wstring(buffer, n)) : "error " + std::to_string(code);
+    return n > 0 ? oem(std::wstring(buffer, n)) : "error " + std::to_string(code);
 }
 
 }  // namespace
@@ -77,7 +109,7 @@ int wmain(int argc, wchar_t** argv) {
             filter = parse_session_filter(argv[++i]);
             if (!filter) return refuse("ERROR: The search filter cannot be recognized.");
         } else {
-            return refuse("ERROR: Invalid argument/option - '" + acp(argv[i]) + "'.");
+            return refuse("ERROR: Invalid argument/option - '" + oem(argv[i]) + "'.");
         }
     }
     if (!image) return refuse("ERROR: Invalid syntax. /IM is required here.");
@@ -96,15 +128,25 @@ int wmain(int argc, wchar_t** argv) {
         ::ProcessIdToSessionId(entry.th32ProcessID, &session);
         if (filter && (session == filter->session) != filter->equal) continue;
         any = true;
-        const std::string name = acp(entry.szExeFile);
+        const std::string name = oem(entry.szExeFile);
         const std::string pid = std::to_string(entry.th32ProcessID);
         const std::string cannot =
             "ERROR: The process \"" + name + "\" with PID " + pid + " could not be terminated.\r\n";
-        if (!force) {
+        if (denying()) {
             failed = true;
-            err += cannot +
-                   "Reason: This process can only be terminated forcefully (with /F "
-                   "option).\r\n";
+            err += cannot + "Reason: " + reason(ERROR_ACCESS_DENIED) + "\r\n";
+            continue;
+        }
+        if (!force) {
+            if (post_close(entry.th32ProcessID) > 0) {
+                out += "SUCCESS: Sent termination signal to the process \"" + name +
+                       "\" with PID " + pid + ".\r\n";
+            } else {
+                failed = true;
+                err += cannot +
+                       "Reason: This process can only be terminated forcefully (with /F "
+                       "option).\r\n";
+            }
             continue;
         }
         const HANDLE process =
@@ -130,7 +172,7 @@ int wmain(int argc, wchar_t** argv) {
             return 0;
         }
         stand_in::write_all(STD_ERROR_HANDLE,
-                            "ERROR: The process \"" + acp(*image) + "\" not found.\r\n");
+                            "ERROR: The process \"" + oem(*image) + "\" not found.\r\n");
         return 128;
     }
     stand_in::write_all(STD_OUTPUT_HANDLE, out);

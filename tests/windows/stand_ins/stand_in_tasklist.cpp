@@ -2,7 +2,9 @@
 // running processes from a Toolhelp snapshot in tasklist's table layout.
 // Understands the filters the program uses, /FI "IMAGENAME eq NAME" and
 // /FI "SESSION eq N" (also "ne"), the image name compared case-insensitively
-// as tasklist does. The Windows suites copy it over the prefix's
+// as tasklist does, and the CSV form without a header (/FO CSV /NH):
+// "Image Name","PID","Session Name","Session#","Mem Usage" a row. Like
+// Windows' tools it writes in the OEM code page. The Windows suites copy it over the prefix's
 // System32\tasklist.exe, where Wine runs it when WINEDLLOVERRIDES marks
 // tasklist.exe native.
 
@@ -76,15 +78,26 @@ std::string pad(std::string s, std::size_t width, bool right) {
 
 int wmain(int argc, wchar_t** argv) {
     std::vector<Filter> filters;
+    bool csv = false, header = true;
     for (int i = 1; i < argc; ++i) {
         Filter filter;
-        if (upper(argv[i]) == L"/FI" && i + 1 < argc && parse_filter(argv[i + 1], filter)) {
+        const std::wstring option = upper(argv[i]);
+        if (option == L"/FI" && i + 1 < argc && parse_filter(argv[i + 1], filter)) {
             filters.push_back(filter);
             ++i;
             continue;
         }
+        if (option == L"/FO" && i + 1 < argc &&
+            (upper(argv[i + 1]) == L"CSV" || upper(argv[i + 1]) == L"TABLE")) {
+            csv = upper(argv[++i]) == L"CSV";
+            continue;
+        }
+        if (option == L"/NH") {
+            header = false;
+            continue;
+        }
         stand_in::write_all(STD_ERROR_HANDLE, "ERROR: Invalid argument/option - '" +
-                                                  stand_in::to_code_page(argv[i], CP_ACP) +
+                                                  stand_in::to_code_page(argv[i], CP_OEMCP) +
                                                   "'.\r\nType \"TASKLIST /?\" for usage.\r\n");
         return 1;
     }
@@ -117,11 +130,17 @@ int wmain(int argc, wchar_t** argv) {
                 kilobytes = counters.WorkingSetSize / 1024;
             ::CloseHandle(p);
         }
-        rows += pad(stand_in::to_code_page(image, CP_ACP), 25, false) + " " +
-                pad(std::to_string(entry.th32ProcessID), 8, true) + " " +
-                pad(session == console_session ? "Console" : "Services", 16, false) + " " +
-                pad(std::to_string(session), 11, true) + " " +
-                pad(grouped(kilobytes) + " K", 12, true) + "\r\n";
+        const std::string name = stand_in::to_code_page(image, CP_OEMCP);
+        const std::string session_name = session == console_session ? "Console" : "Services";
+        if (csv) {
+            rows += "\"" + name + "\",\"" + std::to_string(entry.th32ProcessID) + "\",\"" +
+                    session_name + "\",\"" + std::to_string(session) + "\",\"" +
+                    grouped(kilobytes) + " K\"\r\n";
+            continue;
+        }
+        rows += pad(name, 25, false) + " " + pad(std::to_string(entry.th32ProcessID), 8, true) +
+                " " + pad(session_name, 16, false) + " " + pad(std::to_string(session), 11, true) +
+                " " + pad(grouped(kilobytes) + " K", 12, true) + "\r\n";
     }
     ::CloseHandle(snapshot);
 
@@ -130,10 +149,15 @@ int wmain(int argc, wchar_t** argv) {
                             "INFO: No tasks are running which match the specified criteria.\r\n");
         return 0;
     }
-    stand_in::write_all(
-        STD_OUTPUT_HANDLE,
+    if (csv) {
+        const std::string head =
+            "\"Image Name\",\"PID\",\"Session Name\",\"Session#\",\"Mem Usage\"\r\n";
+        stand_in::write_all(STD_OUTPUT_HANDLE, (header ? head : "") + rows);
+        return 0;
+    }
+    const std::string head =
         "\r\nImage Name                     PID Session Name        Session#    Mem Usage\r\n"
-        "========================= ======== ================ =========== ============\r\n" +
-            rows);
+        "========================= ======== ================ =========== ============\r\n";
+    stand_in::write_all(STD_OUTPUT_HANDLE, (header ? head : "") + rows);
     return 0;
 }
