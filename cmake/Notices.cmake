@@ -57,9 +57,10 @@ list(JOIN KELVARA_NOTICE_PTHREAD_FILES ", " _pthread_files)
 
 set(_t "THIRD-PARTY NOTICES: ${KELVARA_PACKAGE_TITLE} ${PROJECT_VERSION}
 
-${KELVARA_PACKAGE_TITLE} ships the following software of others. Each entry names the files of this folder it makes up,
-its copyright holders, its licence and where its source can be had. The
-licence texts follow the entries, in full.
+${KELVARA_PACKAGE_TITLE} ships the following software of others. Each
+entry names the files of this folder it makes up, its copyright holders, its
+licence and where its source can be had. The licence texts follow the
+entries, in full.
 
 1. Qt ${_qt_version} (Qt Base: Core, Gui, Widgets, Network and the plug-ins below)
    Files: ${_qt_files}
@@ -163,9 +164,8 @@ G. The zlib/libpng licence (NSIS)
 
 ${_notice_text_Zlib}")
 # Windows line endings, for every text viewer an administrator may open it in.
-string(REPLACE "\r\n" "\n" _t "${_t}")
-string(REPLACE "\n" "\r\n" _t "${_t}")
-file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/packaging/THIRD-PARTY-NOTICES.txt" CONTENT "${_t}")
+file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/packaging/THIRD-PARTY-NOTICES.txt" CONTENT "${_t}"
+     NEWLINE_STYLE CRLF)
 install(FILES "${CMAKE_BINARY_DIR}/packaging/THIRD-PARTY-NOTICES.txt" DESTINATION .)
 
 # The check of the installed folder, run by the install step before signing.

@@ -193,6 +193,15 @@ if(WIN32)
   set(CPACK_KELVARA_PRODUCT_NAME "${KELVARA_PACKAGE_TITLE}")
   set(CPACK_KELVARA_DESCRIPTION "${PROJECT_DESCRIPTION}")
   set(CPACK_KELVARA_WEBSITE "${KELVARA_WEBSITE}")
+  # The NSIS uninstall entry's key, which winget takes for its product code.
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
+  # The winget manifest (cmake/Winget.cmake): where the installers will be
+  # downloaded from, the file name appended; "{version}" is the version.
+  set(KELVARA_WINGET_URL "https://downloads.example.com/kelvara-outlook/{version}" CACHE STRING
+      "Download address of the installers for the winget manifest (a placeholder by default)")
+  set(CPACK_KELVARA_WINGET_URL "${KELVARA_WINGET_URL}")
+  set(CPACK_KELVARA_WINGET_ID "${CPACK_PACKAGE_VENDOR}.${CPACK_PACKAGE_NAME}")
+  find_program(CPACK_KELVARA_MSIINFO msiinfo NO_CACHE)
   set(CPACK_KELVARA_MSI_TEMPLATE "${PROJECT_SOURCE_DIR}/cmake/msi/KelvaraOutlook.wxs.in")
 
   # Signing and SHA256SUMS (cmake/Sign.cmake): every PE file as it is

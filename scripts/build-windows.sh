@@ -174,7 +174,8 @@ generators=ZIP
 command -v makensis >/dev/null && generators+=";NSIS"
 command -v wixl >/dev/null && command -v wixl-heat >/dev/null && generators+=";External"
 say "Deploying into $build/install and packing (${generators//;/, })"
-rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha256} "$build/SHA256SUMS"
+rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha256} "$build/SHA256SUMS" \
+  "$build/winget"
 cmake --install "$build" --strip >/dev/null
 (cd "$build" && cpack -G "$generators" -C Release >"$build/cpack.log" 2>&1) || {
   cat "$build/cpack.log" >&2
