@@ -4,12 +4,13 @@
 #  1. no PE file of the build is signed: not the installed folder's, not the
 #     installers, not one inside the ZIP, the MSI or the NSIS installer (its
 #     uninstaller too); and its SHA256SUMS lists every package and matches them;
-#  2. with a throwaway certificate (PKCS#12 with a password file) every PE file
-#     of the installed folder, the NSIS installer and the MSI, and every PE
-#     file inside the ZIP, the MSI and the NSIS installer (the uninstaller too)
-#     carry Authenticode signatures that osslsigncode verifies against that
-#     certificate, SHA256SUMS matches the signed packages, and the password
-#     shows nowhere;
+#  2. with a throwaway certificate (PKCS#12 with a password file) and a
+#     time-stamp server on the loopback (a stand-in over `openssl ts`), every
+#     PE file of the installed folder, the NSIS installer and the MSI, and
+#     every PE file inside the ZIP, the MSI and the NSIS installer (the
+#     uninstaller too) carry Authenticode signatures and time stamps that
+#     osslsigncode verifies against those certificates, SHA256SUMS matches the
+#     signed packages, and the password shows nowhere;
 #  3. a PEM certificate with its key signs too; a wrong password stops the
 #     install with an error instead of leaving the program unsigned.
 # Every check names its certificate (-CAfile) and reads the file's own
@@ -20,7 +21,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/signing"
-for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od; do
+for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 for setting in KELVARA_SIGN_CERT KELVARA_SIGN_KEY KELVARA_SIGN_PASSWORD_FILE KELVARA_SIGN_TIMESTAMP_URL; do
@@ -72,11 +73,16 @@ unsigned() {  # file: no signature in it, by its own table and by osslsigncode
   if out="$(osslsigncode verify -CAfile "$ca" -in "$1" 2>&1)"; then return 1; fi
   grep -q -E 'No signature found|MSI file has no signature' <<<"$out" || { echo "$out" | tail -3 >&2; return 1; }
 }
+tsa_ca=""  # set: the signature must carry a time stamp of that authority
 verified() {  # file: a valid signature made with the throwaway certificate
-  local out
+  local out tsa=()
   has_signature "$1" || return 1
-  out="$(osslsigncode verify -CAfile "$ca" -in "$1" 2>&1)" || { echo "$out" | tail -5 >&2; return 1; }
-  grep -q 'Signature verification: ok' <<<"$out" && grep -q 'Subject: /CN=Kelvara Outlook test signing' <<<"$out"
+  [[ -n "$tsa_ca" ]] && tsa=(-TSA-CAfile "$tsa_ca")
+  out="$(osslsigncode verify -CAfile "$ca" "${tsa[@]}" -in "$1" 2>&1)" || { echo "$out" | tail -5 >&2; return 1; }
+  grep -q 'Signature verification: ok' <<<"$out" && grep -q 'Subject: /CN=Kelvara Outlook test signing' <<<"$out" ||
+    return 1
+  [[ -z "$tsa_ca" ]] || grep -q 'Timestamp Server Signature verification: ok' <<<"$out" ||
+    { echo "$1 has no valid time stamp" >&2; return 1; }
 }
 is_pe() { head -c 2 "$1" | cmp -s - <(printf MZ); }
 # Unpacks a package into a folder and prints the folder in it that holds
@@ -151,8 +157,57 @@ check_packages unsigned "$work/unsigned" "${packages[@]/#/$build/}" ||
 say "Without a certificate: none of the $pe_count PE files, installers or PE files inside" \
   "${packages[*]} signed; SHA256SUMS lists and matches them"
 
-# --- 2. A throwaway certificate ----------------------------------------------------
+# --- 2. A throwaway certificate and time-stamp server ---------------------------------
+# The time-stamp authority: its certificate, and an HTTP server on the loopback
+# that answers each RFC 3161 request with `openssl ts -reply`.
+mkdir -p "$work/tsa"
+openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Kelvara test time stamps" \
+  -addext "extendedKeyUsage=critical,timeStamping" -addext "keyUsage=critical,digitalSignature" \
+  -keyout "$work/tsa/key.pem" -out "$work/tsa/cert.pem" 2>>"$work/openssl.log" ||
+  fail "openssl could not make the time-stamp certificate"
+echo 01 >"$work/tsa/serial"
+cat >"$work/tsa/tsa.cnf" <<CONFIG
+[ tsa ]
+default_tsa = test
+[ test ]
+serial = $work/tsa/serial
+signer_cert = $work/tsa/cert.pem
+signer_key = $work/tsa/key.pem
+signer_digest = sha256
+default_policy = 1.2.3.4.1
+digests = sha256
+accuracy = secs:1
+ess_cert_id_alg = sha256
+CONFIG
+python3 - "$work/tsa" >"$work/tsa/port" 2>"$work/tsa/server.log" <<'SERVER' &
+import http.server, subprocess, sys
+folder = sys.argv[1]
+class TimeStamps(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        query = self.rfile.read(int(self.headers["Content-Length"]))
+        reply = subprocess.run(["openssl", "ts", "-reply", "-config", f"{folder}/tsa.cnf",
+                                "-queryfile", "/dev/stdin", "-out", "/dev/stdout"],
+                               input=query, capture_output=True)
+        with open(f"{folder}/requests", "a") as log:
+            log.write(f"{reply.returncode}\n")
+        self.send_response(200 if reply.returncode == 0 else 500)
+        self.send_header("Content-Type", "application/timestamp-reply")
+        self.send_header("Content-Length", str(len(reply.stdout)))
+        self.end_headers()
+        self.wfile.write(reply.stdout)
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), TimeStamps)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+SERVER
+tsa_pid=$!
+trap 'kill "$tsa_pid" 2>/dev/null || true' EXIT
+wait_until 10 test -s "$work/tsa/port" || fail "the time-stamp server did not start: $(cat "$work/tsa/server.log")"
+tsa_ca="$work/tsa/cert.pem"
+
 export KELVARA_SIGN_CERT="$work/cert.pfx" KELVARA_SIGN_PASSWORD_FILE="$work/password.txt"
+export KELVARA_SIGN_TIMESTAMP_URL="http://127.0.0.1:$(cat "$work/tsa/port")"
 cmake --install "$build" --prefix "$work/install" --strip >"$work/install.log" 2>&1 ||
   { tail -5 "$work/install.log" >&2; fail "the signed install failed"; }
 while read -r f; do
@@ -179,8 +234,13 @@ for f in "$work/install.log" "$work/cpack.log" "$build/CMakeCache.txt" "$build/C
   "$build/cmake_install.cmake"; do
   ! grep -qF "$password" "$f" || fail "the password shows in $f"
 done
+stamps="$(grep -c '^0$' "$work/tsa/requests" || true)"
 say "Throwaway PKCS#12: the $pe_count PE files installed and inside ${signed_packages[*]}" \
-  "(the uninstaller too) and the installers verify; SHA256SUMS matches; the password shows nowhere"
+  "(the uninstaller too) and the installers verify, with $stamps time stamps; SHA256SUMS matches;" \
+  "the password shows nowhere"
+kill "$tsa_pid" 2>/dev/null || true
+unset KELVARA_SIGN_TIMESTAMP_URL
+tsa_ca=""
 
 # --- 3. PEM certificate and key; a wrong password ----------------------------------------
 export KELVARA_SIGN_CERT="$work/cert.pem" KELVARA_SIGN_KEY="$work/key.pem"
