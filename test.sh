@@ -23,6 +23,8 @@ echo "==> Windows core suite (mingw-w64, under Wine)"
 # archive); without it, it is built once from Debian's source into build-win-qt/.
 echo "==> Windows program: cross build, deployment and packages"
 "$root/scripts/build-windows.sh"
+echo "==> Windows packages: third-party notices, winget manifest"
+"$root/scripts/test-windows-packages.sh"
 echo "==> Windows program: signing with a throwaway certificate, SHA256SUMS"
 "$root/scripts/test-windows-signing.sh"
 echo "==> Windows program end to end under Wine"

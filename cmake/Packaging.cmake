@@ -7,15 +7,23 @@
 # Windows, an NSIS installer for the current user (no administrator rights)
 # where makensis is, and a per-machine MSI for administrators (wixl on a Linux
 # host, WiX on a Windows host); both add a Start-menu shortcut. With a
-# certificate configured (cmake/Sign.cmake) the program and the installers are
-# signed; SHA256SUMS lists the packages. Names and version come from the
-# project; the version has no other source.
+# certificate configured (cmake/Sign.cmake) every PE file of the installed
+# folder, the NSIS uninstaller and the installers are signed; SHA256SUMS lists
+# the packages and a winget manifest describes the installers. On Windows the
+# folder holds THIRD-PARTY-NOTICES.txt (cmake/Notices.cmake). Names and
+# version come from the project; the version has no other source.
 
 if(NOT KELVARA_WITH_QT)
   return()
 endif()
 
 set(KELVARA_PACKAGE_TITLE "Kelvara Outlook by ZORVIK")
+# The product's web address, as the program shows it (app/config.hpp).
+file(STRINGS "${PROJECT_SOURCE_DIR}/app/config.hpp" _website REGEX "APP_WEBSITE = \"[^\"]*\"")
+string(REGEX REPLACE ".*APP_WEBSITE = \"([^\"]*)\".*" "\\1" KELVARA_WEBSITE "${_website}")
+if(NOT KELVARA_WEBSITE MATCHES "^https://")
+  message(FATAL_ERROR "No APP_WEBSITE address in app/config.hpp")
+endif()
 
 # --- Windows run-time files ------------------------------------------------
 if(WIN32)
@@ -23,6 +31,10 @@ if(WIN32)
     $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
     $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network>
     DESTINATION .)
+  set(_kelvara_notice_qt "$<TARGET_FILE_NAME:Qt6::Core>" "$<TARGET_FILE_NAME:Qt6::Gui>"
+      "$<TARGET_FILE_NAME:Qt6::Widgets>" "$<TARGET_FILE_NAME:Qt6::Network>")
+  set(_kelvara_notice_gcc "")
+  set(_kelvara_notice_pthread "")
   # Qt looks for its plugins in these folders beside the executable.
   set(_kelvara_plugins
     platforms QWindowsIntegrationPlugin
@@ -37,6 +49,7 @@ if(WIN32)
     endif()
     install(FILES $<TARGET_FILE:Qt6::${_plugin}> DESTINATION ${_folder})
     list(APPEND _kelvara_plugin_files "$<TARGET_FILE:Qt6::${_plugin}>")
+    list(APPEND _kelvara_notice_qt "${_folder}/$<TARGET_FILE_NAME:Qt6::${_plugin}>")
   endwhile()
 
   if(MINGW)
@@ -50,6 +63,11 @@ if(WIN32)
       endif()
       get_filename_component(_path "${_path}" REALPATH)
       install(FILES "${_path}" DESTINATION .)
+      if(_dll MATCHES "winpthread")
+        list(APPEND _kelvara_notice_pthread "${_dll}")
+      else()
+        list(APPEND _kelvara_notice_gcc "${_dll}")
+      endif()
     endforeach()
     # The libraries come with their symbols; a stripped install (`--strip`,
     # the packages) is less than half the size.
@@ -76,6 +94,10 @@ if(WIN32)
       file(INSTALL \${_deps} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
     ")
   endif()
+  set(KELVARA_NOTICE_QT_FILES ${_kelvara_notice_qt})
+  set(KELVARA_NOTICE_GCC_FILES ${_kelvara_notice_gcc})
+  set(KELVARA_NOTICE_PTHREAD_FILES ${_kelvara_notice_pthread})
+  include("${PROJECT_SOURCE_DIR}/cmake/Notices.cmake")
 endif()
 
 # --- Packages ----------------------------------------------------------------
@@ -110,6 +132,10 @@ if(WIN32)
   set(CPACK_NSIS_INSTALLED_ICON_NAME "KelvaraOutlook.exe")
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN "KelvaraOutlook.exe")
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # Add/Remove Programs: the product's web address for help, about and contact.
+  set(CPACK_NSIS_URL_INFO_ABOUT "${KELVARA_WEBSITE}")
+  set(CPACK_NSIS_HELP_LINK "${KELVARA_WEBSITE}")
+  set(CPACK_NSIS_CONTACT "${KELVARA_WEBSITE}")
   if(EXISTS "${_kelvara_icon}")
     set(CPACK_NSIS_MUI_ICON "${_kelvara_icon}")
     set(CPACK_NSIS_MUI_UNIICON "${_kelvara_icon}")
@@ -119,6 +145,14 @@ if(WIN32)
     file(READ "${_nsis_template}" _text)
     string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" _text "${_text}")
     string(REPLACE "SetShellVarContext all" "SetShellVarContext current" _text "${_text}")
+    # The template looks for the installed version (to uninstall it first)
+    # and keeps its component flags in HKLM; a per-user install registers in
+    # HKCU (SHCTX of the current user), so both look there.
+    string(REPLACE "HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+                   "HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" _text "${_text}")
+    if(_text MATCHES "HKLM \"Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall")
+      message(FATAL_ERROR "CMake's NSIS template still reads the uninstall entry from HKLM")
+    endif()
     # A 64-bit installer for the 64-bit program where NSIS has the 64-bit stubs
     # (Debian's has; the Windows download has only the 32-bit ones). It goes
     # after the first line, which starts with a byte-order mark.
@@ -126,7 +160,11 @@ if(WIN32)
     math(EXPR _eol "${_eol} + 1")
     string(SUBSTRING "${_text}" 0 ${_eol} _first)
     string(SUBSTRING "${_text}" ${_eol} -1 _rest)
-    set(_text "${_first}!if /FileExists \"\${NSISDIR}/Stubs/lzma-amd64-unicode\"\n  Target amd64-unicode\n!endif\n${_rest}")
+    # The uninstaller is signed as it is made (NSIS 3.08 and later), before
+    # the installer takes it in; cmake/Sign.cmake does nothing without a
+    # certificate.
+    set(_finalize "!uninstfinalize '\"${CMAKE_COMMAND}\" \"-DKELVARA_SIGN_FILE=%1\" -P \"${_kelvara_templates}/sign-file.cmake\"'\n")
+    set(_text "${_first}!if /FileExists \"\${NSISDIR}/Stubs/lzma-amd64-unicode\"\n  Target amd64-unicode\n!endif\n${_finalize}${_rest}")
     file(WRITE "${_kelvara_templates}/NSIS.template.in" "${_text}")
   endif()
 
@@ -154,10 +192,21 @@ if(WIN32)
   set(CPACK_MODULE_PATH "${_kelvara_templates}" ${CMAKE_MODULE_PATH})
   set(CPACK_KELVARA_PRODUCT_NAME "${KELVARA_PACKAGE_TITLE}")
   set(CPACK_KELVARA_DESCRIPTION "${PROJECT_DESCRIPTION}")
+  set(CPACK_KELVARA_WEBSITE "${KELVARA_WEBSITE}")
+  # The NSIS uninstall entry's key, which winget takes for its product code.
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
+  # The winget manifest (cmake/Winget.cmake): where the installers will be
+  # downloaded from, the file name appended; "{version}" is the version.
+  set(KELVARA_WINGET_URL "https://downloads.example.com/kelvara-outlook/{version}" CACHE STRING
+      "Download address of the installers for the winget manifest (a placeholder by default)")
+  set(CPACK_KELVARA_WINGET_URL "${KELVARA_WINGET_URL}")
+  set(CPACK_KELVARA_WINGET_ID "${CPACK_PACKAGE_VENDOR}.${CPACK_PACKAGE_NAME}")
+  find_program(CPACK_KELVARA_MSIINFO msiinfo NO_CACHE)
   set(CPACK_KELVARA_MSI_TEMPLATE "${PROJECT_SOURCE_DIR}/cmake/msi/KelvaraOutlook.wxs.in")
 
-  # Signing and SHA256SUMS (cmake/Sign.cmake): the program as it is installed,
-  # after stripping; the installers once CPack made them.
+  # Signing and SHA256SUMS (cmake/Sign.cmake): every PE file as it is
+  # installed, after stripping; the NSIS uninstaller when makensis made it; the
+  # installers once CPack made them.
   set(KELVARA_SIGN_CERT "" CACHE FILEPATH
       "Authenticode certificate: a .pfx/.p12, or a PEM/DER certificate with KELVARA_SIGN_KEY (empty: no signing)")
   set(KELVARA_SIGN_KEY "" CACHE FILEPATH "Private key beside a PEM/DER KELVARA_SIGN_CERT")
@@ -171,7 +220,7 @@ if(WIN32)
   set(_sign_program [==[
     set(KELVARA_SIGN_DESCRIPTION "@KELVARA_PACKAGE_TITLE@")
     include("@PROJECT_SOURCE_DIR@/cmake/Sign.cmake")
-    kelvara_sign("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/KelvaraOutlook.exe")
+    kelvara_sign_tree("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
   ]==])
   string(CONFIGURE "${_sign_program}" _sign_program @ONLY)
   set(_sign_settings "")
@@ -179,6 +228,12 @@ if(WIN32)
     string(APPEND _sign_settings "set(KELVARA_SIGN_${_setting} [==[${KELVARA_SIGN_${_setting}}]==])\n")
   endforeach()
   install(CODE "${_sign_settings}${_sign_program}")
+  # makensis runs this on the uninstaller it made, before packing it in.
+  file(WRITE "${_kelvara_templates}/sign-file.cmake"
+       "# Signs KELVARA_SIGN_FILE with this build's signing settings (cmake/Sign.cmake).\n"
+       "${_sign_settings}set(KELVARA_SIGN_DESCRIPTION [==[${KELVARA_PACKAGE_TITLE}]==])\n"
+       "include([==[${PROJECT_SOURCE_DIR}/cmake/Sign.cmake]==])\n"
+       "kelvara_sign(\"\${KELVARA_SIGN_FILE}\")\n")
 
   # Installers are made where their tools are: NSIS on any host that has
   # makensis (Debian's nsis makes Windows installers too), the MSI with WiX on

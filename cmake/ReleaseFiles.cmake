@@ -1,8 +1,10 @@
 # Run by CPack after each generator made its package and before CPack copies
 # it into the package folder: signs the installers when a certificate is
 # configured (cmake/Sign.cmake), and writes SHA256SUMS in the package folder
-# for this version's packages there and the one just made.
+# for this version's packages there and the one just made, and the winget
+# manifest of its installers in winget/ there (cmake/Winget.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/Sign.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Winget.cmake")
 
 foreach(_setting CERT KEY PASSWORD_FILE TIMESTAMP_URL)
   set(KELVARA_SIGN_${_setting} "${CPACK_KELVARA_SIGN_${_setting}}")
@@ -39,3 +41,12 @@ foreach(_file IN LISTS _present)
   endif()
 endforeach()
 kelvara_write_sha256sums("${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS" ${_release})
+set(_installers "")
+foreach(_file IN LISTS _release)
+  if(_file MATCHES "\\.(exe|msi)$")
+    list(APPEND _installers "${_file}")
+  endif()
+endforeach()
+if(_installers)
+  kelvara_write_winget("${CPACK_PACKAGE_DIRECTORY}/winget" ${_installers})
+endif()

@@ -1,6 +1,8 @@
-# Authenticode signing of the program and its installers, and the release's
-# SHA256SUMS. Included by the install step (the program) and by CPack after it
-# made the packages (cmake/ReleaseFiles.cmake); both run in script mode.
+# Authenticode signing of every Windows binary a package installs and of the
+# installers, and the release's SHA256SUMS. Included by the install step (every
+# PE file of the installed folder), by makensis for the NSIS uninstaller
+# (cmake/SignFile.cmake) and by CPack after it made the packages
+# (cmake/ReleaseFiles.cmake); all run in script mode.
 #
 # Signing happens only when a certificate is configured. Each setting is read
 # from the environment of `cmake --install` / `cpack` first, else from the
@@ -124,6 +126,23 @@ function(kelvara_sign file)
     file(RENAME "${_signed}" "${file}")
   endif()
   message(STATUS "Signed ${_name}")
+endfunction()
+
+# Signs every PE file (an executable or DLL, whatever its name: it starts with
+# "MZ") under <folder>, in the order of their paths.
+function(kelvara_sign_tree folder)
+  kelvara_signing_configured(_configured)
+  if(NOT _configured)
+    return()
+  endif()
+  file(GLOB_RECURSE _files LIST_DIRECTORIES FALSE "${folder}/*")
+  list(SORT _files)
+  foreach(_file IN LISTS _files)
+    file(READ "${_file}" _magic LIMIT 2 HEX)
+    if(_magic STREQUAL "4d5a")
+      kelvara_sign("${_file}")
+    endif()
+  endforeach()
 endfunction()
 
 # Writes <sums_file> in the form `sha256sum -c` reads, one line per file

@@ -15,9 +15,10 @@
 # Leaves in the build folder: KelvaraOutlook.exe and the Windows test programs,
 # install/ (the deployed program, runs from any folder), the ZIP package,
 # when NSIS is installed the per-user installer KelvaraOutlook-VERSION-win64.exe,
-# when wixl is installed the per-machine KelvaraOutlook-VERSION-win64.msi, and
-# SHA256SUMS for the packages. With a certificate configured (KELVARA_SIGN_CERT
-# and the other settings in cmake/Sign.cmake) the program and installers are signed.
+# when wixl is installed the per-machine KelvaraOutlook-VERSION-win64.msi,
+# SHA256SUMS for the packages and winget/ (the installers' winget manifest).
+# With a certificate configured (KELVARA_SIGN_CERT and the other settings in
+# cmake/Sign.cmake) every PE file installed and the installers are signed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$win_build"
@@ -174,7 +175,8 @@ generators=ZIP
 command -v makensis >/dev/null && generators+=";NSIS"
 command -v wixl >/dev/null && command -v wixl-heat >/dev/null && generators+=";External"
 say "Deploying into $build/install and packing (${generators//;/, })"
-rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha256} "$build/SHA256SUMS"
+rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha256} "$build/SHA256SUMS" \
+  "$build/winget"
 cmake --install "$build" --strip >/dev/null
 (cd "$build" && cpack -G "$generators" -C Release >"$build/cpack.log" 2>&1) || {
   cat "$build/cpack.log" >&2

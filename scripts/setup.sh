@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. Every tool a script
+# runs is named here, even where a larger package would bring it in: a minimal
+# Debian 12 has only its essential packages. Nothing reads the system's CA
+# store (ca-certificates): the tests name their throwaway certificates.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +15,10 @@ PACKAGES=(
   openbox nsis  # the Windows end-to-end test's window manager; the Windows installer
   wixl msitools  # the per-machine MSI (wixl, wixl-heat) and reading its tables in the tests (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
+  7zip  # unpacking the NSIS installer in the signing test (7zz)
+  procps  # pgrep in the MSI test (a minimal Debian lacks it)
+  python3 python3-yaml  # reading the notices and the winget manifest back (scripts/test-windows-packages.sh)
+  binutils  # strings, for the version information in the MSI and package tests
   libssl-dev  # the file digest through OpenSSL's libcrypto
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)

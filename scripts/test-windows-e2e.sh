@@ -24,7 +24,10 @@
 #  3. removes the App Paths entry and runs the cases where Outlook cannot be
 #     started;
 #  4. when the build made the NSIS installer: installs it silently for the
-#     user, starts the program from its Start-menu shortcut, and uninstalls.
+#     user, starts the program from its Start-menu shortcut, installs the next
+#     version (packed meanwhile without imageformats/qico.dll) over it, which
+#     must remove the earlier one first (that file gone, one uninstall entry
+#     left), and uninstalls silently.
 #  5. where wixl is installed: the per-machine MSI, installed, started and
 #     uninstalled silently with msiexec (scripts/test-windows-msi.sh).
 # Pictures go to build-win/screenshots/. Exits non-zero on any failure.
@@ -116,6 +119,22 @@ local_appdata="$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')"
 log="$(winepath -u "$local_appdata\\ZORVIK\\KelvaraOutlook\\app.log" 2>/dev/null)"
 t_prefix=$(now)
 say "Prefix ready in $(since "$t_start") s"
+
+# The per-user installer of the next version, lacking one file of this one,
+# packed meanwhile for the upgrade of part 4.
+installer="$(find "$build" -maxdepth 1 -name 'KelvaraOutlook-*-win64.exe' | head -1)"
+IFS=. read -r major minor patch <<<"$version"
+next_version="$major.$minor.$((patch + 1))"
+dropped='imageformats/qico.dll'
+if [[ -n "$installer" ]]; then
+  # shellcheck disable=SC2016 # a CMake variable, for CPack to expand
+  printf 'file(REMOVE "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/%s")\n' "$dropped" >"$e2e/drop-file.cmake"
+  (cd "$build" && cpack -G NSIS -C Release -B "$e2e/next" -D CPACK_PACKAGE_VERSION="$next_version" \
+    -D CPACK_PACKAGE_FILE_NAME="KelvaraOutlook-$next_version-win64" -D CPACK_NSIS_COMPRESSOR=zlib \
+    -D CPACK_PRE_BUILD_SCRIPTS="$e2e/drop-file.cmake" >"$e2e/next.log" 2>&1) &
+  pack_next=$!
+  pids+=("$pack_next")
+fi
 
 running() { kill -0 "$1" 2>/dev/null; }
 not_running() { ! kill -0 "$1" 2>/dev/null; }
@@ -318,9 +337,8 @@ grep -a -q "| ERROR   | outlook_service | Outlook did not appear after 10 checks
 t_end=$(now)
 
 # --- 4. The installer, when NSIS made one -----------------------------------------
-installer="$(find "$build" -maxdepth 1 -name 'KelvaraOutlook-*-win64.exe' | head -1)"
 if [[ -n "$installer" ]]; then
-  say "Installer: per-user install, Start-menu shortcut, start from it, uninstall"
+  say "Installer: per-user install, Start-menu shortcut, start from it, upgrade, uninstall"
   cp "$installer" "$drive/kelvara-e2e/setup.exe"
   wine 'C:\kelvara-e2e\setup.exe' /S >/dev/null 2>&1 || fail "the silent install failed"
   installed_win="$local_appdata\\Programs\\Kelvara Outlook"
@@ -349,6 +367,23 @@ if [[ -n "$installer" ]]; then
   wine "$win_app\\close_window.exe" "$title" >/dev/null
   wait_until 10 bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null 2>&1' "$title" ||
     fail "the installed program did not close"
+
+  # The next version over this one: the earlier one is uninstalled first.
+  wait "$pack_next" || { tail -20 "$e2e/next.log" >&2; fail "packing version $next_version failed"; }
+  [[ -e "$installed/$dropped" ]] || fail "version $version did not install $dropped"
+  cp "$e2e/next/KelvaraOutlook-$next_version-win64.exe" "$drive/kelvara-e2e/setup-next.exe"
+  wine 'C:\kelvara-e2e\setup-next.exe' /S >/dev/null 2>&1 || fail "the silent install of $next_version failed"
+  [[ -e "$installed/KelvaraOutlook.exe" ]] || fail "the install of $next_version lacks KelvaraOutlook.exe"
+  [[ ! -e "$installed/$dropped" ]] ||
+    fail "the install of $next_version left $version's $dropped: the earlier version was not removed"
+  wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -qF "$next_version" ||
+    fail "the uninstall entry is not version $next_version"
+  entries="$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+    grep -c "DisplayName.*$title" || true)"
+  ((entries == 1)) || fail "$entries per-user uninstall entries for \"$title\" after the upgrade, not 1"
+  ! wine reg query "${uninstall_key/HKCU/HKLM}" >/dev/null 2>&1 ||
+    fail "the upgrade registered itself for all users"
+  say "Version $next_version over $version: the earlier one removed first ($dropped gone), one uninstall entry"
 
   wine "$installed_win\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
   wait_until 30 test ! -e "$installed/KelvaraOutlook.exe" || fail "the uninstaller left the program"

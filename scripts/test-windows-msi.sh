@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The per-machine MSI under Wine, as an administrator deploys it:
 #  1. its tables: product name and version of the program, per machine, the
-#     project's upgrade code;
-#  2. `msiexec /i ... /qn` installs the same files as the deployed folder into
-#     Program Files\Kelvara Outlook, a Start-menu shortcut and an uninstall
-#     entry; the program starts from the shortcut's target, shows its window
-#     and writes its start-up record; `msiexec /x ... /qn` takes everything away;
+#     project's upgrade code; Add/Remove Programs' help, about and contact
+#     links are the product's web address, and it offers no Modify;
+#  2. `msiexec /i ... /qn /norestart /l*v LOG` (the commands of docs/deploy.md)
+#     installs the same files as the deployed folder into Program
+#     Files\Kelvara Outlook, a Start-menu shortcut and an uninstall entry, and
+#     logs its success; the installed KelvaraOutlook.exe has the file version
+#     the detection rule asks for; the program starts from the shortcut's
+#     target, shows its window and writes its start-up record;
+#     `msiexec /x {PRODUCT-CODE} /qn /norestart` takes everything away;
 #  3. the same build packed again (a new product code, the same version) and
 #     packed as the next version each replace the installed MSI, the older
-#     version is refused over the newer, and the uninstall again leaves nothing.
+#     version is refused over the newer; the product code registered under
+#     the upgrade code is the installed one, and its uninstall again leaves
+#     nothing.
 # scripts/test-windows-e2e.sh runs it in its Wine prefix and on its display
 # (WINEPREFIX and DISPLAY set, fonts installed):  test-windows-msi.sh BUILD_DIR
 set -euo pipefail
@@ -41,8 +47,15 @@ check_property "$msi" ProductName "$title"
 check_property "$msi" ProductVersion "$version"
 check_property "$msi" ALLUSERS 1
 check_property "$msi" UpgradeCode "{$upgrade_code}"
+website="$(sed -n 's/.*APP_WEBSITE = "\(.*\)";$/\1/p' "$root/app/config.hpp")"
+[[ "$website" == https://* ]] || fail "no APP_WEBSITE in app/config.hpp"
+for name in ARPHELPLINK ARPURLINFOABOUT ARPCONTACT; do
+  check_property "$msi" "$name" "$website"
+done
+check_property "$msi" ARPNOMODIFY 1
 product_code="$(property "$msi" ProductCode)"
-say "MSI $(basename "$msi"): \"$title\" $version, per machine, upgrade code {$upgrade_code}"
+say "MSI $(basename "$msi"): \"$title\" $version, per machine, upgrade code {$upgrade_code};" \
+  "help, about and contact $website; no Modify"
 
 work="$WINEPREFIX/drive_c/kelvara-msi"
 rm -rf "$work"
@@ -85,8 +98,26 @@ reg_value() {  # key name: prints the value's data
 }
 gone() { ! wine reg query "$1" /reg:64 >/dev/null 2>&1; }
 
-msiexec() {  # /i or /x, msi (Windows path): the status of a silent run
-  wine msiexec "$1" "$2" /qn >/dev/null 2>&1
+msiexec() {  # /i or /x, msi (Windows path) or product code, more options: the status of a silent run
+  wine msiexec "$1" "$2" /qn /norestart "${@:3}" >/dev/null 2>&1
+}
+# The file version of a PE file (its VS_FIXEDFILEINFO, which Windows and an
+# Intune detection rule read), as a.b.c.d.
+file_version() {  # file
+  local at ms ls
+  at="$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$1" | head -1 | cut -d: -f1)"
+  [[ -n "$at" ]] || return 1
+  ms="$(od -An -tu4 -j $((at + 8)) -N4 "$1" | tr -d ' ')"
+  ls="$(od -An -tu4 -j $((at + 12)) -N4 "$1" | tr -d ' ')"
+  echo "$((ms >> 16)).$((ms & 65535)).$((ls >> 16)).$((ls & 65535))"
+}
+# A product code as Windows Installer keeps it in the registry: the first
+# three groups reversed, each byte of the last two with its digits swapped.
+packed_guid() {  # {GUID}
+  local g="${1//[\{\}-]/}" out="" i
+  for i in 7 6 5 4 3 2 1 0 11 10 9 8 15 14 13 12; do out+="${g:i:1}"; done
+  for ((i = 16; i < 32; i += 2)); do out+="${g:i+1:1}${g:i:1}"; done
+  echo "$out"
 }
 check_installed() {  # product code, version
   [[ -d "$installed" ]] || fail "the MSI installed nothing into $installed_win"
@@ -119,10 +150,14 @@ installed_stopped() { ! installed_running; }
 find_window() { xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; }
 no_window() { ! find_window; }
 
-say "msiexec /i $(basename "$msi") /qn"
+say "msiexec /i $(basename "$msi") /qn /norestart /l*v"
 t0=$(date +%s%N)
-msiexec /i "$win_msi" || fail "the silent install failed"
+msiexec /i "$win_msi" /l*v 'C:\kelvara-msi\install.log' || fail "the silent install failed"
 check_installed "$product_code" "$version"
+grep -a -q 'INSTALL\. Return value 1\.' "$work/install.log" ||
+  fail "the install's log does not end in success: $(tail -c 300 "$work/install.log" 2>/dev/null)"
+[[ "$(file_version "$installed/KelvaraOutlook.exe")" == "$version.0" ]] ||
+  fail "the installed KelvaraOutlook.exe has the file version $(file_version "$installed/KelvaraOutlook.exe"), not $version.0"
 shortcut="$(shortcut_file)"
 # The shortcut's target is stored as text in the .lnk file.
 target="$(strings "$shortcut" | tr -d '\r' | grep -i -m1 '^[a-z]:\\.*[^\\]$')" ||
@@ -147,8 +182,8 @@ wait_until 10 no_window || fail "the installed program did not close"
 wait_until 10 installed_stopped ||
   fail "the installed program still runs after its window closed"
 
-say "msiexec /x $(basename "$msi") /qn"
-msiexec /x "$win_msi" || fail "the silent uninstall failed"
+say "msiexec /x $product_code /qn /norestart"
+msiexec /x "$product_code" || fail "the silent uninstall by product code failed"
 check_removed
 t1=$(date +%s%N)
 say "Installed into $installed_win, started from the shortcut, uninstalled ($(((t1 - t0) / 1000000)) ms)"
@@ -176,7 +211,13 @@ if msiexec /i "$win_msi"; then
   fail "version $version installed over the later $next"
 fi
 check_installed "$next_code" "$next"
-msiexec /x 'C:\kelvara-msi\next.msi' || fail "the silent uninstall of $next failed"
+# The product codes of the upgrade code, in the packed form, as docs/deploy.md reads them.
+upgrade_key="HKLM\\SOFTWARE\\Classes\\Installer\\UpgradeCodes\\$(packed_guid "{$upgrade_code}")"
+registered="$(wine reg query "$upgrade_key" /reg:64 2>/dev/null | tr -d '\r' | grep -oE '^ +[0-9A-F]{32} ' | tr -d ' ')"
+[[ "$registered" == "$(packed_guid "$next_code")" ]] ||
+  fail "$upgrade_key lists \"$registered\", not the installed $next_code ($(packed_guid "$next_code"))"
+msiexec /x "$next_code" || fail "the silent uninstall of $next failed"
 check_removed
 rm -rf "$work"
-say "The $version rebuild and then $next each replaced the installed MSI, $version was refused over $next, uninstalled"
+say "The $version rebuild and then $next each replaced the installed MSI, $version was refused over $next;" \
+  "found by its upgrade code, uninstalled"

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# What the Windows packages tell an administrator, on a build made by
+# scripts/build-windows.sh:
+#  1. THIRD-PARTY-NOTICES.txt lies beside KelvaraOutlook.exe in the ZIP, the
+#     MSI and the NSIS installer, the same in each; every PE file of each
+#     package is named on a "Files:" line of it; it holds the LGPL v3, the
+#     GPL v3 and the GCC runtime library exception in full, and the source
+#     address of the Qt release whose libraries are shipped;
+#  2. a PE file in the installed folder without an entry stops the install;
+#  3. the winget manifest in winget/ (version, installer and default-locale
+#     files) reads as YAML and states the build's version, manifest version
+#     1.10.0, each installer's SHA-256, the MSI's product and upgrade codes,
+#     the installer types (wix per machine, nullsoft per user), their silent
+#     switches and their download addresses (the KELVARA_WINGET_URL setting).
+# Usage: test-windows-packages.sh [BUILD_DIR]  (default: build-win/)
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+build="$(cd "${1:-$win_build}" && pwd)"
+work="$build/packages-test"
+for tool in msiextract msiinfo 7zz cmake python3 strings sha256sum; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
+done
+python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
+version="$(build_version "$build")"
+[[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
+rm -rf "$work"
+mkdir -p "$work"
+notices_name=THIRD-PARTY-NOTICES.txt
+
+is_pe() { head -c 2 "$1" | cmp -s - <(printf MZ); }
+pe_files() {  # folder: its PE files, relative, sorted
+  local f
+  (cd "$1" && find . -type f | sed 's|^\./||' | sort) | while read -r f; do
+    is_pe "$1/$f" && echo "$f"
+  done
+}
+unpack() {  # package folder: prints the folder in it that holds the program
+  mkdir -p "$2"
+  case "$1" in
+    *.zip) (cd "$2" && cmake -E tar xf "$1") ;;
+    *.msi) msiextract -C "$2" "$1" >/dev/null ;;
+    *.exe) 7zz x -y -o"$2" "$1" >/dev/null && rm -rf "$2/\$PLUGINSDIR" ;;  # NSIS's own helpers
+  esac || fail "cannot unpack $1"
+  dirname "$(find "$2" -name KelvaraOutlook.exe | head -1)"
+}
+covered() {  # notices file: the names on its "Files:" lines, one a line
+  tr -d '\r' <"$1" | sed -n 's/^   Files: //p' | sed 's/, /\n/g'
+}
+
+# --- 1. The notices in every package ----------------------------------------------
+packages=()
+for ext in zip exe msi; do
+  for f in "$build"/KelvaraOutlook-"$version"-win64."$ext"; do
+    [[ -f "$f" ]] && packages+=("$f")
+  done
+done
+((${#packages[@]} == 3)) || fail "the build made ${#packages[@]} packages, not the ZIP, the NSIS installer and the MSI"
+reference="$build/install/$notices_name"
+[[ -f "$reference" ]] || fail "the installed folder has no $notices_name"
+for package in "${packages[@]}"; do
+  name="$(basename "$package")"
+  folder="$(unpack "$package" "$work/$name")"
+  [[ -f "$folder/$notices_name" ]] || fail "$name has no $notices_name beside KelvaraOutlook.exe"
+  cmp -s "$reference" "$folder/$notices_name" || fail "$name's $notices_name differs from the installed one"
+  uncovered="$(comm -23 <(pe_files "$folder") <(covered "$folder/$notices_name" | sort))"
+  [[ -z "$uncovered" ]] || fail "$name ships $(echo "$uncovered" | tr '\n' ' ')without an entry in $notices_name"
+done
+# The licence texts in full, the Qt source of the shipped release.
+qt_version="$(strings -el "$build/install/Qt6Core.dll" | grep -A1 -x ProductVersion | tail -1)"
+[[ "$qt_version" =~ ^(6\.[0-9]+\.[0-9]+)(\.[0-9]+)?$ ]] || fail "no product version in Qt6Core.dll ($qt_version)"
+qt_version="${BASH_REMATCH[1]}"
+python3 - "$reference" "$root/packaging/notices" "$qt_version" <<'EOF' || fail "$notices_name lacks a licence text or the Qt source"
+import sys
+notices = open(sys.argv[1], encoding="utf-8", newline="").read()
+assert "\r\n" in notices and "\n" not in notices.replace("\r\n", ""), "not CR LF throughout"
+notices = notices.replace("\r\n", "\n")
+for text in ("LGPL-3.0", "GPL-3.0", "GCC-exception-3.1", "Expat", "Zlib"):
+    body = open(f"{sys.argv[2]}/{text}.txt", encoding="utf-8").read()
+    assert body in notices, f"{text} is not there in full"
+qt = sys.argv[3]
+minor = ".".join(qt.split(".")[:2])
+url = f"https://download.qt.io/archive/qt/{minor}/{qt}/submodules/qtbase-everywhere-src-{qt}.tar.xz"
+assert url in notices, f"no {url}"
+assert f"1. Qt {qt} " in notices, f"the Qt entry does not name {qt}"
+EOF
+say "$notices_name beside the program in ${#packages[@]} packages, naming each of their PE files;" \
+  "LGPL v3, GPL v3, GCC exception in full; Qt $qt_version's source"
+
+# --- 2. A library without a notice stops the install ---------------------------------
+mkdir -p "$work/unlisted"
+cp "$build/install/libwinpthread-1.dll" "$work/unlisted/libextra.dll"
+if cmake --install "$build" --prefix "$work/unlisted" >"$work/unlisted.log" 2>&1; then
+  fail "the install went on with libextra.dll, which has no notice"
+fi
+grep -q "$notices_name has no entry for libextra.dll" "$work/unlisted.log" ||
+  fail "the stopped install does not name libextra.dll: $(tail -3 "$work/unlisted.log")"
+say "A PE file without a notice (libextra.dll) stops the install"
+
+# --- 3. The winget manifest ----------------------------------------------------------
+msi="$build/KelvaraOutlook-$version-win64.msi"
+exe="$build/KelvaraOutlook-$version-win64.exe"
+property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
+url="$(sed -n 's/^KELVARA_WINGET_URL:STRING=//p' "$build/CMakeCache.txt")"
+[[ -n "$url" ]] || fail "no KELVARA_WINGET_URL setting in $build/CMakeCache.txt"
+url="${url//\{version\}/$version}"
+python3 - "$build/winget" "$version" "${url%/}" "$(sha256sum "$msi" | cut -d' ' -f1)" \
+  "$(sha256sum "$exe" | cut -d' ' -f1)" "$(property ProductCode)" "$(property UpgradeCode)" \
+  "$(basename "$msi")" "$(basename "$exe")" <<'EOF' || fail "the winget manifest in $build/winget is wrong"
+import sys, glob, os, yaml
+folder, version, url, msi_sha, exe_sha, product_code, upgrade_code, msi_name, exe_name = sys.argv[1:]
+files = {os.path.basename(p): yaml.safe_load(open(p, encoding="utf-8")) for p in glob.glob(f"{folder}/*.yaml")}
+ident = "Zorvik.KelvaraOutlook"
+assert sorted(files) == sorted(f"{ident}{s}.yaml" for s in ("", ".installer", ".locale.en-US")), sorted(files)
+kinds = {}
+for name, doc in files.items():
+    assert doc["PackageIdentifier"] == ident, (name, doc["PackageIdentifier"])
+    assert doc["PackageVersion"] == version, (name, doc["PackageVersion"])
+    assert doc["ManifestVersion"] == "1.10.0", (name, doc["ManifestVersion"])
+    kinds[doc["ManifestType"]] = doc
+assert sorted(kinds) == ["defaultLocale", "installer", "version"], sorted(kinds)
+assert kinds["version"]["DefaultLocale"] == "en-US"
+locale = kinds["defaultLocale"]
+assert locale["PackageLocale"] == "en-US" and locale["Publisher"] == "Zorvik", locale
+assert locale["PackageName"] == "Kelvara Outlook by ZORVIK", locale["PackageName"]
+assert locale["ShortDescription"] and locale["License"], locale
+installers = {i["InstallerType"]: i for i in kinds["installer"]["Installers"]}
+assert sorted(installers) == ["nullsoft", "wix"], sorted(installers)
+wix, nsis = installers["wix"], installers["nullsoft"]
+for i, sha, name, scope in ((wix, msi_sha, msi_name, "machine"), (nsis, exe_sha, exe_name, "user")):
+    assert i["InstallerSha256"] == sha.upper(), (name, i["InstallerSha256"], sha)
+    assert i["InstallerUrl"] == f"{url}/{name}", (name, i["InstallerUrl"])
+    assert i["Scope"] == scope and i["Architecture"] == "x64", i
+assert wix["ProductCode"] == product_code, (wix["ProductCode"], product_code)
+entry = wix["AppsAndFeaturesEntries"][0]
+assert entry["ProductCode"] == product_code and entry["UpgradeCode"] == upgrade_code, entry
+assert entry["DisplayVersion"] == version, entry
+assert wix["InstallerSwitches"]["Silent"] == "/qn /norestart", wix["InstallerSwitches"]
+assert nsis["InstallerSwitches"]["Silent"] == "/S", nsis["InstallerSwitches"]
+assert nsis["ProductCode"] == "Kelvara Outlook", nsis["ProductCode"]
+EOF
+rm -rf "$work"
+say "winget manifest $version (1.10.0): wix per machine $(property ProductCode), upgrade code" \
+  "$(property UpgradeCode), nullsoft per user, SHA-256 and addresses ($url/...) of the packages"
