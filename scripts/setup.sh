@@ -12,6 +12,7 @@ PACKAGES=(
   openbox nsis  # the Windows end-to-end test's window manager; the Windows installer
   wixl msitools  # the per-machine MSI (wixl, wixl-heat) and reading its tables in the tests (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
+  python3  # the local HTTPS stand-in for the scan service in the Windows end-to-end test
   libssl-dev  # the file digest through OpenSSL's libcrypto
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)
