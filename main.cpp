@@ -4,9 +4,11 @@
 // that already runs in this session, the main window, and the event loop until
 // the window is closed.
 //
-// The process ends with std::_Exit once the loop returns: a restart worker
-// may still be running, and neither static destruction nor the toolkit's
-// teardown may race it. Every log record is flushed when it is written.
+// The process ends at once when the loop returns (sys::end_process: on
+// Windows TerminateProcess, elsewhere std::_Exit): a restart worker may still
+// be running, and neither static destruction, the toolkit's teardown nor a
+// library's detach code may race it or wait for it. Every log record is
+// flushed when it is written.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,11 +28,7 @@
 
 namespace {
 
-[[noreturn]] void end_process(int status) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
-}
+[[noreturn]] void end_process(int status) { kelvara::sys::end_process(status); }
 
 // Before the log exists the witnesses are standard error (when there is one)
 // and, on Windows, a box: a double-clicked program has no console.
@@ -86,7 +84,7 @@ int main(int argc, char** argv) {
     try {
         // Without a display the toolkit would abort the process while starting.
         if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
-        // Neither is ever destroyed: the process ends with _Exit.
+        // Neither is ever destroyed: the process ends with end_process.
         new QApplication(qt_argc, qt_argv);
         ui::SingleInstance* instance = claim_or_hand_over(log);
         auto* window = new ui::MainWindow;

@@ -503,6 +503,26 @@ std::vector<std::uint32_t> _outlook_pids(std::string_view listing,
     return pids;
 }
 
+namespace {
+
+// The value as Windows itself takes it: as stored, then without one pair of
+// surrounding quotes, then a REG_EXPAND_SZ value expanded (and unquoted).
+// The first of these that names an existing file.
+std::optional<std::string> existing_app_path(const Platform& os, const RegistryValue& value) {
+    const auto unquoted = [](const std::string& text) {
+        return text.size() >= 2 && text.front() == '"' && text.back() == '"'
+                   ? text.substr(1, text.size() - 2)
+                   : std::string();
+    };
+    for (const std::string& candidate :
+         {value.text, unquoted(value.text), value.expanded, unquoted(value.expanded)}) {
+        if (!candidate.empty() && os.exists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> _find_outlook_executable(const Platform& os) {
     struct Place {
         Hive hive;
@@ -528,7 +548,7 @@ std::optional<std::string> _find_outlook_executable(const Platform& os) {
                             " is not text (registry type " + std::to_string(value.type) + ")");
                     return std::nullopt;
                 case RegistryValue::Kind::Text:
-                    if (!value.text.empty() && os.exists(value.text)) return value.text;
+                    if (auto exe = existing_app_path(os, value)) return exe;
                     continue;
             }
         }

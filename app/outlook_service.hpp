@@ -87,8 +87,10 @@ inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 [[nodiscard]] std::vector<std::uint32_t> _outlook_pids(
     std::string_view listing, std::optional<std::uint32_t> session = std::nullopt);
 
-// OUTLOOK.EXE from its App Paths entry, exactly as stored: the machine's and
-// then the user's 64-bit view, then the machine's 32-bit view (32-bit Office).
+// OUTLOOK.EXE from its App Paths entry: the machine's and then the user's
+// 64-bit view, then the machine's 32-bit view (32-bit Office). In each, the
+// value as stored, else without one pair of surrounding quotes, else a
+// REG_EXPAND_SZ value expanded: the first that names an existing file.
 [[nodiscard]] std::optional<std::string> _find_outlook_executable(
     const platform::Platform& os = platform::real_platform());
 

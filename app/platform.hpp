@@ -54,6 +54,9 @@ struct [[nodiscard]] RegistryValue {
     std::string text;
     std::uint32_t type = 0;
     std::string error;
+    // REG_EXPAND_SZ only: `text` with its %NAME% references expanded
+    // (ExpandEnvironmentStringsW); empty for every other value.
+    std::string expanded = {};
 };
 
 using Seconds = std::chrono::duration<double>;

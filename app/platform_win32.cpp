@@ -443,6 +443,16 @@ class WindowsPlatform final : public Platform {
         while (!text.empty() && text.back() == L'\0') text.pop_back();
         value.kind = RegistryValue::Kind::Text;
         value.text = to_utf8(text);
+        if (type == REG_EXPAND_SZ) {
+            // The size asked for includes the terminating NUL; 0 is a failure.
+            const DWORD need = ::ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+            std::wstring expanded(need, L'\0');
+            if (need > 0 &&
+                ::ExpandEnvironmentStringsW(text.c_str(), expanded.data(), need) == need) {
+                expanded.resize(need - 1);
+                value.expanded = to_utf8(expanded);
+            }
+        }
         return value;
     }
 

@@ -2,7 +2,7 @@
 // The process's own start-up facilities, chosen at link time
 // (system_win32.cpp, system_posix.cpp): the environment, the home folder and
 // the executable's path that the settings and the entry read, whether the
-// log mirrors to a terminal, and UTF-8 paths. Outlook control never comes
+// log mirrors to a terminal, the end of the process, and UTF-8 paths. Outlook control never comes
 // here: it goes through the injected platform::Platform alone.
 // UTF-8 everywhere; the Windows implementation converts to UTF-16 at its edge.
 
@@ -27,6 +27,13 @@ namespace kelvara::sys {
 
 // True when the process has a standard error stream and it is a terminal.
 [[nodiscard]] bool stderr_is_terminal();
+
+// Ends the process at once with `status`, after flushing the standard streams
+// (every log record is already written): no static destruction, no exit
+// handlers. On Windows TerminateProcess: ExitProcess would still run every
+// library's detach code, which can wait forever for a lock that a worker
+// thread holds; elsewhere std::_Exit.
+[[noreturn]] void end_process(int status);
 
 // UTF-8 <-> filesystem path, so that non-ASCII folder names survive on Windows.
 [[nodiscard]] std::filesystem::path path_from_utf8(std::string_view utf8);

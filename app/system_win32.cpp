@@ -3,6 +3,8 @@
 
 #include <shlobj.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "system.hpp"
@@ -45,6 +47,13 @@ bool stderr_is_terminal() {
     // The NUL device is a character device too; only a console has a console mode.
     DWORD mode = 0;
     return ::GetFileType(h) == FILE_TYPE_CHAR && ::GetConsoleMode(h, &mode) != 0;
+}
+
+void end_process(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
+    std::_Exit(status);  // only if the process could not end itself
 }
 
 }  // namespace kelvara::sys

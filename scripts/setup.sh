@@ -17,7 +17,7 @@ PACKAGES=(
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
   7zip  # unpacking the NSIS installer in the signing test (7zz)
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
-  python3 python3-yaml  # reading the notices and the winget manifest back (scripts/test-windows-packages.sh)
+  python3 python3-yaml  # the notices and the winget manifest read back; the local HTTPS stand-in of the scan service
   binutils  # strings, for the version information in the MSI and package tests
   libssl-dev  # the file digest through OpenSSL's libcrypto
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan

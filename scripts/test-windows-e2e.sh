@@ -19,10 +19,18 @@
 #     Paths: both restarts with their boxes and arguments, restarts of a
 #     responsive Outlook (closed without force, its "saved" marker left), a
 #     hung and a prompting one (ended by force), each timed from click to box,
-#     and one whose taskkill is refused (the failure box), the How-to-Use
-#     dialog, the executable's version information and manifest;
+#     one whose taskkill is refused (the failure box), 24 restarts in a row in
+#     one process, the How-to-Use dialog, the executable's version information
+#     and manifest; every group of in-process cases runs under Wine's heap
+#     checking and fails on any invalid free;
+#  2b. runs the trust lookup over real TLS (Schannel, the system's roots)
+#     against a local HTTPS stand-in outside Wine with its test root in the
+#     prefix's Root store: a clean report, the cache, 404, 401 with the key
+#     masked, a wrong host, an expired certificate and an unknown root, each
+#     with its badge and record; closing the window after a lookup and during
+#     a restart ends the process;
 #  3. removes the App Paths entry and runs the cases where Outlook cannot be
-#     started;
+#     started, 4 restarts in a row each to the error box among them;
 #  4. when the build made the NSIS installer: installs it silently for the
 #     user, starts the program from its Start-menu shortcut, installs the next
 #     version (packed meanwhile without imageformats/qico.dll) over it, which
@@ -43,11 +51,12 @@ secs() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e9 }'; }  # nanoseconds as
 since() { secs $(($(now) - $1)); }
 
 for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_window.exe \
+  tests/e2e/trust_window.exe tests/e2e/add_root_cert.exe tests/vt_certs/expired.pem tests/vt_tests.exe \
   tests/windows/stand_in_outlook.exe tests/windows/stand_in_tasklist.exe \
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
 done
-for tool in wine wineboot wineserver Xvfb xdotool import convert; do
+for tool in wine wineboot wineserver Xvfb xdotool import convert python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 version="$(build_version "$build")"
@@ -103,7 +112,9 @@ mkdir -p "$app" "$drive/kelvara-e2e/outlook" "$drive/kelvara-e2e/elsewhere"
 cp -r "$build/install/." "$app/"
 # Test copies only, never in the package.
 place_stand_in_tools "$build"
-cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" "$qt_bin/Qt6Test.dll" "$app/"
+cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" "$qt_bin/Qt6Test.dll" \
+  "$build/tests/e2e/trust_window.exe" "$build/tests/e2e/add_root_cert.exe" "$build/tests/vt_tests.exe" \
+  "$app/"
 cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/outlook/OUTLOOK.EXE"
 win_outlook='C:\kelvara-e2e\outlook\OUTLOOK.EXE'
 win_app='C:\kelvara-e2e\app'
@@ -307,15 +318,135 @@ for pct in 150 200; do
 done
 say "Pictures at 150 % and 200 %: main-window-150.png, main-window-200.png"
 
-# --- 2. In-process cases with Outlook registered ----------------------------
-run_cases() {  # filter
-  (cd "$drive/kelvara-e2e/elsewhere" &&
-    wine "$win_app\\kelvara_e2e.exe" --gtest_filter="$1" --gtest_color=no 2>&1 | tr -d '\r')
+# --- 2b. The trust lookup over real TLS --------------------------------------------
+# The window's trust badge against a local HTTPS stand-in for the scan service
+# (tests/e2e/tls_service.py, outside Wine), over Schannel with the system's
+# roots only: the stand-in's test root goes into the prefix's Root store. Each
+# case checks the badge, the lookup's record in app.log, the cache and what
+# reached the service. The first closes the window while a restart runs,
+# after the lookup used the network: the process must end.
+trust_over_tls() {
+  local certs="$build/tests/vt_certs" tls="$e2e/tls"
+  mkdir -p "$tls" "$drive/kelvara-e2e/tls"
+  cp "$certs/ca.pem" "$drive/kelvara-e2e/tls/test-root.pem"
+  wine "$win_app\\add_root_cert.exe" 'C:\kelvara-e2e\tls\test-root.pem' ||
+    fail "could not add the test root to the prefix's Root store"
+  : >"$tls/requests.jsonl"
+  python3 "$root/tests/e2e/tls_service.py" "$certs" "$tls/ports" "$tls/requests.jsonl" \
+    2>"$tls/service.log" &
+  pids+=($!)
+  wait_until 10 test -s "$tls/ports" || fail "the HTTPS stand-in did not start: $(cat "$tls/service.log")"
+  say "Trust lookup over TLS against the stand-in on $(tr '\n' ' ' <"$tls/ports")"
+  local clean="Trust: 70/72 clean engines" unavailable="Trust: status unavailable"
+  #          name         certificate key           badge                                cache    requests  record
+  trust_case clean        good      clean-key       "$clean"                             ok       1 \
+    "INFO    | virustotal | Computed SHA-256 of trust_window.exe = " --restart
+  trust_case cached       good      clean-key       "$clean"                             ok       0 \
+    "INFO    | virustotal | VT: served from cache" --cache-of clean
+  trust_case unseen       good      unseen-key      "Trust: new build, not yet scanned"  unseen   1 \
+    "INFO    | virustotal | VT: hash not yet seen by VirusTotal"
+  trust_case wrong_key    good      wrong-key-4711  "$unavailable"                       none     1 \
+    'WARNING | virustotal | VT HTTP 401 body={"error": "wrong key ***", "again": "***"}'
+  trust_case wrong_host   wronghost clean-key       "$unavailable"                       none     0 \
+    "INFO    | virustotal | VT network error: The host name did not match any of the valid hosts for this certificate"
+  trust_case expired      expired   clean-key       "$unavailable"                       none     0 \
+    "INFO    | virustotal | VT network error: The certificate has expired"
+  trust_case unknown_root rogue     clean-key       "$unavailable"                       none     0 \
+    "INFO    | virustotal | VT network error: The root CA certificate is not trusted for this purpose"
+  ! grep -a -q "wrong-key-4711" "$log" || fail "the API key reached app.log"
+  say "Trust lookup over TLS: 7 cases, badge, record, cache and requests as expected"
 }
+
+trust_case() {  # name certificate key badge cache requests record [--restart] [--cache-of name]
+  local name=$1 certificate=$2 key=$3 badge=$4 cache=$5 requests=$6 record=$7 restart=""
+  local cache_name=$1 port
+  shift 7
+  while (($#)); do
+    case $1 in
+      --restart) restart=--restart ;;
+      --cache-of) cache_name=$2; shift ;;
+    esac
+    shift
+  done
+  port="$(awk -v n="$certificate" '$1 == n { print $2 }' "$e2e/tls/ports")"
+  local out="$e2e/tls/$name.out" cache_file="$drive/kelvara-e2e/tls/$cache_name.json"
+  local lines_before requests_before
+  lines_before="$(wc -l <"$log")"
+  requests_before="$(wc -l <"$e2e/tls/requests.jsonl")"
+  (cd "$drive/kelvara-e2e/elsewhere" &&
+    wine "$win_app\\trust_window.exe" "https://127.0.0.1:$port" "$key" \
+      "C:\\kelvara-e2e\\tls\\$cache_name.json" $restart >"$out" 2>"$out.err"
+   echo $? >"$out.status") &
+  local pid=$!
+  pids+=("$pid")
+  wait_until 60 grep -q "^badge: " "$out" || fail "$name: the badge did not change: $(cat "$out" "$out.err")"
+  local shown
+  shown="$(sed -n 's/^badge: //p' "$out" | tr -d '\r')"
+  [[ "$shown" == "$badge" ]] || fail "$name: the badge says \"$shown\", not \"$badge\""
+  if [[ -n "$restart" ]]; then
+    wait_until 10 grep -q "^restart clicked" "$out" || fail "$name: no restart clicked"
+  fi
+  wait_until 10 find_window || fail "$name: no window"
+  local t_close
+  wine "$win_app\\close_window.exe" "$title" || fail "$name: could not ask the window to close"
+  t_close=$(now)
+  wait_until 10 not_running "$pid" || fail "$name: the process still runs 10 s after its window was closed"
+  local ended_in
+  ended_in="$(since "$t_close")"
+  [[ "$(cat "$out.status")" == 0 ]] || fail "$name: ended with status $(cat "$out.status")"
+  # The lookup's last record.
+  local last
+  last="$(tail -n +"$((lines_before + 1))" "$log" | grep -a "| virustotal | " | tail -1 | tr -d '\r' |
+    cut -d'|' -f2- | sed 's/^ *//')"
+  [[ "$last" == "$record"* ]] || fail "$name: the lookup's last record is \"$last\", not \"$record\""
+  # The cache keeps what describes the build, nothing else.
+  case $cache in
+    none) [[ ! -e "$cache_file" ]] || fail "$name: a cache was written: $(cat "$cache_file")" ;;
+    *) grep -q "\"status\": \"$cache\"" "$cache_file" 2>/dev/null ||
+         fail "$name: the cache lacks a \"$cache\" entry: $(cat "$cache_file" 2>/dev/null)" ;;
+  esac
+  # What reached the service: one GET of the report with the lookup's headers, or nothing.
+  local sent
+  sent="$(tail -n +"$((requests_before + 1))" "$e2e/tls/requests.jsonl")"
+  [[ "$(printf '%s' "$sent" | grep -c . || true)" == "$requests" ]] ||
+    fail "$name: $requests requests expected, the service saw: $sent"
+  if ((requests > 0)); then
+    [[ "$sent" == *'"path": "/api/v3/files/'* && "$sent" == *"\"x-apikey\": \"$key\""* &&
+      "$sent" == *'"accept": "application/json"'* && "$sent" == *'"user-agent": "KelvaraOutlook/'* ]] ||
+      fail "$name: the request lacks its path or headers: $sent"
+  fi
+  echo "    $name: \"$shown\", process ended $ended_in s after the close"
+  if [[ -n "$restart" ]]; then
+    # The restart the close cut short may have left a stand-in Outlook.
+    wine taskkill /IM OUTLOOK.EXE /F >/dev/null 2>&1 || true
+  fi
+}
+
+# --- 2. In-process cases with Outlook registered ----------------------------
+# Each group runs under Wine's heap checking; any invalid free or heap error
+# it reports fails the group.
+heap_faults=0
+run_cases() {  # filter
+  local heap="$e2e/heap-$((++groups)).log" status=0 faults
+  (cd "$drive/kelvara-e2e/elsewhere" &&
+    WINEDEBUG=warn+heap wine "$win_app\\kelvara_e2e.exe" --gtest_filter="$1" --gtest_color=no \
+      2>"$heap" | tr -d '\r') || status=1
+  faults=$(heap_errors "$heap")
+  heap_faults=$((heap_faults + faults))
+  if ((faults > 0)); then
+    grep -m 5 ':heap:' "$heap" >&2
+    echo "$faults invalid frees or heap errors in $1 (see $heap)" >&2
+    status=1
+  fi
+  return "$status"
+}
+groups=0
 say "Restarts, boxes, dialog and resources with the stand-in under App Paths"
 t_cases=$(now)
-run_cases 'WithOutlook/*:MainWindowE2E.*:FromBothButtons/*:ExecutableResources.*' |
-  tee "$e2e/cases.out" || fail "in-process cases failed"
+# (run_cases in this shell, not a pipeline's, so that its heap count adds up)
+run_cases 'WithOutlook/*:WithOutlookRepeated.*:MainWindowE2E.*:FromBothButtons/*:ExecutableResources.*' \
+  >"$e2e/cases.out" || { cat "$e2e/cases.out"; fail "in-process cases failed"; }
+cat "$e2e/cases.out"
 grep -a -q "| INFO    | outlook_service | Outlook listed after " "$log" ||
   fail "app.log does not confirm that the new Outlook was listed"
 for record in "| INFO    | outlook_service | Outlook answers; asked it to close" \
@@ -327,6 +458,22 @@ for record in "| INFO    | outlook_service | Outlook answers; asked it to close"
 done
 run_cases 'SingleInstanceTest.*' || fail "single-instance cases failed"
 
+t_trust=$(now)
+trust_over_tls
+# The trust lookup's own suite, but for the cases whose HTTPS server runs in
+# the test process (Qt's Schannel server side needs a private key imported,
+# which Wine refuses) or trusts the test root through the request alone: those
+# stay with the Linux build, and the cases above cover them over real TLS.
+linux_only='VtTest.TheRequestAsksForTheDigestWithTheThreeHeaders:VtTest.RunsOnAWorkerThreadWithoutAnEventLoop'
+linux_only+=':VtTest.AStoredAnswerIsServedWithoutAskingAgain:VtTest.ACacheThatCannotBeWrittenLeavesTheResultUnchanged'
+linux_only+=':VtTest.CachedEntriesAreServedOnlyWhileFreshAndStoresKeepTheFile'
+linux_only+=':VtTest.ACacheNestedTooDeeplyOrTooLargeIsAMiss:VtRemoteTest.*'
+say "The trust lookup's suite (vt_tests.exe) but for its in-process server's cases"
+(cd "$drive/kelvara-e2e/elsewhere" &&
+  timeout 120 wine "$win_app\\vt_tests.exe" --gtest_brief=1 --gtest_filter="-$linux_only" \
+    --gtest_color=no 2>"$e2e/vt_tests.err" | tr -d '\r') || fail "vt_tests.exe failed under Wine"
+t_trust_end=$(now)
+
 # --- 3. Without Outlook ---------------------------------------------------------
 say "Restarts with no App Paths entry and nothing registered as \"outlook\""
 wine reg delete "$app_paths" /f /reg:64 >/dev/null 2>&1 || fail "cannot remove the App Paths entry"
@@ -334,6 +481,7 @@ wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
 run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
 grep -a -q "| ERROR   | outlook_service | Outlook did not appear after 10 checks in .* (started via the command interpreter: " "$log" ||
   fail "app.log does not say that Outlook never appeared after the Safe Mode launch"
+say "Heap checking over the in-process cases: $heap_faults invalid frees or heap errors"
 t_end=$(now)
 
 # --- 4. The installer, when NSIS made one -----------------------------------------
@@ -404,5 +552,7 @@ cp "$drive/kelvara-e2e/screenshots/"*.png "$shots/"
 cp "$log" "$e2e/app.log"
 say "Screenshots: $(cd "$shots" && ls | tr '\n' ' ')"
 say "Windows end-to-end passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
-  "program $(secs $((t_cases - t_prefix))) s, in-process cases $(secs $((t_end - t_cases))) s," \
+  "program $(secs $((t_cases - t_prefix))) s," \
+  "in-process cases $(secs $((t_end - t_cases - (t_trust_end - t_trust)))) s," \
+  "trust over TLS $(secs $((t_trust_end - t_trust))) s," \
   "installer $(secs $((t_installer - t_end))) s, MSI $(secs $((t_msi - t_installer))) s"

@@ -478,8 +478,8 @@ INSTANTIATE_TEST_SUITE_P(
                  text_value(""), X86, "C:\\x86\\OUTLOOK.EXE", 3},
         ViewCase{"32bit_missing_file_is_nothing", std::nullopt, std::nullopt,
                  text_value("C:\\Gone\\OUTLOOK.EXE"), std::nullopt, 3},
-        ViewCase{"32bit_quoted_not_used", std::nullopt, std::nullopt,
-                 text_value("\"C:\\x86\\OUTLOOK.EXE\""), std::nullopt, 3},
+        ViewCase{"32bit_quoted_used_unquoted", std::nullopt, std::nullopt,
+                 text_value("\"C:\\x86\\OUTLOOK.EXE\""), "C:\\x86\\OUTLOOK.EXE", 3},
         ViewCase{"32bit_not_text_is_nothing", std::nullopt, std::nullopt, NOT_TEXT, std::nullopt,
                  3},
         ViewCase{"not_text_before_ends_the_lookup", std::nullopt, NOT_TEXT, X86, std::nullopt, 2}),
@@ -503,16 +503,75 @@ TEST(FindOutlookExecutable, OsErrorFallsThroughSilently) {
     EXPECT_TRUE(log.records().empty());
 }
 
-TEST(FindOutlookExecutable, ValuesAreUsedExactlyAsStoredOrNotAtAll) {
-    // A quoted path or one with an environment reference names no file as it
-    // stands, so it is not used, even when the unquoted/expanded file exists.
-    for (std::string stored :
-         {"\"C:\\A\\OUTLOOK.EXE\"", "%ProgramFiles%\\OUTLOOK.EXE", "C:\\A\\OUTLOOK.EXE /recycle"}) {
+// App Paths values as Windows writes them: the value as stored, else without
+// one pair of surrounding quotes, else a REG_EXPAND_SZ value expanded; the
+// first that names an existing file, and nothing else of the value.
+struct FormCase {
+    const char* name;
+    friend void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+    RegistryValue value;
+    std::optional<std::string> found;
+};
+
+RegistryValue expand_value(std::string text, std::string expanded) {
+    return {RegistryValue::Kind::Text, std::move(text), 2, {}, std::move(expanded)};
+}
+
+class FindOutlookValueForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(FindOutlookValueForms, TakesTheFirstFormThatExists) {
+    Machine os;
+    for (const char* f :
+         {"C:\\A\\OUTLOOK.EXE", "C:\\Program Files\\OUTLOOK.EXE", "\"C:\\Q\\OUTLOOK.EXE\""})
+        os.files.insert(f);
+    os.registry[Hive::LocalMachine] = GetParam().value;
+    EXPECT_EQ(_find_outlook_executable(os), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FindOutlookValueForms,
+    testing::Values(
+        FormCase{"quoted", text_value("\"C:\\A\\OUTLOOK.EXE\""), "C:\\A\\OUTLOOK.EXE"},
+        FormCase{"as_stored_before_unquoted", text_value("\"C:\\Q\\OUTLOOK.EXE\""),
+                 "\"C:\\Q\\OUTLOOK.EXE\""},
+        FormCase{"one_pair_of_quotes_only", text_value("\"\"C:\\A\\OUTLOOK.EXE\"\""), std::nullopt},
+        FormCase{"quote_on_one_side", text_value("\"C:\\A\\OUTLOOK.EXE"), std::nullopt},
+        FormCase{"lone_quote", text_value("\""), std::nullopt},
+        FormCase{"two_quotes", text_value("\"\""), std::nullopt},
+        FormCase{"arguments_after_quotes", text_value("\"C:\\A\\OUTLOOK.EXE\" /recycle"),
+                 std::nullopt},
+        FormCase{"arguments_unquoted", text_value("C:\\A\\OUTLOOK.EXE /recycle"), std::nullopt},
+        FormCase{"expand_sz_expanded",
+                 expand_value("%ProgramFiles%\\OUTLOOK.EXE", "C:\\Program Files\\OUTLOOK.EXE"),
+                 "C:\\Program Files\\OUTLOOK.EXE"},
+        FormCase{
+            "expand_sz_quoted",
+            expand_value("\"%ProgramFiles%\\OUTLOOK.EXE\"", "\"C:\\Program Files\\OUTLOOK.EXE\""),
+            "C:\\Program Files\\OUTLOOK.EXE"},
+        FormCase{"expand_sz_naming_nothing",
+                 expand_value("%ProgramFiles%\\Gone.EXE", "C:\\Program Files\\Gone.EXE"),
+                 std::nullopt},
+        // Only a REG_EXPAND_SZ value comes with an expansion.
+        FormCase{"plain_text_reference", text_value("%ProgramFiles%\\OUTLOOK.EXE"), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindOutlookExecutable, AQuotedOrExpandedHitStartsOutlookLikeAPlainOne) {
+    for (const RegistryValue& value :
+         {text_value("\"" + std::string(OUTLOOK_PATH) + "\""),
+          expand_value("%ProgramFiles%\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE",
+                       OUTLOOK_PATH)}) {
+        LogCapture log;
         Machine os;
-        os.registry[Hive::LocalMachine] = text_value(stored);
-        os.files.insert("C:\\A\\OUTLOOK.EXE");
-        os.files.insert("C:\\Program Files\\OUTLOOK.EXE");
-        EXPECT_EQ(_find_outlook_executable(os), std::nullopt) << stored;
+        os.registry[Hive::LocalMachine] = value;
+        os.files.insert(OUTLOOK_PATH);
+        EXPECT_TRUE(launch_outlook(true, os));
+        ASSERT_EQ(os.starts.size(), 1u) << value.text;
+        EXPECT_EQ(os.starts[0].kind, Start::Kind::Detached);
+        EXPECT_EQ(os.starts[0].argv, (Strings{OUTLOOK_PATH, "/safe"}));
+        EXPECT_EQ(log.records(),
+                  Strings{"INFO | outlook_service | Outlook start handed over via App Paths: "
+                          "\"C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE\" "
+                          "/safe"});
     }
 }
 

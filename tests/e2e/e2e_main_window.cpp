@@ -435,6 +435,49 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
 }
 
+// Restarts one after another in one process, both buttons in turn, each to
+// its box: every restart's worker thread logs and ends, and the heap must
+// stay whole through all of them (the script runs this under Wine's heap
+// checking). KELVARA_E2E_REPEAT sets the count.
+int repeat_count(int fallback) {
+    if (const auto text = env_w(L"KELVARA_E2E_REPEAT")) {
+        const int n = std::stoi(*text);
+        if (n > 0) return n;
+    }
+    return fallback;
+}
+
+void restart_to_its_box(MainWindow& window, bool safe_mode, QMessageBox::Icon icon, int round) {
+    BoxWatcher box{QString()};
+    QTest::mouseClick(safe_mode ? window.safe_card->button : window.kelvara_card->button,
+                      Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS))
+        << "no message box after restart " << round;
+    EXPECT_EQ(box.icon, icon) << "restart " << round << ": " << box.text.toStdString();
+    ASSERT_TRUE(wait_for(
+        [&] {
+            return window.kelvara_card->button->isEnabled() &&
+                   window.safe_card->button->isEnabled();
+        },
+        5000))
+        << "the buttons stayed disabled after restart " << round;
+}
+
+constexpr int REPEATED_SUCCESSES = 24;
+constexpr int REPEATED_FAILURES = 4;
+
+class WithOutlookRepeated : public MainWindowE2E {};
+
+TEST_F(WithOutlookRepeated, RestartsEachEndInTheSuccessBox) {
+    ASSERT_TRUE(env_w(L"KELVARA_E2E_OUTLOOK")) << "KELVARA_E2E_OUTLOOK";
+    const int rounds = repeat_count(REPEATED_SUCCESSES);
+    for (int round = 1; round <= rounds; ++round) {
+        restart_to_its_box(*window, round % 2 == 0, QMessageBox::Information, round);
+        if (HasFatalFailure()) return;
+    }
+    std::printf("%d restarts, each to its success box\n", rounds);
+}
+
 // --- Restart without Outlook ------------------------------------------------
 
 // Both modes fail here. Normal mode: the shell finds nothing to run. Safe
@@ -475,6 +518,15 @@ void NoOutlook::restart_ends_in_the_error_box(bool safe_mode) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
     EXPECT_FALSE(window->busy->isVisible());
+}
+
+TEST_F(NoOutlook, RepeatedRestartsEachEndInTheErrorBox) {
+    const int rounds = repeat_count(REPEATED_FAILURES);
+    for (int round = 1; round <= rounds; ++round) {
+        restart_to_its_box(*window, round % 2 == 0, QMessageBox::Critical, round);
+        if (HasFatalFailure()) return;
+    }
+    std::printf("%d restarts, each to its error box\n", rounds);
 }
 
 // --- The How-to-Use dialog --------------------------------------------------

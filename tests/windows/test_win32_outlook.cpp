@@ -411,7 +411,21 @@ TEST_F(OutlookEndToEnd, TheUserEntryStartsWhenTheMachineEntryNamesAMissingFile) 
 }
 
 // Which App Paths values the lookup accepts, read from the real registry.
-enum class Value { None, Missing, A, B, QuotedA, EnvRefA, Empty, Dword, NoDefault, NonAscii };
+enum class Value {
+    None,
+    Missing,
+    A,
+    B,
+    QuotedA,
+    QuotedMissing,
+    EnvRefA,
+    EnvRefMissing,
+    PlainEnvRefA,
+    Empty,
+    Dword,
+    NoDefault,
+    NonAscii
+};
 enum class Found { Nothing, A, B, NonAscii };
 
 struct LookupCase {
@@ -496,9 +510,18 @@ class OutlookAppPaths : public OutlookEndToEnd, public testing::WithParamInterfa
                 return register_app_path(hive, b, REG_SZ, view);
             case Value::QuotedA:
                 return register_app_path(hive, L"\"" + a + L"\"", REG_SZ, view);
+            case Value::QuotedMissing:
+                return register_app_path(hive, L"\"" + folder / L"Gone\\OUTLOOK.EXE" + L"\"",
+                                         REG_SZ, view);
             case Value::EnvRefA:
                 return register_app_path(hive, L"%KELVARA_TEST_OFFICE%\\OUTLOOK.EXE", REG_EXPAND_SZ,
                                          view);
+            case Value::EnvRefMissing:
+                return register_app_path(hive, L"%KELVARA_TEST_OFFICE%\\Gone\\OUTLOOK.EXE",
+                                         REG_EXPAND_SZ, view);
+            case Value::PlainEnvRefA:
+                // Windows expands only REG_EXPAND_SZ values.
+                return register_app_path(hive, L"%KELVARA_TEST_OFFICE%\\OUTLOOK.EXE", REG_SZ, view);
             case Value::Empty:
                 return register_app_path(hive, L"", REG_SZ, view);
             case Value::NonAscii:
@@ -548,9 +571,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"machine_missing_file", Value::Missing, Value::B, Found::B},
         LookupCase{"user_only", Value::None, Value::B, Found::B},
         LookupCase{"neither", Value::None, Value::None, Found::Nothing},
-        LookupCase{"quoted_not_used", Value::QuotedA, Value::None, Found::Nothing},
-        LookupCase{"quoted_then_user", Value::QuotedA, Value::B, Found::B},
-        LookupCase{"env_reference_not_expanded", Value::EnvRefA, Value::None, Found::Nothing},
+        // Values as Windows writes them: quoted, or REG_EXPAND_SZ with a reference.
+        LookupCase{"quoted_used_unquoted", Value::QuotedA, Value::None, Found::A},
+        LookupCase{"quoted_before_user", Value::QuotedA, Value::B, Found::A},
+        LookupCase{"quoted_missing_then_user", Value::QuotedMissing, Value::B, Found::B},
+        LookupCase{"env_reference_expanded", Value::EnvRefA, Value::None, Found::A},
+        LookupCase{"env_reference_missing_then_user", Value::EnvRefMissing, Value::B, Found::B},
+        LookupCase{"plain_text_reference_not_expanded", Value::PlainEnvRefA, Value::None,
+                   Found::Nothing},
         LookupCase{"empty_then_user", Value::Empty, Value::B, Found::B},
         LookupCase{"no_default_then_user", Value::NoDefault, Value::B, Found::B},
         LookupCase{"not_text_ends_lookup", Value::Dword, Value::B, Found::Nothing},
@@ -562,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"user_before_machine_32bit", Value::None, Value::B, Found::B, Value::A},
         LookupCase{"32bit_after_unusable_entries", Value::Missing, Value::Empty, Found::A,
                    Value::A},
-        LookupCase{"32bit_quoted_not_used", Value::None, Value::None, Found::Nothing,
+        LookupCase{"32bit_quoted_used_unquoted", Value::None, Value::None, Found::A,
                    Value::QuotedA},
         LookupCase{"32bit_not_text", Value::None, Value::None, Found::Nothing, Value::Dword},
         LookupCase{"not_text_before_32bit_ends_lookup", Value::None, Value::Dword, Found::Nothing,

@@ -1,4 +1,5 @@
-// Reading a key's default value from the registry's 64-bit view.
+// Reading a key's default value from the registry's 64-bit view, a
+// REG_EXPAND_SZ value also with its environment references expanded.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ struct ValueCase {
     DWORD type;
     std::vector<unsigned char> data;
     RegistryValue::Kind kind;
-    std::string text;  // when kind is Text
+    std::string text;           // when kind is Text
+    std::string expanded = {};  // REG_EXPAND_SZ only
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
@@ -45,10 +47,15 @@ std::vector<ValueCase> value_cases() {
     const DWORD dword = 1;
     std::vector<unsigned char> dword_bytes(sizeof dword);
     std::memcpy(dword_bytes.data(), &dword, sizeof dword);
+    const std::string system_root = win_test::narrow(win_test::get_env(L"SystemRoot").value());
     return {
         {"plain_path", REG_SZ, wide_bytes(L"C:\\Program Files\\Office\\OUTLOOK.EXE", 1),
          RegistryValue::Kind::Text, "C:\\Program Files\\Office\\OUTLOOK.EXE"},
-        {"expand_not_expanded", REG_EXPAND_SZ, wide_bytes(L"%SystemRoot%\\x.exe", 1),
+        {"expand_kept_and_expanded", REG_EXPAND_SZ, wide_bytes(L"%SystemRoot%\\x.exe", 1),
+         RegistryValue::Kind::Text, "%SystemRoot%\\x.exe", system_root + "\\x.exe"},
+        {"expand_unknown_name_kept", REG_EXPAND_SZ, wide_bytes(L"%KELVARA_NO_SUCH%\\x", 1),
+         RegistryValue::Kind::Text, "%KELVARA_NO_SUCH%\\x", "%KELVARA_NO_SUCH%\\x"},
+        {"plain_text_not_expanded", REG_SZ, wide_bytes(L"%SystemRoot%\\x.exe", 1),
          RegistryValue::Kind::Text, "%SystemRoot%\\x.exe"},
         {"quotes_and_arguments_kept", REG_SZ, wide_bytes(L"\"C:\\a b\\o.exe\" /x", 1),
          RegistryValue::Kind::Text, "\"C:\\a b\\o.exe\" /x"},
@@ -81,6 +88,7 @@ TEST_P(Win32RegistryValue, ReadsTheDefaultValueAsStored) {
     EXPECT_EQ(value.type, c.type);
     if (c.kind == RegistryValue::Kind::Text) {
         EXPECT_EQ(value.text, c.text);
+        EXPECT_EQ(value.expanded, c.expanded);
     }
 }
 
