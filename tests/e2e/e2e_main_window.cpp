@@ -226,6 +226,9 @@ class MainWindowE2E : public ::testing::Test {
     }
     void TearDown() override {
         if (const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK")) end_stand_ins(*outlook);
+        // The record of an Outlook this case started would otherwise pass for
+        // the next case's stand-in before that one is up.
+        forget_record();
         window.reset();
         QTest::qWait(50);
     }
