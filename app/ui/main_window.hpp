@@ -100,7 +100,7 @@ class MainWindow : public QMainWindow {
     void _on_trust_badge_click();
     void _style_trust_badge(const BadgeLook& look);
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
     // Runs deliver(window) on the UI thread if the window still exists then.
     template <class F>
     static void post_to_window(QPointer<MainWindow> self, F deliver);
