@@ -35,9 +35,7 @@ class Container : public QAccessibleWidget {
   public:
     Container(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-    int childCount() const override {
-        return static_cast<int>(shown_children(widget()).size());
-    }
+    int childCount() const override { return static_cast<int>(shown_children(widget()).size()); }
 
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> children = shown_children(widget());
@@ -275,7 +273,8 @@ class TabList final : public QAccessibleWidget {
         if (index < 0 || index >= bar()->count()) return nullptr;
         auto found = tabs_.find(index);
         if (found == tabs_.end()) {
-            const QAccessible::Id id = QAccessible::registerAccessibleInterface(new Tab(bar(), index));
+            const QAccessible::Id id =
+                QAccessible::registerAccessibleInterface(new Tab(bar(), index));
             found = tabs_.emplace(index, id).first;
         }
         return QAccessible::accessibleInterface(found->second);

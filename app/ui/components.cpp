@@ -159,6 +159,7 @@ QLabel* make_label(QWidget* parent, const QString& object_name, const QString& t
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(qcolor(colour)));
         label->setPalette(palette);
+        label->setProperty("brand_colour", qcolor(colour));  // for theme::apply_look
     }
     if (wrap <= 0) {
         // QLabel measures its text without trailing blanks; " by " needs both.

@@ -109,7 +109,7 @@ void first_focus_from_keyboard(QWidget* window);
 // and colour, anchored west; wrap > 0 breaks its text at that width. Its size
 // is its text's, trailing blanks included. An empty colour leaves the text
 // colour to the palette or a style sheet; otherwise the colour goes into the
-// label's palette.
+// label's palette and its property brand_colour (a contrast theme replaces it).
 QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text,
                    const theme::FontSpec& font, std::string_view colour = {}, int wrap = 0);
 

@@ -88,6 +88,8 @@ std::optional<virustotal::TrustResult> fetch_trust_score_on_system() {
     return virustotal::fetch_trust_score();
 }
 
+void use_program_appearance() { use_light_appearance(); }
+
 QString publisher_line(std::string_view publisher, std::string_view website) {
     return to_qstring(publisher) + QStringLiteral("  -  ") + without_https(to_qstring(website));
 }
@@ -247,6 +249,7 @@ void MainWindow::_build_footer() {
     QPalette website_colours = website->palette();
     website_colours.setColor(QPalette::WindowText, QColor(theme::qcolor(theme::TEXT_ON_DARK)));
     website->setPalette(website_colours);
+    website->setProperty("brand_colour", theme::qcolor(theme::TEXT_ON_DARK));
     website->setAccessibleName(to_qstring(config::APP_WEBSITE));
     website->setAccessibleDescription(QStringLiteral("Opens ") + to_qstring(config::APP_WEBSITE) +
                                       QStringLiteral(" in your web browser"));

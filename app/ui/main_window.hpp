@@ -67,6 +67,11 @@ struct MainWindowDeps {
     std::string trust_report_pages = virustotal::VT_GUI_URL();
 };
 
+// The program's look, application-wide: Fusion in its standard palette, or
+// in the colours of the contrast theme the user chose (desktop::contrast_theme).
+// The main window sets it up; a window shown without it calls it first.
+void use_program_appearance();
+
 // The header's publisher line: publisher, "  -  ", website without "https://".
 [[nodiscard]] QString publisher_line(std::string_view publisher, std::string_view website);
 

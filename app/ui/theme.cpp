@@ -162,6 +162,7 @@ QString contrast_sheet(const QString& sheet, const SystemColours& c) {
         }
         const QString selector = sheet.mid(pos, open - pos);
         const QString sel = selector.toLower();
+        const bool button = sel.contains(QLatin1String("qpushbutton"));
         QStringList decls = sheet.mid(open + 1, close - open - 1).split(QLatin1Char(';'));
         // A border in its rule's own fill is part of the fill.
         QString fill;
@@ -190,8 +191,8 @@ QString contrast_sheet(const QString& sheet, const SystemColours& c) {
             for (auto it = hex_colour.globalMatch(value); it.hasNext();) {
                 const auto m = it.next();
                 replaced += value.mid(at, m.capturedStart() - at);
-                const bool in_fill = prop.startsWith(QLatin1String("border")) && !fill.isEmpty() &&
-                                     m.captured().toUpper() == fill;
+                const bool in_fill = !button && prop.startsWith(QLatin1String("border")) &&
+                                     !fill.isEmpty() && m.captured().toUpper() == fill;
                 replaced += in_fill ? fill_as : hex(mapped);
                 at = m.capturedEnd();
             }
@@ -211,7 +212,6 @@ void apply_look(QWidget* top) {
     if (top == nullptr || !contrast_ever_on()) return;
     static constexpr char BRAND_SHEET[] = "kelvara_brand_sheet";
     static constexpr char SHOWN_SHEET[] = "kelvara_shown_sheet";
-    static constexpr char BRAND_PALETTE[] = "kelvara_brand_palette";
     const std::optional<SystemColours> contrast = active_contrast();
     QList<QWidget*> widgets{top};
     widgets += top->findChildren<QWidget*>();
@@ -226,14 +226,22 @@ void apply_look(QWidget* top) {
             contrast && !brand.isEmpty() ? contrast_sheet(brand, *contrast) : brand;
         if (w->styleSheet() != wanted) w->setStyleSheet(wanted);
         w->setProperty(SHOWN_SHEET, wanted);
-
-        if (w->testAttribute(Qt::WA_SetPalette) && contrast) {
-            w->setProperty(BRAND_PALETTE, QVariant::fromValue(w->palette()));
-            w->setPalette(QPalette());
-        } else if (!contrast && w->property(BRAND_PALETTE).isValid()) {
-            w->setPalette(w->property(BRAND_PALETTE).value<QPalette>());
-            w->setProperty(BRAND_PALETTE, QVariant());
+    }
+    // The style sheets polish every widget now, not at the next show: a
+    // polish brings back the palette a widget had at its last one.
+    for (QWidget* w : widgets) w->ensurePolished();
+    // Text colours set in code (brand_colour) give way to the theme's; such a
+    // link takes its link colour. (Style-sheet colours changed with the sheets.)
+    for (QWidget* w : widgets) {
+        const QString brand_colour = w->property("brand_colour").toString();
+        if (brand_colour.isEmpty()) continue;
+        QPalette own;
+        if (!contrast) {
+            own.setColor(QPalette::WindowText, QColor(brand_colour));
+        } else if (w->property("linked").toBool()) {
+            own.setColor(QPalette::WindowText, colour(contrast->hot_light));
         }
+        w->setPalette(own);
     }
 }
 

@@ -132,16 +132,18 @@ void set_contrast_theme(std::optional<SystemColours> colours);
 // use: fills by window (button_face on buttons), hover, pressed, selected and
 // progress fills by highlight with highlight_text, text by window_text
 // (button_text on buttons, hot_light on links), borders by window_text (a
-// border drawn in its rule's own fill keeps the fill's colour), keyboard
-// rings by highlight, and anything disabled by gray_text.
+// frame's border drawn in its rule's own fill keeps the fill's colour;
+// buttons always show theirs in button_text), keyboard rings by highlight,
+// and anything disabled by gray_text.
 [[nodiscard]] QString contrast_sheet(const QString& sheet, const SystemColours& colours);
 
 // Gives top and every widget inside it the look in force: in a contrast
-// theme each style sheet as contrast_sheet makes it and no palette of a
-// widget's own; otherwise the sheets and palettes the widgets were built
-// with. Call it after a widget set a new style sheet of its own, and on
-// everything once the theme changed. Costs nothing while no contrast theme
-// was ever in force.
+// theme each style sheet as contrast_sheet makes it, and the text colour a
+// widget's property brand_colour names left to the theme (links, widgets
+// with the property linked, in hot_light); otherwise the sheets the widgets
+// were built with and their brand_colour. Call it after a widget set a new style sheet of its own,
+// and on everything once the theme changed. Costs nothing while no contrast theme was ever in
+// force.
 void apply_look(QWidget* top);
 
 }  // namespace kelvara::theme

@@ -89,8 +89,7 @@ class AccessibilityTest : public ::testing::Test {
     void TearDown() override {
         gate->release();
         const int started = gate->count(&Gate::calls);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return gate->count(&Gate::returned) == started; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gate->count(&Gate::returned) == started; }, 5000));
         window.reset();
         QTest::qWait(20);
     }
@@ -155,9 +154,8 @@ TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
 
     auto* scroll = tabs->currentWidget()->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    for (const QString& heard :
-         {text_of(bar->child(index), QAccessible::Description),
-          text_of(access(scroll), QAccessible::Description)}) {
+    for (const QString& heard : {text_of(bar->child(index), QAccessible::Description),
+                                 text_of(access(scroll), QAccessible::Description)}) {
         qsizetype at = 0;
         for (const char* part : GetParam().in_reading_order) {
             const qsizetype found = heard.indexOf(QString::fromUtf8(part), at);
@@ -173,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GuideCase{"Kelvara Outlook",
                   {"When to use 'Restart Outlook'", "1. Click 'Restart Outlook'",
-                   "force-closes any running Outlook", "3. Outlook launches fresh",
-                   "Good to know", "PST/OST data files are not touched"}},
+                   "force-closes any running Outlook", "3. Outlook launches fresh", "Good to know",
+                   "PST/OST data files are not touched"}},
         GuideCase{"Safe Mode",
                   {"When to use 'Start Safe Mode'", "all add-ins disabled",
                    "1. Click 'Start Safe Mode'", "/safe switch", "2. Diagnose",
@@ -201,8 +199,10 @@ TEST_F(AccessibilityTest, FramesAreNoWindowsAndDecorationsAreLeftOut) {
     for (QAccessibleInterface* node : all) {
         listed.insert(node->object());
         if (node == all.front()) continue;
-        EXPECT_NE(node->role(), QAccessible::Window) << text_of(node, QAccessible::Name).toStdString();
-        EXPECT_NE(node->role(), QAccessible::Border) << text_of(node, QAccessible::Name).toStdString();
+        EXPECT_NE(node->role(), QAccessible::Window)
+            << text_of(node, QAccessible::Name).toStdString();
+        EXPECT_NE(node->role(), QAccessible::Border)
+            << text_of(node, QAccessible::Name).toStdString();
     }
     EXPECT_EQ(all.front()->role(), QAccessible::Window);
     for (const char* name : {"header_divider", "header_rule", "hero_underline",
@@ -294,7 +294,8 @@ TEST_F(AccessibilityTest, TheTabListKeepsItsNameAndTheCurrentTabIsSelected) {
             EXPECT_EQ(tab->role(), QAccessible::PageTab);
             EXPECT_EQ(tab->text(QAccessible::Name), bar->tabText(i));
             EXPECT_TRUE(tab->state().selectable);
-            EXPECT_EQ(tab->state().selected, i == current) << "tab " << i << ", current " << current;
+            EXPECT_EQ(tab->state().selected, i == current)
+                << "tab " << i << ", current " << current;
         }
     }
     dialog->close();
