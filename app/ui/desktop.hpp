@@ -37,9 +37,11 @@ void show_error_box(std::string_view title, std::string_view text);
 
 // The contrast theme the user has turned on, if any. Windows:
 // SystemParametersInfoW(SPI_GETHIGHCONTRAST) with HCF_HIGHCONTRASTON, and
-// the theme's colours from GetSysColor. Elsewhere the environment variable
-// KELVARA_HIGH_CONTRAST forces one, for tests and pictures: "black" (or "1")
-// High Contrast Black, "white" High Contrast White.
+// the theme's colours from GetSysColor; there KELVARA_HIGH_CONTRAST (any
+// value but "0") forces the mode in the system's colours, since Wine cannot
+// turn a contrast theme on. Elsewhere that environment variable forces one,
+// for tests and pictures: "black" (or "1") High Contrast Black, "white" High
+// Contrast White.
 [[nodiscard]] std::optional<theme::SystemColours> contrast_theme();
 
 // Windows: whether message (a MSG of a top-level window) says that a system

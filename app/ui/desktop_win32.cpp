@@ -37,10 +37,13 @@ void show_error_box(std::string_view title, std::string_view text) {
 std::optional<theme::SystemColours> contrast_theme() {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof(contrast);
-    if (::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) == FALSE ||
-        (contrast.dwFlags & HCF_HIGHCONTRASTON) == 0) {
-        return std::nullopt;
-    }
+    const bool on =
+        ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != FALSE &&
+        (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    // Wine 8 reports no contrast theme whatever its settings say; the switch
+    // of the other systems forces one there, in the colours of the system.
+    const QString forced = qEnvironmentVariable("KELVARA_HIGH_CONTRAST").trimmed();
+    if (!on && (forced.isEmpty() || forced == QLatin1String("0"))) return std::nullopt;
     const auto rgb = [](int index) {
         const COLORREF c = ::GetSysColor(index);
         return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
