@@ -79,7 +79,7 @@ for pct in 100 150; do
   sleep 2
   import -window "$wid" "$shots/windows-help-$pct.png"
   wineserver -k >/dev/null 2>&1 || true
-  sleep 1
+  wait "${pids[-1]}" 2>/dev/null || true
   say "Pictures at $pct %: windows-main-$pct.png, windows-help-$pct.png"
 done
 echo "Screenshots in $shots"
