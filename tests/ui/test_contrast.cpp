@@ -69,14 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("QPushButton#b:hover:enabled { background: %1; border-color: %2;"
                                  " color: %3; }")
                       .arg(hex(HC.highlight), hex(HC.button_text), hex(HC.highlight_text))},
-        SheetCase{"keyboard_ring", "QPushButton#b[keyboard_focus=\"true\"] { border-color: #1B1E2B; }",
+        SheetCase{"keyboard_ring",
+                  "QPushButton#b[keyboard_focus=\"true\"] { border-color: #1B1E2B; }",
                   QStringLiteral("QPushButton#b[keyboard_focus=\"true\"] { border-color: %1; }")
                       .arg(hex(HC.highlight))},
         SheetCase{"disabled", "QPushButton#b:disabled { background: #E1E4EE; color: #555A72; }",
                   QStringLiteral("QPushButton#b:disabled { background: %1; color: %2; }")
                       .arg(hex(HC.button_face), hex(HC.gray_text))},
-        SheetCase{"link", "QLabel#v[linked=\"true\"] { color: #5A4FCF; }",
-                  QStringLiteral("QLabel#v[linked=\"true\"] { color: %1; }").arg(hex(HC.hot_light))},
+        SheetCase{
+            "link", "QLabel#v[linked=\"true\"] { color: #5A4FCF; }",
+            QStringLiteral("QLabel#v[linked=\"true\"] { color: %1; }").arg(hex(HC.hot_light))},
         SheetCase{"selected_tab", "QTabBar::tab:selected { background: #5A4FCF; }",
                   QStringLiteral("QTabBar::tab:selected { background: %1; color: %2; }")
                       .arg(hex(HC.highlight), hex(HC.highlight_text))},
@@ -159,7 +161,7 @@ std::map<std::string, QRect> layout_of(QWidget* window) {
 
 // Brand fills a contrast theme never shows.
 const std::vector<std::string_view> BRAND_FILLS = {
-    th::BRAND_INDIGO, th::BRAND_CORAL, th::BRAND_AMBER,    th::BRAND_RED,
+    th::BRAND_INDIGO, th::BRAND_CORAL,     th::BRAND_AMBER,    th::BRAND_RED,
     th::BRAND_TEAL,   th::BG_GRADIENT_TOP, th::SURFACE_FOOTER, th::SURFACE_CARD_ALT};
 
 TEST_F(ContrastWindow, ShowsTheThemesColoursInTheSameLayoutAndKeepsTheImages) {
@@ -185,10 +187,9 @@ TEST_F(ContrastWindow, ShowsTheThemesColoursInTheSameLayoutAndKeepsTheImages) {
                                       << (brand_pixels.empty() ? "" : brand_pixels.begin()->first);
     // The theme's window colour fills the window; its text colour writes.
     EXPECT_EQ(picture.pixel(3, picture.height() / 2), QColor(th::qcolor("#000000")).rgb());
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("header_title"))
-                  ->palette()
-                  .color(QPalette::WindowText),
-              QColor(Qt::white));
+    EXPECT_EQ(
+        w.findChild<QLabel*>(QStringLiteral("header_title"))->palette().color(QPalette::WindowText),
+        QColor(Qt::white));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("footer_website"))
                   ->palette()
                   .color(QPalette::WindowText),
@@ -271,8 +272,7 @@ TEST_F(ContrastWindow, DisabledButtonsShowAMutedFillWithLegibleText) {
         ASSERT_FALSE(button->isEnabled());
         const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor fill = picture.pixelColor(12, picture.height() / 2);
-        EXPECT_EQ(fill, QColor(th::qcolor(th::SURFACE_DISABLED)))
-            << button->text().toStdString();
+        EXPECT_EQ(fill, QColor(th::qcolor(th::SURFACE_DISABLED))) << button->text().toStdString();
         double best = 1;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
