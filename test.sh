@@ -12,6 +12,9 @@ echo "==> Source form (clang-format)"
 echo "==> Linux test suites"
 ctest --test-dir "$linux_build" -j"$(nproc)" --output-on-failure --timeout 300
 
+echo "==> Screen-reader check: the running program's tree over AT-SPI"
+"$root/tests/atspi/run.sh"
+
 echo "==> Fuzzing the trust lookup's readers (clang, ASan, UBSan; bounded time)"
 "$root/scripts/fuzz.sh"
 
@@ -29,3 +32,5 @@ echo "==> Windows program: signing with a throwaway certificate, SHA256SUMS"
 "$root/scripts/test-windows-signing.sh"
 echo "==> Windows program end to end under Wine"
 "$root/scripts/test-windows-e2e.sh"
+echo "==> Windows program in a contrast theme under Wine: pictures"
+"$root/scripts/screenshots-windows-contrast.sh"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Renders the main window and each tab of the How-to-Use dialog offscreen
 # into PNG files for a visual check, and the main window again at 125, 150
-# and 200 % display scaling (in OUT_DIR/125 ...): scripts/screenshots.sh [OUT_DIR]
+# and 200 % display scaling (in OUT_DIR/125 ...), the dialog at 150 % too;
+# then both windows in Windows' High Contrast Black theme at 100 and 150 %
+# (OUT_DIR/contrast, OUT_DIR/contrast/150; KELVARA_HIGH_CONTRAST=black).
+# main_busy.png shows the disabled buttons during a restart.
+#   scripts/screenshots.sh [OUT_DIR]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$linux_build"
@@ -14,5 +18,15 @@ QT_QPA_PLATFORM=offscreen "$build/tools/help_screenshots" "$out"
 for pct in 125 150 200; do
   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$(awk -v p="$pct" 'BEGIN { print p / 100 }')" \
     "$build/tools/screenshots" "$out/$pct" >/dev/null
+done
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tools/help_screenshots" "$out/150" >/dev/null
+for pct in 100 150; do
+  dir="$out/contrast"
+  [[ $pct == 100 ]] || dir="$out/contrast/$pct"
+  for tool in screenshots help_screenshots; do
+    KELVARA_HIGH_CONTRAST=black QT_QPA_PLATFORM=offscreen \
+      QT_SCALE_FACTOR="$(awk -v p="$pct" 'BEGIN { print p / 100 }')" \
+      "$build/tools/$tool" "$dir" >/dev/null
+  done
 done
 echo "Screenshots in $out"

@@ -24,6 +24,7 @@ PACKAGES=(
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)
   clang-format  # the form of the C++ sources (scripts/format.sh, checked by test.sh)
   dpkg-dev  # dpkg-source, for building Qt for mingw from Debian's source (scripts/build-windows.sh)
+  python3-pyatspi at-spi2-core dbus  # the screen-reader check: the running program's tree over AT-SPI
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // at its minimum size, into PNG files for a visual check of the layout; a
 // last, shorter render below the minimum shows a tab that scrolls.
 // Usage: help_screenshots OUTPUT_FOLDER
+// With KELVARA_HIGH_CONTRAST set, the dialog is shown in that contrast theme,
+// as the main window would set it up.
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <cstdio>
 
 #include "help_dialog.hpp"
+#include "main_window.hpp"
 #include "theme.hpp"
 
 namespace {
@@ -39,6 +42,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    if (!qEnvironmentVariableIsEmpty("KELVARA_HIGH_CONTRAST"))
+        kelvara::ui::use_program_appearance();
     // A plain window stands in for the main window.
     QWidget master;
     master.setObjectName(QStringLiteral("master"));

@@ -5,7 +5,10 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "accessibility.hpp"
 
 namespace kelvara::ui {
 
@@ -154,6 +159,7 @@ QLabel* make_label(QWidget* parent, const QString& object_name, const QString& t
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(qcolor(colour)));
         label->setPalette(palette);
+        label->setProperty("brand_colour", qcolor(colour));  // for theme::apply_look
     }
     if (wrap <= 0) {
         // QLabel measures its text without trailing blanks; " by " needs both.
@@ -197,10 +203,12 @@ QString button_rules(const QString& object_name, std::string_view fill, std::str
                " { background: %6; border-color: %7; }\n"
                "QPushButton#%1[keyboard_focus=\"true\"],"
                " QPushButton#%1[keyboard_focus=\"true\"]:hover:enabled,"
-               " QPushButton#%1[keyboard_focus=\"true\"]:pressed { border-color: %8; }\n")
+               " QPushButton#%1[keyboard_focus=\"true\"]:pressed { border-color: %8; }\n"
+               "QPushButton#%1:disabled { background: %9; border-color: %9; color: %10; }\n")
         .arg(object_name, base, edge)
         .arg(radius)
-        .arg(qcolor(text), qcolor(hover), hover_edge, qcolor(theme::TEXT_PRIMARY));
+        .arg(qcolor(text), qcolor(hover), hover_edge, qcolor(theme::TEXT_PRIMARY),
+             qcolor(theme::SURFACE_DISABLED), qcolor(theme::TEXT_DISABLED));
 }
 
 namespace {
@@ -225,8 +233,14 @@ class FocusRing : public QObject {
                 break;
             }
             case QEvent::FocusOut:
-            case QEvent::MouseButtonPress:
                 set(w, false);
+                break;
+            case QEvent::MouseButtonPress:
+                w->setProperty("pressed_by_key", false);
+                set(w, false);
+                break;
+            case QEvent::KeyPress:
+                w->setProperty("pressed_by_key", true);
                 break;
             default:
                 break;
@@ -248,6 +262,31 @@ class FocusRing : public QObject {
 
 void ring_for_keyboard_focus(QWidget* widget) { new FocusRing(widget); }
 
+namespace {
+
+// Marks its window as driven from the keyboard when it is first shown, after
+// the toolkit cleared that mark and before the window gives its focus.
+class KeyboardFirstFocus : public QObject {
+  public:
+    explicit KeyboardFirstFocus(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void first_focus_from_keyboard(QWidget* window) { new KeyboardFirstFocus(window); }
+
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
                          const theme::FontSpec& font, const QString& description) {
     auto* button = new QPushButton(text, parent);
@@ -262,6 +301,78 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
     button->setAccessibleDescription(description);
     ring_for_keyboard_focus(button);
     return button;
+}
+
+// ---------------------------------------------------------------------------
+// LinkLabel
+
+LinkLabel::LinkLabel(const QString& text, QString link, LinkOpener opener, QWidget* parent)
+    : QLabel(text, parent), link_(std::move(link)), opener_(std::move(opener)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setProperty("linked", true);
+    setProperty("link", link_);
+    ring_for_keyboard_focus(this);
+}
+
+void LinkLabel::activate() const {
+    if (opener_) opener_(link_);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        activate();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                event->accept();
+                activate();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    // A click opens the link; only a focus from the keyboard needs showing.
+    // The ring's filter has marked it before this runs.
+    set_underline(property("keyboard_focus").toBool());
+    QLabel::focusInEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+    set_underline(false);
+    QLabel::focusOutEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !property("keyboard_focus").toBool()) return;
+    // The buttons' ring: 2 px, inside the widget, so that it moves nothing.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(foregroundRole()), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
+
+void LinkLabel::set_underline(bool on) {
+    QFont f = font();
+    if (f.underline() == on) return;
+    f.setUnderline(on);
+    setFont(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,15 +392,17 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
     setAccessibleDescription(description);
 
     Packer box(this, Packer::Axis::Vertical);
-    box.pack(make_label(this, QStringLiteral("action_card_title"), title, theme::FONT_TITLE,
-                        theme::TEXT_PRIMARY),
-             {22, 22, 22, 6}, Fill::X, Anchor::West);
+    // The title is the card's name: screen readers hear it once, as the name.
+    QLabel* title_label = make_label(this, QStringLiteral("action_card_title"), title,
+                                     theme::FONT_TITLE, theme::TEXT_PRIMARY);
+    mark_decorative(title_label);
+    box.pack(title_label, {22, 22, 22, 6}, Fill::X, Anchor::West);
     box.pack(make_label(this, QStringLiteral("action_card_description"), description,
                         theme::FONT_SUBTITLE, theme::TEXT_SECONDARY, 320),
              {22, 22, 0, 18}, Fill::X, Anchor::West);
 
     button = make_button(this, QStringLiteral("action_card_button"), button_text,
-                         theme::FONT_BUTTON, title + QStringLiteral(". ") + description);
+                         theme::FONT_BUTTON, description);
     button->setFixedHeight(42);
     connect(button, &QPushButton::clicked, this, [command = std::move(command)] {
         if (command) command();
@@ -335,6 +448,7 @@ void BusyOverlay::show(const QString& text) {
     _center();
     raise();
     QFrame::show();
+    announce_busy_change(window());
 }
 
 void BusyOverlay::hide() {
@@ -342,6 +456,7 @@ void BusyOverlay::hide() {
     progress->setRange(0, 1);
     progress->reset();
     setAccessibleName(QString());
+    announce_busy_change(window());
 }
 
 void BusyOverlay::_center() {
@@ -413,6 +528,7 @@ FeatureTile::FeatureTile(QWidget* master, const QString& number, const QString& 
 
     Packer box(this, Packer::Axis::Horizontal);
     QFrame* stripe = make_frame(this, QStringLiteral("feature_tile_stripe"));
+    mark_decorative(stripe);
     stripe->setFixedWidth(4);
     box.pack(stripe, {0, 0, 10, 10}, Fill::Y);
 
@@ -428,9 +544,12 @@ FeatureTile::FeatureTile(QWidget* master, const QString& number, const QString& 
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(34, 26);
     line.pack(badge);
-    line.pack(make_label(top, QStringLiteral("feature_tile_title"), title, theme::FONT_TILE_TITLE,
-                         theme::TEXT_PRIMARY),
-              {10, 0, 0, 0}, Fill::None, Anchor::West);
+    QLabel* title_label = make_label(top, QStringLiteral("feature_tile_title"), title,
+                                     theme::FONT_TILE_TITLE, theme::TEXT_PRIMARY);
+    line.pack(title_label, {10, 0, 0, 0}, Fill::None, Anchor::West);
+    // The number is ornament and the title the tile's own name: the line
+    // they share says nothing a screen reader has not heard.
+    mark_decorative(top);
     content.pack(make_label(column, QStringLiteral("feature_tile_body"), body,
                             theme::FONT_TILE_BODY, theme::TEXT_SECONDARY, 260),
                  {0, 0, 6, 0}, Fill::X, Anchor::West);

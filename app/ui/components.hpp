@@ -11,16 +11,17 @@
 // children; colours come from theme only.
 
 #include <QFrame>
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "links.hpp"
 #include "theme.hpp"
 
 class QBoxLayout;
 class QGridLayout;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpacerItem;
@@ -94,14 +95,21 @@ QGridLayout* uniform_row(QWidget* row, const std::vector<QWidget*>& cells, int g
 // a focus that came from the keyboard (Tab, Shift+Tab, or any focus once the
 // window is driven from the keyboard) and false otherwise, also after a
 // mouse click on it, so that style sheets can draw a focus ring for keyboard
-// users only: selectors of the form [keyboard_focus="true"].
+// users only: selectors of the form [keyboard_focus="true"]. The property
+// pressed_by_key tells whether the last press on widget came from a key
+// (true) or from the mouse (false).
 void ring_for_keyboard_focus(QWidget* widget);
+
+// Makes the focus that window gives when it is shown and activated the first
+// time a keyboard focus, with its ring (the toolkit forgets an earlier
+// keyboard focus change when a window is shown).
+void first_focus_from_keyboard(QWidget* window);
 
 // A plain-text label with an object name (may be empty), in the given font
 // and colour, anchored west; wrap > 0 breaks its text at that width. Its size
 // is its text's, trailing blanks included. An empty colour leaves the text
 // colour to the palette or a style sheet; otherwise the colour goes into the
-// label's palette.
+// label's palette and its property brand_colour (a contrast theme replaces it).
 QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text,
                    const theme::FontSpec& font, std::string_view colour = {}, int wrap = 0);
 
@@ -125,6 +133,39 @@ QFrame* make_frame(QWidget* parent, const QString& object_name);
 // given accessible description.
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
                          const theme::FontSpec& font, const QString& description);
+
+// A text that opens an address: by a left click, as its pointing-hand
+// cursor promises, and by Enter or Space once it has keyboard focus, which it
+// shows by underlining its text inside the same 2 px ring the buttons draw,
+// in its own text colour. Screen readers meet it as a link with a press
+// action (install_accessibility). opener gets link, which may be empty when
+// the opener knows where to go itself.
+// A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws the same, but
+// only its text is the link, so a click beside it in the row does nothing;
+// Space does not open it, nor Enter unless Tab reached the link itself; an
+// empty address leaves nothing to click; and screen readers hear static text
+// with no press action.
+class LinkLabel final : public QLabel {
+    Q_OBJECT
+  public:
+    LinkLabel(const QString& text, QString link, LinkOpener opener, QWidget* parent);
+
+    void activate() const;
+    [[nodiscard]] const QString& link() const { return link_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void set_underline(bool on);
+
+    QString link_;
+    LinkOpener opener_;
+};
 
 // A white card with a title, a wrapped description and one full-width action
 // button. The button is the only field: the main window enables and disables it.

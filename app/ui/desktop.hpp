@@ -1,12 +1,16 @@
 #pragma once
 // The few desktop calls of the entry that Qt does not offer: who and where
 // the program runs (user and login session), letting a running start of the
-// program take the foreground, and an error box that needs no toolkit.
+// program take the foreground, an error box that needs no toolkit, and the
+// user's contrast theme.
 // Windows in desktop_win32.cpp, elsewhere desktop_posix.cpp.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "theme.hpp"
 
 namespace kelvara::ui::desktop {
 
@@ -30,5 +34,20 @@ bool allow_foreground(std::int64_t pid);
 // returns when the user dismisses it. Elsewhere nothing is shown: a start
 // there has a terminal or a session log for standard error.
 void show_error_box(std::string_view title, std::string_view text);
+
+// The contrast theme the user has turned on, if any. Windows:
+// SystemParametersInfoW(SPI_GETHIGHCONTRAST) with HCF_HIGHCONTRASTON, and
+// the theme's colours from GetSysColor; there KELVARA_HIGH_CONTRAST (any
+// value but "0") forces the mode in the system's colours, since Wine cannot
+// turn a contrast theme on. Elsewhere that environment variable forces one,
+// for tests and pictures: "black" (or "1") High Contrast Black, "white" High
+// Contrast White.
+[[nodiscard]] std::optional<theme::SystemColours> contrast_theme();
+
+// Windows: whether message (a MSG of a top-level window) says that a system
+// setting or the system colours changed (WM_SETTINGCHANGE, WM_SYSCOLORCHANGE,
+// WM_THEMECHANGED), after which contrast_theme() may read otherwise.
+// Elsewhere never.
+[[nodiscard]] bool is_setting_change(const void* message);
 
 }  // namespace kelvara::ui::desktop

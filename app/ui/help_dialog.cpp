@@ -1,7 +1,5 @@
 #include "help_dialog.hpp"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +17,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "accessibility.hpp"
 #include "components.hpp"
 #include "text.hpp"
 #include "theme.hpp"
@@ -72,7 +71,7 @@ constexpr char CARD_RULES[] = R"(
 QScrollArea#helpScroll {
     background: {SURFACE_CARD}; border: 1px solid {BORDER_SUBTLE}; border-radius: 10px;
 }
-QScrollArea#helpScroll[keyboard_focus="true"] { border-color: {BRAND_INDIGO}; }
+QScrollArea#helpScroll[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 QScrollArea#helpScroll > QWidget#qt_scrollarea_viewport { background: transparent; }
 QWidget#helpScrollContent { background: transparent; }
 QScrollBar#helpScrollBar:vertical {
@@ -118,7 +117,7 @@ QPushButton#helpWebsiteButton {
 QPushButton#helpWebsiteButton:hover, QPushButton#helpWebsiteButton:pressed {
     background: {BG_GRADIENT_BOTTOM};
 }
-QPushButton#helpWebsiteButton[keyboard_focus="true"] { border: 2px solid {BRAND_INDIGO}; }
+QPushButton#helpWebsiteButton[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 QPushButton#helpCloseButton {
     background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
     outline: none;
@@ -138,113 +137,12 @@ QString dialog_style() {
     return th::style_sheet(sheet);
 }
 
-// A contact value that opens its address: by a left click, as the row's
-// pointing-hand cursor promises, and by Enter or Space once it has keyboard
-// focus, which it shows by underlining its text. It has a meta-object of its
-// own so that its class name picks its accessible interface.
-// A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws the same, but
-// only its text is the link, so a click beside it in the row does nothing;
-// Space does not open it, nor Enter unless Tab reached the link itself; an
-// empty address leaves nothing to click; and screen readers hear static text
-// with no press action.
-class LinkLabel final : public QLabel {
-    Q_OBJECT
-
-  public:
-    LinkLabel(const QString& text, QString link, LinkOpener opener, QWidget* parent)
-        : QLabel(text, parent), link_(std::move(link)), opener_(std::move(opener)) {
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        setProperty("linked", true);
-        setProperty("link", link_);
-    }
-
-    void activate() const {
-        if (opener_) opener_(link_);
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) {
-            event->accept();
-            activate();
-            return;
-        }
-        QLabel::mousePressEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-                if (event->modifiers() == Qt::NoModifier ||
-                    event->modifiers() == Qt::KeypadModifier) {
-                    event->accept();
-                    activate();
-                    return;
-                }
-                break;
-            default:
-                break;
-        }
-        QLabel::keyPressEvent(event);
-    }
-
-    void focusInEvent(QFocusEvent* event) override {
-        // A click opens the link; only a focus from the keyboard needs showing.
-        set_underline(event->reason() != Qt::MouseFocusReason);
-        QLabel::focusInEvent(event);
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        set_underline(false);
-        QLabel::focusOutEvent(event);
-    }
-
-  private:
-    void set_underline(bool on) {
-        QFont f = font();
-        f.setUnderline(on);
-        setFont(f);
-    }
-
-    QString link_;
-    LinkOpener opener_;
-};
-
-// Screen readers hear a link label as a link with a press action.
-class LinkLabelAccessible final : public QAccessibleWidget {
-  public:
-    explicit LinkLabelAccessible(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            static_cast<LinkLabel*>(widget())->activate();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-};
-
-QAccessibleInterface* link_label_accessible(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String(LinkLabel::staticMetaObject.className())) return nullptr;
-    auto* label = qobject_cast<LinkLabel*>(object);
-    return label ? new LinkLabelAccessible(label) : nullptr;
-}
-
 }  // namespace
 
-HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links) : QDialog(master) {
-    static const bool accessible_links_installed = [] {
-        QAccessible::installFactory(&link_label_accessible);
-        return true;
-    }();
-    (void)accessible_links_installed;
+HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links,
+                       Qt::FocusReason first_focus)
+    : QDialog(master) {
+    install_accessibility();
 
     setObjectName(QStringLiteral("HelpDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -254,6 +152,14 @@ HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links) : QD
     setStyleSheet(dialog_style());
 
     _build(opener, links);
+    // The first focus is on the tabs; from the keyboard it shows its ring as
+    // soon as the dialog is active.
+    const bool by_key = first_focus == Qt::TabFocusReason ||
+                        first_focus == Qt::BacktabFocusReason ||
+                        first_focus == Qt::ShortcutFocusReason;
+    if (by_key) first_focus_from_keyboard(this);
+    findChild<QTabBar*>(QStringLiteral("helpTabBar"))->setFocus(first_focus);
+    theme::apply_look(this);
 
     // The timer is the dialog's child and the dialog is its connection's
     // context: closed within the delay, the dialog takes the timer with it.
@@ -289,10 +195,11 @@ QLabel* build_hero(QWidget* dialog, Packer& root) {
     hero->setFixedHeight(82);
     root.pack(hero, {}, Fill::Both);
     Packer row(hero, Packer::Axis::Horizontal);
-    row.pack(make_label(hero, QStringLiteral("helpHeroTitle"),
-                        QStringLiteral("How to Use Kelvara Outlook"),
-                        th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true}),
-             {26, 26, 18, 18}, Fill::Both);
+    QLabel* title = make_label(hero, QStringLiteral("helpHeroTitle"),
+                               QStringLiteral("How to Use Kelvara Outlook"),
+                               th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
+    mark_heading(title);
+    row.pack(title, {26, 26, 18, 18}, Fill::Both);
     QLabel* subtitle =
         make_label(hero, QStringLiteral("helpHeroSubtitle"),
                    QStringLiteral("Restarts and support, step by step."), th::FONT_SUBTITLE);
@@ -343,6 +250,31 @@ QPushButton* bottom_button(QWidget* row, const char* name, const QString& text, 
     button->setAccessibleName(button->text());
     button->setAccessibleDescription(description);
     return button;
+}
+
+// The text of a guide page in reading order, one block a line: headings,
+// paragraphs, numbered steps ("1. Title: body") and contact rows
+// ("Email: address").
+QString guide_text(const QWidget* page) {
+    QStringList lines;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        const QString text = label->text().simplified();
+        if (name == QLatin1String("sectionHeading") || name == QLatin1String("paragraph")) {
+            lines << text;
+        } else if (name == QLatin1String("stepBadge")) {
+            lines << text + QStringLiteral(".");
+        } else if (name == QLatin1String("stepTitle")) {
+            lines.last() += QLatin1Char(' ') + text + QLatin1Char(':');
+        } else if (name == QLatin1String("stepBody")) {
+            lines.last() += QLatin1Char(' ') + text;
+        } else if (name == QLatin1String("contactKey")) {
+            lines << text + QLatin1Char(':');
+        } else if (name == QLatin1String("contactValue")) {
+            lines.last() += QLatin1Char(' ') + text;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Keyboard focus walks in reading order: the tab bar, the shown tab's card
@@ -396,9 +328,16 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         } else if (name == TAB_SUPPORT) {
             _build_support_tab(page, opener, links);
         }
+        // The whole guide, in reading order, for screen readers: with its
+        // tab when the tab is chosen, and with its scrolling card.
+        const QString guide = guide_text(page);
+        set_tab_description(tabs->tabBar(), i, guide);
+        if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("helpScroll"))) {
+            scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
+                                             scroll->accessibleDescription() + QStringLiteral("."));
+        }
     }
     order_focus(this, tabs, {website, close_button});
-    tabs->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* HelpDialog::_scrollable(QWidget* tab) {
@@ -427,9 +366,9 @@ QWidget* HelpDialog::_scrollable(QWidget* tab) {
 }
 
 void HelpDialog::_section_heading(QWidget* parent, const QString& text) {
-    Packer::of(parent).pack(
-        make_label(parent, QStringLiteral("sectionHeading"), text, th::FONT_TITLE), {22, 22, 18, 6},
-        Fill::Both);
+    QLabel* heading = make_label(parent, QStringLiteral("sectionHeading"), text, th::FONT_TITLE);
+    mark_heading(heading);
+    Packer::of(parent).pack(heading, {22, 22, 18, 6}, Fill::Both);
 }
 
 void HelpDialog::_paragraph(QWidget* parent, const QString& text) {
@@ -552,5 +491,3 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
 }
 
 }  // namespace kelvara::ui
-
-#include "help_dialog.moc"

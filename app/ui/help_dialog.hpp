@@ -51,8 +51,11 @@ class HelpDialog : public QDialog {
     Q_OBJECT
   public:
     // Builds the dialog over master, shows it application-modal and returns
-    // at once. Links go to opener, fire and forget.
-    explicit HelpDialog(QWidget* master, LinkOpener opener = open_in_system, HelpLinks links = {});
+    // at once. Links go to opener, fire and forget. The first focus (the
+    // tabs) comes with first_focus: a keyboard reason (Tab) when a key opened
+    // the dialog, so that it shows its ring from the start.
+    explicit HelpDialog(QWidget* master, LinkOpener opener = open_in_system, HelpLinks links = {},
+                        Qt::FocusReason first_focus = Qt::OtherFocusReason);
 
   private:
     void _center_on_master();

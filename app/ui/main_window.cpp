@@ -3,19 +3,20 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstring>
 #include <exception>
 #include <thread>
 #include <utility>
 
+#include "accessibility.hpp"
 #include "components.hpp"
 #include "config.hpp"
+#include "desktop.hpp"
 #include "help_dialog.hpp"
 #include "images.hpp"
 #include "logger.hpp"
@@ -37,7 +38,8 @@ logger::Channel& log() {
 
 // The toolkit's light look with its own blue accents: Fusion in its standard
 // palette. It colours everything the window does not set itself, such as
-// the progress bar's track and the text of a disabled button.
+// the progress bar's track. In a contrast theme the user chose, Fusion takes
+// that theme's colours instead (and the windows apply_look).
 // Both are application-wide; a second window finds them in place.
 void use_light_appearance() {
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
@@ -45,8 +47,11 @@ void use_light_appearance() {
             QApplication::setStyle(fusion);
         }
     }
-    const QPalette standard = QApplication::style()->standardPalette();
-    if (QApplication::palette() != standard) QApplication::setPalette(standard);
+    const std::optional<theme::SystemColours> contrast = desktop::contrast_theme();
+    theme::set_contrast_theme(contrast);
+    const QPalette wanted =
+        contrast ? theme::contrast_palette(*contrast) : QApplication::style()->standardPalette();
+    if (QApplication::palette() != wanted) QApplication::setPalette(wanted);
 }
 
 }  // namespace
@@ -83,11 +88,14 @@ std::optional<virustotal::TrustResult> fetch_trust_score_on_system() {
     return virustotal::fetch_trust_score();
 }
 
+void use_program_appearance() { use_light_appearance(); }
+
 QString publisher_line(std::string_view publisher, std::string_view website) {
     return to_qstring(publisher) + QStringLiteral("  -  ") + without_https(to_qstring(website));
 }
 
 MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
+    install_accessibility();
     use_light_appearance();
 
     setObjectName(QStringLiteral("main_window"));
@@ -130,8 +138,13 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
     setTabOrder(help_btn, kelvara_card->button);
     setTabOrder(kelvara_card->button, safe_card->button);
     setTabOrder(safe_card->button, _nudge_btn);
+    // The first focus is the first card's button, shown as keyboard focus
+    // from the start: Enter right after the start restarts Outlook, seen.
+    first_focus_from_keyboard(this);
+    kelvara_card->button->setFocus(Qt::TabFocusReason);
 
     refresh_status();
+    theme::apply_look(this);
     _start_trust_lookup();
 }
 
@@ -178,6 +191,7 @@ void MainWindow::_build_header() {
 
     QFrame* divider = make_frame(header, QStringLiteral("header_divider"));
     divider->setFixedWidth(1);
+    mark_decorative(divider);
     row.pack(divider, {0, 0, 20, 20}, Fill::Y);
 
     QFrame* title_box = make_frame(header, QStringLiteral("title_box"));
@@ -186,6 +200,7 @@ void MainWindow::_build_header() {
     QLabel* title =
         make_label(title_box, QStringLiteral("header_title"), QStringLiteral("Kelvara Outlook"),
                    {theme::FONT_FAMILY_DISPLAY, 20, true}, theme::TEXT_PRIMARY);
+    mark_heading(title);
     titles.pack(title, {}, Fill::None, Anchor::West);
     QLabel* publisher = make_label(title_box, QStringLiteral("header_publisher"),
                                    publisher_line(config::APP_PUBLISHER, config::APP_WEBSITE),
@@ -203,6 +218,7 @@ void MainWindow::_build_header() {
 
     QFrame* rule = make_frame(centralWidget(), QStringLiteral("header_rule"));
     rule->setFixedHeight(1);
+    mark_decorative(rule);
     _root->pack(rule, {}, Fill::X);
 }
 
@@ -223,11 +239,20 @@ void MainWindow::_build_footer() {
     // A padded label would stretch to the row's height and lose its pill shape.
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     group.pack(pill);
-    QLabel* website = make_label(left, QStringLiteral("footer_website"),
-                                 QStringLiteral("   ") + to_qstring(config::APP_WEBSITE),
-                                 theme::FONT_SMALL, theme::TEXT_ON_DARK);
+    // The address opens the website, like every link of the program.
+    auto* website = new LinkLabel(QStringLiteral("   ") + to_qstring(config::APP_WEBSITE),
+                                  to_qstring(config::APP_WEBSITE), _deps.open_link, left);
+    website->setObjectName(QStringLiteral("footer_website"));
+    website->setTextFormat(Qt::PlainText);
+    website->setFont(theme::font(theme::FONT_SMALL));
+    website->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette website_colours = website->palette();
+    website_colours.setColor(QPalette::WindowText, QColor(theme::qcolor(theme::TEXT_ON_DARK)));
+    website->setPalette(website_colours);
+    website->setProperty("brand_colour", theme::qcolor(theme::TEXT_ON_DARK));
     website->setAccessibleName(to_qstring(config::APP_WEBSITE));
-    website->setCursor(Qt::PointingHandCursor);
+    website->setAccessibleDescription(QStringLiteral("Opens ") + to_qstring(config::APP_WEBSITE) +
+                                      QStringLiteral(" in your web browser"));
     group.pack(website);
 
     // The trust badge: after the left group and before the notice, as a
@@ -235,17 +260,18 @@ void MainWindow::_build_footer() {
     trust_badge = nullptr;
     _trust_data.reset();
     if (_deps.trust_badge_enabled) {
-        trust_badge = new QLabel(to_qstring(TRUST_BADGE_CHECKING_TEXT), footer);
+        // A link to the report page of the last result (none while checking).
+        trust_badge = new LinkLabel(
+            to_qstring(TRUST_BADGE_CHECKING_TEXT), QString(),
+            [this](const QString&) { _on_trust_badge_click(); }, footer);
         trust_badge->setObjectName(QStringLiteral("trust_badge"));
         trust_badge->setTextFormat(Qt::PlainText);
         trust_badge->setFont(theme::font(theme::FONT_SMALL_BOLD));
-        trust_badge->setCursor(Qt::PointingHandCursor);
         // A padded label would stretch to the row's height and lose its pill shape.
         trust_badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         trust_badge->setFocusPolicy(Qt::TabFocus);
         trust_badge->setAccessibleDescription(
             QStringLiteral("What VirusTotal reports about this program; opens its report page"));
-        trust_badge->installEventFilter(this);
         _style_trust_badge(trust_badge_look(std::nullopt));
         row.pack(trust_badge, {16, 16, 0, 0});
     }
@@ -272,6 +298,7 @@ void build_hero(QWidget* body, Packer& column) {
     hero_box.pack(tagline, {0, 0, 2, 0}, Fill::None, Anchor::West);
     QFrame* underline = make_frame(hero, QStringLiteral("hero_underline"));
     underline->setFixedSize(100, 3);
+    mark_decorative(underline);
     hero_box.pack(underline, {0, 0, 10, 0}, Fill::None, Anchor::West);
 }
 
@@ -346,6 +373,8 @@ void MainWindow::_build_help_nudge(QWidget* body, Packer& column) {
     lines.pack(detail, {0, 0, 2, 0}, Fill::None, Anchor::West);
     nudge->setAccessibleName(heading_text);
     nudge->setAccessibleDescription(detail_text);
+    // The card says both lines as its name and description.
+    mark_decorative(text);
 
     _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"),
                              QStringLiteral("Open How-to-Use"), theme::FONT_BUTTON_SM, detail_text);
@@ -359,7 +388,12 @@ void MainWindow::refresh_status() {
     safe_card->button->setEnabled(true);
 }
 
-void MainWindow::_on_help() { new HelpDialog(this, _deps.open_link); }
+void MainWindow::_on_help() {
+    // Opened from the keyboard, the dialog shows its first focus as such.
+    const QObject* button = sender();
+    const bool by_key = button != nullptr && button->property("pressed_by_key").toBool();
+    new HelpDialog(this, _deps.open_link, {}, by_key ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
 
 void MainWindow::_do_restart(bool safe_mode) {
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
@@ -441,6 +475,7 @@ void MainWindow::_style_trust_badge(const BadgeLook& look) {
         QStringLiteral("QLabel#trust_badge { background: %1; color: %2; border-radius: 8px;"
                        " padding: 3px 12px; }")
             .arg(theme::qcolor(look.fill), theme::qcolor(look.text_colour)));
+    theme::apply_look(trust_badge);
 }
 
 void MainWindow::_apply_trust_badge(const virustotal::TrustResult& data) {
@@ -471,22 +506,22 @@ bool MainWindow::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == trust_badge && trust_badge != nullptr) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            _on_trust_badge_click();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                _on_trust_badge_click();
-                return true;
-            }
+bool MainWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
+    // A contrast theme turned on or off while the program runs: the window,
+    // and the Help dialog when it is open, follow at once.
+    if (desktop::is_setting_change(message)) {
+        const auto before = theme::contrast_theme();
+        const auto now = desktop::contrast_theme();
+        const auto same = [](const auto& a, const auto& b) {
+            if (a.has_value() != b.has_value()) return false;
+            return !a || std::memcmp(&*a, &*b, sizeof(*a)) == 0;
+        };
+        if (!same(before, now)) {
+            use_light_appearance();
+            theme::apply_look(this);
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QMainWindow::nativeEvent(type, message, result);
 }
 
 }  // namespace kelvara::ui

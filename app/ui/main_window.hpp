@@ -67,6 +67,11 @@ struct MainWindowDeps {
     std::string trust_report_pages = virustotal::VT_GUI_URL();
 };
 
+// The program's look, application-wide: Fusion in its standard palette, or
+// in the colours of the contrast theme the user chose (desktop::contrast_theme).
+// The main window sets it up; a window shown without it calls it first.
+void use_program_appearance();
+
 // The header's publisher line: publisher, "  -  ", website without "https://".
 [[nodiscard]] QString publisher_line(std::string_view publisher, std::string_view website);
 
@@ -100,7 +105,7 @@ class MainWindow : public QMainWindow {
     void _on_trust_badge_click();
     void _style_trust_badge(const BadgeLook& look);
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
     // Runs deliver(window) on the UI thread if the window still exists then.
     template <class F>
     static void post_to_window(QPointer<MainWindow> self, F deliver);

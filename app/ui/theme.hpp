@@ -3,10 +3,14 @@
 // by these constants; nothing else in the UI spells a colour.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 class QFont;
+class QPalette;
 class QString;
+class QWidget;
 
 namespace kelvara::theme {
 
@@ -38,6 +42,9 @@ inline constexpr std::string_view TEXT_ON_DARK_MUTED = "#9BA3BD";
 inline constexpr std::string_view TEXT_LINK = "#4A40B8";
 inline constexpr std::string_view BORDER_SUBTLE = "#E1E4EE";
 inline constexpr std::string_view BORDER_STRONG = "#C8CDDC";
+// A disabled button: a muted fill whose text still reads at 4.5:1 or more.
+inline constexpr std::string_view SURFACE_DISABLED = "#E1E4EE";
+inline constexpr std::string_view TEXT_DISABLED = "#555A72";
 
 // Font families (Windows system fonts; elsewhere the toolkit falls back).
 inline constexpr std::string_view FONT_FAMILY = "Segoe UI";
@@ -88,5 +95,55 @@ inline constexpr std::array<TileAccent, 3> TILE_ACCENTS{{
 // replaced by its value, so that style sheets name the palette as the code
 // does. A name outside the palette stays as written.
 [[nodiscard]] QString style_sheet(QString sheet);
+
+// --- Contrast themes --------------------------------------------------------
+// When the user has chosen a contrast theme, the windows take its colours
+// instead of the brand palette: the same rules, sizes and images, every
+// colour swapped for the system colour of its use.
+
+// The colours of a contrast theme, each 0xRRGGBB (Windows' GetSysColor
+// entries of the same names).
+struct SystemColours {
+    std::uint32_t window;
+    std::uint32_t window_text;
+    std::uint32_t button_face;
+    std::uint32_t button_text;
+    std::uint32_t highlight;
+    std::uint32_t highlight_text;
+    std::uint32_t hot_light;  // links
+    std::uint32_t gray_text;  // disabled text
+};
+
+// Windows' "High Contrast Black" and "High Contrast White".
+inline constexpr SystemColours HIGH_CONTRAST_BLACK{0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF,
+                                                   0x1AEBFF, 0x000000, 0xFFFF00, 0x3FF23F};
+inline constexpr SystemColours HIGH_CONTRAST_WHITE{0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
+                                                   0x37006E, 0xFFFFFF, 0x00009F, 0x600000};
+
+// The contrast theme the windows show, if any; set by set_contrast_theme.
+[[nodiscard]] std::optional<SystemColours> contrast_theme();
+void set_contrast_theme(std::optional<SystemColours> colours);
+
+// The application palette of a contrast theme: its colours in every role,
+// disabled text in gray_text.
+[[nodiscard]] QPalette contrast_palette(const SystemColours& colours);
+
+// sheet with every "#RRGGBB" replaced by the contrast theme's colour for its
+// use: fills by window (button_face on buttons), hover, pressed, selected and
+// progress fills by highlight with highlight_text, text by window_text
+// (button_text on buttons, hot_light on links), borders by window_text (a
+// frame's border drawn in its rule's own fill keeps the fill's colour;
+// buttons always show theirs in button_text), keyboard rings by highlight,
+// and anything disabled by gray_text.
+[[nodiscard]] QString contrast_sheet(const QString& sheet, const SystemColours& colours);
+
+// Gives top and every widget inside it the look in force: in a contrast
+// theme each style sheet as contrast_sheet makes it, and the text colour a
+// widget's property brand_colour names left to the theme (links, widgets
+// with the property linked, in hot_light); otherwise the sheets the widgets
+// were built with and their brand_colour. Call it after a widget set a new style sheet of its own,
+// and on everything once the theme changed. Costs nothing while no contrast theme was ever in
+// force.
+void apply_look(QWidget* top);
 
 }  // namespace kelvara::theme

@@ -442,8 +442,9 @@ TEST_F(MainWindowTest, TabVisitsEveryButtonInReadingOrder) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QPushButton* nudge = child<QPushButton>(w, "nudge_button");
-    const std::vector<QWidget*> order = {w.help_btn, w.kelvara_card->button, w.safe_card->button,
-                                         nudge, w.help_btn};
+    QWidget* website = child(w, "footer_website");
+    const std::vector<QWidget*> order = {
+        w.help_btn, w.kelvara_card->button, w.safe_card->button, nudge, website, w.help_btn};
 
     w.help_btn->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < order.size(); ++i) {

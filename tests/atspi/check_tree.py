@@ -1,0 +1,155 @@
+"""The running program as a screen reader meets it over AT-SPI.
+
+Run by tests/atspi/run.sh inside its own D-Bus session with the
+accessibility bus up and the program started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Reads the tree of the application whose
+process id is the first argument, presses Help through its accessible
+action, and checks what Orca would read: roles, names, states, the
+descriptions that carry each guide, and the actions of the links.
+Exits 0 when every check holds, 1 with the failures listed otherwise.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+PID = int(sys.argv[1])
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def the_app(timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == PID:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.3)
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def states(node):
+    return node.getState().getStates()
+
+
+def find(root, role_name, name=None, prefix=False):
+    for node, _ in walk(root):
+        if role(node) != role_name:
+            continue
+        if name is None or node.name == name or (prefix and node.name.startswith(name)):
+            return node
+    return None
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return {}
+    return {action.getName(i).lower(): i for i in range(action.nActions)}
+
+
+def wait_for(predicate, timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = predicate()
+        if found:
+            return found
+        time.sleep(0.3)
+    return None
+
+
+app = the_app()
+check(app is not None, "the program is on the accessibility bus")
+if app is None:
+    sys.exit(1)
+
+window = wait_for(lambda: find(app, "frame", "Kelvara Outlook by ZORVIK"))
+check(window is not None, "its window is a frame named 'Kelvara Outlook by ZORVIK'")
+if window is None:
+    sys.exit(1)
+
+tree = list(walk(window))
+frames = [n for n, d in tree if d > 0 and role(n) == "frame"]
+check(not frames, "no part of the window poses as a frame (%d do)" % len(frames))
+
+restart = find(window, "push button", "Restart Outlook")
+check(restart is not None and pyatspi.STATE_FOCUSED in states(restart),
+      "'Restart Outlook' is a push button and has the focus from the start")
+card = restart.parent if restart is not None else None
+check(card is not None and role(card) == "panel" and card.name == "Kelvara Outlook",
+      "its card is a panel named 'Kelvara Outlook'")
+check(restart is not None and "Kelvara Outlook" not in restart.description,
+      "the button does not repeat its card's title")
+check(find(window, "heading", "Kelvara Outlook") is not None,
+      "the header title is a heading")
+website = find(window, "link", "https://www.zorvik.com")
+check(website is not None and "press" in actions(website),
+      "the footer address is a link with a press action")
+
+help_button = find(window, "push button", "Help")
+check(help_button is not None and "press" in actions(help_button), "Help can be pressed")
+help_button.queryAction().doAction(actions(help_button)["press"])
+
+dialog = wait_for(lambda: find(app, "dialog", "How to Use - Kelvara Outlook", prefix=True))
+check(dialog is not None, "pressing Help opens the 'How to Use' dialog")
+if dialog is None:
+    sys.exit(1)
+tabs = find(dialog, "page tab list")
+check(tabs is not None and tabs.name == "Guide tabs", "the tab list is named 'Guide tabs'")
+pages = [tabs.getChildAtIndex(i) for i in range(tabs.childCount)] if tabs else []
+check([p.name for p in pages] == ["Kelvara Outlook", "Safe Mode", "Support"],
+      "it holds the three guide tabs")
+check(len(pages) == 3 and pyatspi.STATE_SELECTED in states(pages[0])
+      and pyatspi.STATE_SELECTED not in states(pages[1]),
+      "the first tab is selected, the second not")
+
+guides = {
+    1: ["/safe switch", "File > Options > Add-ins", "resume normal mode"],
+    2: ["Mon - Sat, 10:00 - 18:00 IST", "%LOCALAPPDATA%\\ZORVIK\\KelvaraOutlook\\app.log"],
+}
+for index, parts in guides.items():
+    if len(pages) != 3:
+        break
+    page = pages[index]
+    page.queryAction().doAction(actions(page)["press"])
+    selected = wait_for(lambda: pyatspi.STATE_SELECTED in states(page))
+    check(bool(selected), "pressing '%s' selects it" % page.name)
+    heard = page.description
+    for part in parts:
+        check(part in heard, "the '%s' tab reads out %r" % (page.name, part))
+    scroll = wait_for(lambda: next(
+        (n for n, _ in walk(dialog) if n.name == page.name + " guide"
+         and pyatspi.STATE_SHOWING in states(n)), None))
+    check(scroll is not None and all(p in scroll.description for p in parts),
+          "the '%s' guide's card reads out the whole guide" % page.name)
+    links = [n for n, _ in walk(dialog) if role(n) == "link"] if index == 2 else []
+    if index == 2:
+        check(len(links) == 2 and all("press" in actions(n) for n in links),
+              "both contact links have a press action")
+
+print("%d failures" % len(failures))
+sys.exit(1 if failures else 0)
