@@ -1,3 +1,4 @@
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "desktop.hpp"
@@ -26,5 +27,22 @@ Scope current_scope() {
 bool allow_foreground(std::int64_t /*pid*/) { return true; }
 
 void show_error_box(std::string_view /*title*/, std::string_view /*text*/) {}
+
+std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
+#ifdef SO_PEERCRED
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
+        peer.uid != ::getuid() || peer.pid <= 0)
+        return std::nullopt;
+    return peer.pid;
+#else
+    (void)descriptor;
+    return std::nullopt;
+#endif
+}
+
+std::intptr_t hold_pipe_name(const QString& /*name*/, QString& /*error*/) { return 1; }
+void release_pipe_name(std::intptr_t /*held*/) {}
 
 }  // namespace kelvara::ui::desktop
