@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -320,6 +321,33 @@ TEST(Threads, RecordsFromManyThreadsNeverMixOrSplit) {
     // The oldest records were rotated away; the surviving files hold whole lines only.
     EXPECT_GT(total, 0u);
     EXPECT_LE(total, static_cast<std::size_t>(THREADS * PER_THREAD));
+}
+
+// A holder that does not let go, on a thread of its own here (the lock is
+// per process and thread on Windows, per open file on POSIX): the first
+// record waits once, then every record goes out unguarded, whole, after one
+// WARNING.
+TEST(Processes, AHolderThatDoesNotLetGoCostsOneWaitThenRecordsGoOutUnguarded) {
+    LogCapture log;
+    std::promise<void> held, done;
+    std::thread holder([&] {
+        logger::platform::ProcessLock lock(log.file());
+        if (lock.lock() == logger::platform::ProcessLock::Taken::Held) held.set_value();
+        done.get_future().wait();
+        lock.unlock();
+    });
+    ASSERT_EQ(held.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    for (int i = 0; i < 5; ++i) logger::get_logger("main").info("unguarded %s", i);
+    done.set_value();
+    holder.join();
+    const auto records = log.records();
+    ASSERT_EQ(records.size(), 6u) << log.text();
+    EXPECT_TRUE(
+        records[0].starts_with("WARNING | logger | Another process has held the lock of "
+                               "the log file "))
+        << records[0];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(records[i + 1], "INFO | main | unguarded " + std::to_string(i));
 }
 
 #ifndef _WIN32
