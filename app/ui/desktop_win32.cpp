@@ -45,6 +45,12 @@ std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
 std::intptr_t hold_pipe_name(const QString& name, QString& error) {
     // The mode of Qt's own instances, which join this one: they must agree.
     const std::wstring path = L"\\\\.\\pipe\\" + name.toStdWString();
+    // A name that answers already is taken. FILE_FLAG_FIRST_PIPE_INSTANCE
+    // settles it on Windows; Wine 8 does not honour the flag, this look does.
+    if (::WaitNamedPipeW(path.c_str(), 1) || ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+        error = QStringLiteral("another process already serves the name");
+        return 0;
+    }
     const HANDLE pipe = ::CreateNamedPipeW(
         path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,

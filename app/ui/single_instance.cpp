@@ -107,7 +107,14 @@ constexpr qsizetype MAX_SOCKET_PATH = 96;
 
 }  // namespace
 
-QString machine_name() { return QSysInfo::machineHostName(); }
+QString machine_name() {
+#ifdef _WIN32
+    // QLockFile writes COMPUTERNAME on Windows (no name resolution there).
+    const QString computer = qEnvironmentVariable("COMPUTERNAME");
+    if (!computer.isEmpty()) return computer;
+#endif
+    return QSysInfo::machineHostName();
+}
 
 InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope,
                              const QString& machine) {

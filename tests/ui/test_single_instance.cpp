@@ -304,6 +304,10 @@ struct WaitingProcess {
     WaitingProcess() {
 #ifdef _WIN32
         name = QStringLiteral("cmd");
+        // Without a console of its own (DETACHED_PROCESS): no console host
+        // is left holding the test's output once the process is ended.
+        process.setCreateProcessArgumentsModifier(
+            [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= 0x00000008; });
         process.start(QStringLiteral("C:\\windows\\system32\\cmd.exe"), {QStringLiteral("/q")});
 #else
         name = QStringLiteral("cat");
