@@ -126,6 +126,8 @@ class RotatingFile {
     std::optional<std::string> open(const Setup& setup) {
         close();
         setup_ = setup;
+        unguarded_ = false;  // a new lock starts trusted
+        pending_warning_.clear();
         if (setup_.file.empty()) return std::nullopt;
         platform::keep_running_past_file_size_limit();
         lock_ = std::make_unique<platform::ProcessLock>(setup_.file);

@@ -1,13 +1,11 @@
-// The log's system layer on POSIX: an O_APPEND descriptor (each write(2) is one
-// atomic append on a local file system); a bounded flock(2) on a lock file beside
-// the log, in the user's own folder, that keeps the rotation count.
+// The log's system layer on POSIX: O_APPEND writes (each one atomic append on a local file
+// system) and a bounded flock(2) on a lock file beside the log, which keeps the rotation count.
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,7 +18,7 @@ namespace kelvara::logger::platform {
 
 struct LogFile::Impl {
     int fd = -1;
-    int error = 0;  // of the last append that fell short
+    int error = 0;  // why the last append fell short
 };
 
 LogFile::LogFile() : impl_(std::make_unique<Impl>()) {}
@@ -28,19 +26,16 @@ LogFile::~LogFile() { close(); }
 
 std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
     close();
-    // Reading serves the check of the last byte; a file that only lets us
-    // append is still written. The first refusal is the one that tells why.
+    // Read for the check of the last byte, else append only; the first refusal tells why.
     impl_->fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     const int first = errno;
     if (!is_open() && first == EACCES)
         impl_->fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (!is_open()) return std::string(std::strerror(first));
-    return std::nullopt;
+    return is_open() ? std::nullopt : std::optional<std::string>(std::strerror(first));
 }
 
 void LogFile::close() { ::close(std::exchange(impl_->fd, -1)); }
 bool LogFile::is_open() const { return impl_->fd >= 0; }
-
 // lseek, not fstat: asking for the time stamps before each write makes the
 // kernel give every write a fine-grained time and dirty the inode.
 std::optional<std::uint64_t> LogFile::size() const {
@@ -49,22 +44,19 @@ std::optional<std::uint64_t> LogFile::size() const {
 }
 
 bool LogFile::ends_mid_line() const {
-    const auto n = size();
+    const std::uint64_t n = size().value_or(0);
     char last = '\n';
-    return n && *n > 0 && ::pread(impl_->fd, &last, 1, static_cast<off_t>(*n - 1)) == 1 &&
-           last != '\n';
+    return n > 0 && ::pread(impl_->fd, &last, 1, off_t(n - 1)) == 1 && last != '\n';
 }
 
-// A write cut short (at a size limit, on a full disk) tells why only when the
-// rest is tried: once.
+// A write cut short (at a size limit, on a full disk) says why when the rest is tried, once.
 std::size_t LogFile::append(std::string_view bytes) {
     std::size_t done = 0;
-    for (int tries = 0; done < bytes.size() && tries < 2; ++tries) {
-        ssize_t n = -1;
-        while ((n = ::write(impl_->fd, &bytes[done], bytes.size() - done)) < 0 && errno == EINTR) {
-        }
+    for (int tries = 0; done < bytes.size() && tries < 2;) {
+        const ssize_t n = ::write(impl_->fd, &bytes[done], bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+        done += static_cast<std::size_t>(n), ++tries;
     }
     impl_->error = done == bytes.size() ? 0 : errno;
     return done;
@@ -72,37 +64,32 @@ std::size_t LogFile::append(std::string_view bytes) {
 
 bool LogFile::out_of_room() const { return impl_->error == EFBIG || impl_->error == ENOSPC; }
 bool LogFile::truncate(std::uint64_t size) { return ::ftruncate(impl_->fd, off_t(size)) == 0; }
-
 bool LogFile::is_at(const std::filesystem::path& file) const {
-    struct stat held {
-    }, named{};
+    struct stat held = {}, named = {};
     return ::fstat(impl_->fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 struct ProcessLock::Impl {
-    int fd = -1;  // the lock file, a plain file of this user's, never a link
+    int fd = -1;  // the lock file: a plain file of this user's, never a link
     std::uint64_t rotations = 0;
 };
-const bool ProcessLock::TELLS_DEAD_OWNERS = false;
+const bool ProcessLock::TELLS_DEAD_OWNERS = false;  // a flock keeps no mark of a dead holder
 
 ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
     const std::string lock = file.string() + ".lock";
     impl_->fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    struct stat st {};
-    if (impl_->fd >= 0 &&
-        (::fstat(impl_->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
+    struct stat st = {};
+    if (::fstat(impl_->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
         ::close(std::exchange(impl_->fd, -1));
 }
 
 ProcessLock::~ProcessLock() { ::close(impl_->fd); }
-
 ProcessLock::Taken ProcessLock::lock(int wait_ms) {
-    if (impl_->fd < 0) return Taken::NotHeld;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     for (useconds_t pause = 10; ::flock(impl_->fd, LOCK_EX | LOCK_NB) != 0;
-         pause = std::min<useconds_t>(pause * 2, 1000)) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return Taken::NotHeld;
+         pause = pause < 1000 ? pause * 2 : 1000) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return Taken::NotHeld;  // no lock file
         if (std::chrono::steady_clock::now() >= until) return Taken::TimedOut;
         ::usleep(pause);
     }
@@ -113,25 +100,19 @@ ProcessLock::Taken ProcessLock::lock(int wait_ms) {
 
 void ProcessLock::unlock() { (void)::flock(impl_->fd, LOCK_UN); }
 std::uint64_t ProcessLock::rotations() const { return impl_->rotations; }
-
 void ProcessLock::count_rotation() {
     ++impl_->rotations;
     (void)::pwrite(impl_->fd, &impl_->rotations, sizeof impl_->rotations, 0);
 }
 
-namespace {
-std::optional<std::string> unless(bool ok, const char* call) {
-    if (ok) return std::nullopt;
-    return std::string(call) + " failed: " + std::strerror(errno);
-}
-}  // namespace
-
 std::optional<std::string> move_file(const std::filesystem::path& from,
                                      const std::filesystem::path& to) {
-    return unless(::rename(from.c_str(), to.c_str()) == 0, "rename");
+    if (::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
+    return std::string("rename failed: ") + std::strerror(errno);
 }
 std::optional<std::string> remove_file(const std::filesystem::path& file) {
-    return unless(::unlink(file.c_str()) == 0 || errno == ENOENT, "unlink");
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    return std::string("unlink failed: ") + std::strerror(errno);
 }
 bool file_exists(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
 void keep_running_past_file_size_limit() { std::signal(SIGXFSZ, SIG_IGN); }
