@@ -126,7 +126,9 @@ class RotatingFile {
     std::optional<std::string> open(const Setup& setup) {
         close();
         setup_ = setup;
-        unguarded_ = false;  // a new lock starts trusted
+        // A new configuration starts afresh: its lock trusted, no WARNING said yet.
+        unguarded_ = warned_ = false;
+        next_room_warning_ = next_rotation_ = {};
         pending_warning_.clear();
         if (setup_.file.empty()) return std::nullopt;
         platform::keep_running_past_file_size_limit();
@@ -175,7 +177,10 @@ class RotatingFile {
             append(bytes, size);
             size = current_size();
         }
-        if (!append(record, size) && file_.out_of_room()) add_line(warning, make_room(record, now));
+        if (!append(record, size)) {
+            if (const auto no_room = file_.out_of_room(); no_room != platform::LogFile::NoRoom::No)
+                add_line(warning, make_room(no_room, record, now));
+        }
         return warning;
     }
 
@@ -255,19 +260,29 @@ class RotatingFile {
         return false;
     }
 
-    // The file cannot grow (the process's file size limit, a full disk): a
-    // file with records in it is rotated early, which also drops the oldest
-    // backup; an empty one drops the oldest backup. Then the record is tried
-    // once more. The WARNING line (at most one a minute) for the mirror.
-    std::string make_room(std::string_view record, Clock::time_point now) {
+    // The file cannot grow. At a file size limit it is rotated early; on a
+    // full disk the oldest backup there is goes, or, with none, the file is
+    // rotated early so that the next time one can go. Then the record is
+    // tried once more. The WARNING line (at most one a minute) for the mirror.
+    std::string make_room(platform::LogFile::NoRoom why, std::string_view record,
+                          Clock::time_point now) {
+        int oldest = 0;
+        for (int n = setup_.backups; why == platform::LogFile::NoRoom::DiskFull && n >= 1; --n) {
+            if (platform::file_exists(backup(n))) {
+                oldest = n;
+                break;
+            }
+        }
         std::optional<std::string> error;
         std::string done;
-        if (current_size() > 0) {
+        if (oldest > 0) {
+            error = platform::remove_file(backup(oldest));
+            done = "removed its oldest backup";
+        } else if (current_size() > 0) {
             error = rotate();
             done = "rotated it early";
         } else {
-            error = platform::remove_file(backup(setup_.backups));
-            done = "removed its oldest backup";
+            error = "nothing to make room with";
         }
         std::string warning;
         if (now >= next_room_warning_) {

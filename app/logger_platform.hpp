@@ -35,9 +35,11 @@ class LogFile {
     [[nodiscard]] bool ends_mid_line() const;
     // Appends `bytes` in one system call; the number of bytes the system took.
     [[nodiscard]] std::size_t append(std::string_view bytes);
-    // True when the last append fell short because the file cannot grow:
-    // the size limit of the process or the file system, or a full disk.
-    [[nodiscard]] bool out_of_room() const;
+    // Why the last append fell short, when the file cannot grow: the size
+    // limit of the process or the file system (a new file helps), or a full
+    // disk (only freed space helps).
+    enum class NoRoom { No, FileTooLarge, DiskFull };
+    [[nodiscard]] NoRoom out_of_room() const;
     // Cuts the held file back to `size` bytes.
     [[nodiscard]] bool truncate(std::uint64_t size);
     // True when `file` names the held file (false once it was moved or removed).
@@ -69,7 +71,11 @@ class ProcessLock {
     [[nodiscard]] Taken lock(int wait_ms = LOCK_WAIT_MS);
     // False where a holder that died leaves no sign (flock on POSIX): Held
     // may then follow a record cut off half-way.
-    static const bool TELLS_DEAD_OWNERS;
+#ifdef _WIN32
+    static constexpr bool TELLS_DEAD_OWNERS = true;  // WAIT_ABANDONED
+#else
+    static constexpr bool TELLS_DEAD_OWNERS = false;
+#endif
     void unlock();
     // The rotation count; read and changed only while the lock is held.
     [[nodiscard]] std::uint64_t rotations() const;

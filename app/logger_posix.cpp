@@ -36,8 +36,7 @@ std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
 
 void LogFile::close() { ::close(std::exchange(impl_->fd, -1)); }
 bool LogFile::is_open() const { return impl_->fd >= 0; }
-// lseek, not fstat: asking for the time stamps before each write makes the
-// kernel give every write a fine-grained time and dirty the inode.
+// lseek, not fstat: a time stamp asked for before each write makes every write dirty the inode.
 std::optional<std::uint64_t> LogFile::size() const {
     const off_t end = ::lseek(impl_->fd, 0, SEEK_END);
     return end < 0 ? std::nullopt : std::optional<std::uint64_t>(end);
@@ -48,7 +47,6 @@ bool LogFile::ends_mid_line() const {
     char last = '\n';
     return n > 0 && ::pread(impl_->fd, &last, 1, off_t(n - 1)) == 1 && last != '\n';
 }
-
 // A write cut short (at a size limit, on a full disk) says why when the rest is tried, once.
 std::size_t LogFile::append(std::string_view bytes) {
     std::size_t done = 0;
@@ -62,7 +60,10 @@ std::size_t LogFile::append(std::string_view bytes) {
     return done;
 }
 
-bool LogFile::out_of_room() const { return impl_->error == EFBIG || impl_->error == ENOSPC; }
+LogFile::NoRoom LogFile::out_of_room() const {
+    if (impl_->error == EFBIG) return NoRoom::FileTooLarge;
+    return impl_->error == ENOSPC || impl_->error == EDQUOT ? NoRoom::DiskFull : NoRoom::No;
+}
 bool LogFile::truncate(std::uint64_t size) { return ::ftruncate(impl_->fd, off_t(size)) == 0; }
 bool LogFile::is_at(const std::filesystem::path& file) const {
     struct stat held = {}, named = {};
@@ -74,7 +75,6 @@ struct ProcessLock::Impl {
     int fd = -1;  // the lock file: a plain file of this user's, never a link
     std::uint64_t rotations = 0;
 };
-const bool ProcessLock::TELLS_DEAD_OWNERS = false;  // a flock keeps no mark of a dead holder
 
 ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
     const std::string lock = file.string() + ".lock";

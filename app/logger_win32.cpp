@@ -102,8 +102,11 @@ std::size_t LogFile::append(std::string_view bytes) {
     return written;
 }
 
-bool LogFile::out_of_room() const {
-    return impl_->error == ERROR_DISK_FULL || impl_->error == ERROR_HANDLE_DISK_FULL;
+LogFile::NoRoom LogFile::out_of_room() const {
+    if (impl_->error == ERROR_FILE_TOO_LARGE) return NoRoom::FileTooLarge;
+    if (impl_->error == ERROR_DISK_FULL || impl_->error == ERROR_HANDLE_DISK_FULL)
+        return NoRoom::DiskFull;
+    return NoRoom::No;
 }
 
 bool LogFile::truncate(std::uint64_t size) {
@@ -173,8 +176,6 @@ ProcessLock::Taken ProcessLock::lock(int wait_ms) {
 void ProcessLock::unlock() {
     if (impl_->mutex) ::ReleaseMutex(impl_->mutex.get());
 }
-
-const bool ProcessLock::TELLS_DEAD_OWNERS = true;
 
 std::uint64_t ProcessLock::rotations() const {
     return impl_->rotations != nullptr ? *impl_->rotations : 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <regex>
@@ -348,6 +350,73 @@ TEST(Processes, AHolderThatDoesNotLetGoCostsOneWaitThenRecordsGoOutUnguarded) {
         << records[0];
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(records[i + 1], "INFO | main | unguarded " + std::to_string(i));
+}
+
+// A small file system for the full-disk case: KELVARA_TEST_SMALL_DISK names an
+// empty folder on one (the Windows suite mounts one under Wine), else, as
+// root on Linux, a tmpfs of 64 KiB is mounted for the test. Empty otherwise.
+class SmallDisk {
+  public:
+    SmallDisk() {
+        if (auto given = sys::env_var("KELVARA_TEST_SMALL_DISK"); given && !given->empty()) {
+            folder_ = sys::path_from_utf8(*given);
+            for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+            return;
+        }
+#ifndef _WIN32
+        const fs::path point = tmp_.path() / "small";
+        fs::create_directory(point);
+        const std::string command = "mount -t tmpfs -o size=64k tmpfs '" + point.string() + "'";
+        if (geteuid() == 0 && std::system(command.c_str()) == 0) {
+            folder_ = point;
+            mounted_ = true;
+        }
+#endif
+    }
+    ~SmallDisk() {
+        if (mounted_) (void)std::system(("umount '" + folder_.string() + "'").c_str());
+    }
+    [[nodiscard]] const fs::path& folder() const { return folder_; }
+
+  private:
+    TempDir tmp_;
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+// The disk fills up long before the rotation would make room: the oldest
+// backup goes, and the newest records are kept, in whole lines.
+TEST(DiskFaults, AFullDiskGivesUpTheOldestBackupForTheNewestRecords) {
+    SmallDisk disk;
+    if (disk.folder().empty())
+        GTEST_SKIP() << "needs a small file system: KELVARA_TEST_SMALL_DISK, or root to mount one";
+    const fs::path file = disk.folder() / "app.log";
+    constexpr int RECORDS = 3000;  // about 300 KB, on 64 KiB
+    ASSERT_FALSE(logger::configure({file, false, 24 * 1024, 3}));
+    for (int i = 0; i < RECORDS; ++i)
+        logger::get_logger("main").info("record %s %s", i, std::string(50, '='));
+    (void)logger::configure(logger::Setup{});
+    int warnings = 0;
+    int newest = -1;
+    for (const char* suffix : {".3", ".2", ".1", ""}) {
+        const fs::path f = file.string() + suffix;
+        if (!fs::exists(f)) continue;
+        for (const auto& line : lines_of(read_file(f))) {
+            const auto record = testing_support::parse_record(line);
+            ASSERT_TRUE(record) << line;
+            if (record->level == "WARNING") {
+                EXPECT_TRUE(record->message.starts_with("The log file ")) << line;
+                ++warnings;
+                continue;
+            }
+            const std::regex text(R"(record (\d+) ={50})");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(record->message, m, text)) << line;
+            newest = std::max(newest, std::stoi(m[1]));
+        }
+    }
+    EXPECT_EQ(newest, RECORDS - 1) << "the newest record is lost";
+    EXPECT_LE(warnings, 1);  // at most one a minute
 }
 
 #ifndef _WIN32
