@@ -95,11 +95,22 @@ bool LogFile::ends_mid_line() const {
 }
 
 std::size_t LogFile::append(std::string_view bytes) {
-    DWORD written = 0;
-    const DWORD n = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
-    const bool ok = ::WriteFile(impl_->file.get(), bytes.data(), n, &written, nullptr) != 0;
-    impl_->error = ok && written == bytes.size() ? 0 : ::GetLastError();
-    return written;
+    // A write cut short (on a full disk) says why only when the rest is tried: once.
+    std::size_t done = 0;
+    impl_->error = 0;
+    for (int tries = 0; done < bytes.size() && tries < 2; ++tries) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD n = left > MAXDWORD ? MAXDWORD : static_cast<DWORD>(left);
+        DWORD written = 0;
+        const bool ok = ::WriteFile(impl_->file.get(), bytes.data() + done, n, &written, nullptr);
+        done += written;
+        if (!ok) {
+            impl_->error = ::GetLastError();
+            break;
+        }
+        if (written == 0) break;
+    }
+    return done;
 }
 
 LogFile::NoRoom LogFile::out_of_room() const {
