@@ -4,11 +4,15 @@
 // two processes at once against its own one-process figure.
 //
 //   bench_logger [RECORDS]      (records per case, default 100000)
+//
+// The Windows build (under Wine) has no two-process case.
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -91,6 +95,7 @@ double spdlog_rotating(int threads, long records) {
     return static_cast<double>(threads) * records / s;
 }
 
+#ifndef _WIN32
 // `processes` processes of `threads` threads each on one log, started
 // together; records per second of all of them.
 double ours_processes(int processes, int threads, long records) {
@@ -121,6 +126,7 @@ double ours_processes(int processes, int threads, long records) {
     for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
     return static_cast<double>(processes) * threads * records / s;
 }
+#endif
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -156,8 +162,10 @@ int main(int argc, char** argv) {
     compare(
         "spdlog rotating_file_sink_mt, 4 threads", [&] { return spdlog_rotating(4, records / 4); },
         "log, 4 threads", [&] { return ours(4, records / 4); }, BEFORE_FOUR_THREADS);
+#ifndef _WIN32  // the processes start by fork()
     compare(
         "log, 1 process, 1 thread", [&] { return ours(1, records); }, "log, 2 processes x 1 thread",
         [&] { return ours_processes(2, 1, records / 2); }, BEFORE_TWO_PROCESSES);
+#endif
     return 0;
 }

@@ -47,9 +47,11 @@ else
 fi
 
 xvfb_pid=""
+small_disk="$build/small-disk"
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if mountpoint -q "$small_disk" 2>/dev/null; then umount "$small_disk" || true; fi
 }
 trap cleanup EXIT
 # Windows of the stand-in Outlook (asked to close, hung, prompting) on a
@@ -66,6 +68,12 @@ place_stand_in_tools "$build"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;tasklist.exe=n;taskkill.exe=n"
 
 # --- tests ------------------------------------------------------------------
+# A file system of 64 KiB for the log's full-disk case (root only; the case
+# skips itself without it), seen by Windows programs on drive Z:.
+mkdir -p "$small_disk"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$small_disk" 2>/dev/null; then
+    export KELVARA_TEST_SMALL_DISK="Z:${small_disk//\//\\}"
+fi
 failed=()
 run() {
     local exe=$1

@@ -1,3 +1,4 @@
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "desktop.hpp"
@@ -37,5 +38,22 @@ std::optional<theme::SystemColours> contrast_theme() {
 }
 
 bool is_setting_change(const void* /*message*/) { return false; }
+
+std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
+#ifdef SO_PEERCRED
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
+        peer.uid != ::getuid() || peer.pid <= 0)
+        return std::nullopt;
+    return peer.pid;
+#else
+    (void)descriptor;
+    return std::nullopt;
+#endif
+}
+
+std::intptr_t hold_pipe_name(const QString& /*name*/, QString& /*error*/) { return 1; }
+void release_pipe_name(std::intptr_t /*held*/) {}
 
 }  // namespace kelvara::ui::desktop
