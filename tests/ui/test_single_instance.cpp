@@ -372,10 +372,8 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
     write_lock(names().lock_file, holder.process.processId(), holder.name, machine_name());
     QLocalServer impostor;
     ASSERT_TRUE(impostor.listen(names().server_name)) << impostor.errorString().toStdString();
-    int asked = 0;
     QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
         while (QLocalSocket* socket = impostor.nextPendingConnection()) {
-            ++asked;
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
                 socket->readAll();
                 socket->write("shown\n");
@@ -385,9 +383,12 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
     });
     const Claim later = claim_elsewhere(names());
     EXPECT_EQ(later.role, Role::Alone);
-    EXPECT_GE(asked, 1);
-    EXPECT_TRUE(later.problem.contains(
-        QStringLiteral("not the running start (process %1)").arg(holder.process.processId())))
+    // The later start reached the impostor (this process) and turned away,
+    // often before the impostor's event loop even saw the connection.
+    EXPECT_TRUE(
+        later.problem.contains(QStringLiteral("is process %1, not the running start (process %2)")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(holder.process.processId())))
         << later.problem.toStdString();
 }
 
