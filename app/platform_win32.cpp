@@ -8,6 +8,7 @@
 #include "win32_support.hpp"
 #include <objbase.h>
 #include <shellapi.h>
+#include <shobjidl.h>
 // clang-format on
 
 #include <algorithm>
@@ -513,6 +514,28 @@ class WindowsPlatform final : public Platform {
                    SMTO_ABORTIFHUNG | SMTO_BLOCK,
                    static_cast<UINT>(std::min<long long>(timeout.count(), INFINITE - 1)),
                    &result) != 0;
+    }
+
+    Activation activate_application(std::string_view app_user_model_id,
+                                    std::string_view arguments) override {
+        const ComApartment com;
+        IApplicationActivationManager* manager = nullptr;
+        HRESULT hr = ::CoCreateInstance(CLSID_ApplicationActivationManager, nullptr,
+                                        CLSCTX_LOCAL_SERVER, IID_IApplicationActivationManager,
+                                        reinterpret_cast<void**>(&manager));
+        if (FAILED(hr))
+            return {Status::failure(api_failure("CoCreateInstance (ApplicationActivationManager)",
+                                                static_cast<DWORD>(hr))),
+                    0};
+        const std::wstring id = to_utf16(app_user_model_id);
+        const std::wstring args = to_utf16(arguments);
+        DWORD pid = 0;
+        hr = manager->ActivateApplication(id.c_str(), args.empty() ? nullptr : args.c_str(),
+                                          AO_NOERRORUI, &pid);
+        manager->Release();
+        if (FAILED(hr))
+            return {Status::failure(api_failure("ActivateApplication", static_cast<DWORD>(hr))), 0};
+        return {Status::success(), static_cast<std::uint32_t>(pid)};
     }
 
   private:
