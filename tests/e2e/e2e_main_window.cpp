@@ -346,6 +346,7 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
     std::error_code ignored;
     std::filesystem::remove(*saved_marker(), ignored);
 
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -419,6 +420,7 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
     const ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", L"deny");
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -453,6 +455,7 @@ TEST_F(MainWindowE2E, NewOutlookIsClosedAndItsFailedActivationEndsInTheFailureBo
     const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"close");
     std::error_code ignored;
     std::filesystem::remove(*saved_marker(), ignored);
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*olk);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -479,6 +482,7 @@ TEST_F(MainWindowE2E, SwitchedDeskHandsOverToTheNewOutlookAndSaysSo) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK");
     ASSERT_TRUE(outlook && olk && record_file());
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
