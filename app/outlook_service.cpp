@@ -92,7 +92,23 @@ std::string one_line(const platform::RunOutput& run) {
     return line.empty() ? std::string("(no output)") : line;
 }
 
-// What one look at the process listing gave.
+// The two Outlook clients a desk may run, by their image names and by the
+// names the log gives them. Classic Outlook keeps the records it always had.
+struct ClientNames {
+    std::string_view image;
+    std::string_view name;   // at the start of a record
+    std::string_view inner;  // inside one
+};
+
+constexpr ClientNames names(Client client) {
+    return client == Client::Classic
+               ? ClientNames{IMAGE_NAME, "Outlook", "Outlook"}
+               : ClientNames{NEW_IMAGE_NAME, "The new Outlook", "the new Outlook"};
+}
+
+std::string name_of(Client client) { return std::string(names(client).name); }
+
+// What one look at the process listing gave, for one client.
 enum class Seen { Absent, Listed, Unknown };
 struct Check {
     Seen seen = Seen::Unknown;
@@ -100,12 +116,30 @@ struct Check {
     std::vector<std::uint32_t> pids;  // with Listed
 };
 
+// One listing of this session's processes: both clients' process ids.
+struct Listing {
+    bool ok = false;
+    std::string error;  // when not ok
+    std::vector<std::uint32_t> classic, fresh;
+
+    [[nodiscard]] const std::vector<std::uint32_t>& pids(Client client) const {
+        return client == Client::Classic ? classic : fresh;
+    }
+    [[nodiscard]] Check of(Client client) const {
+        if (!ok) return {Seen::Unknown, error, {}};
+        const std::vector<std::uint32_t>& p = pids(client);
+        return {p.empty() ? Seen::Absent : Seen::Listed, {}, p};
+    }
+};
+
 // What a restart has learnt so far: whether a failing listing has been
-// reported (once, not at every check), and every Outlook process listed
-// before the launch, which the confirmation must not take for a new one.
+// reported (once, not at every check), every Outlook process listed before
+// the launch, which the confirmation must not take for a new one, and the
+// last listing made.
 struct Story {
     bool listing_failure_told = false;
     std::vector<std::uint32_t> listed_before;
+    Listing last;
 
     void listing_failed(const std::string& error) {
         if (listing_failure_told) return;
@@ -115,14 +149,29 @@ struct Story {
     [[nodiscard]] bool was_listed(std::uint32_t pid) const {
         return std::find(listed_before.begin(), listed_before.end(), pid) != listed_before.end();
     }
-    void saw(const Check& check) {
-        for (std::uint32_t pid : check.pids)
-            if (!was_listed(pid)) listed_before.push_back(pid);
+    void saw(const Listing& listing) {
+        last = listing;
+        for (const auto* pids : {&listing.classic, &listing.fresh})
+            for (std::uint32_t pid : *pids)
+                if (!was_listed(pid)) listed_before.push_back(pid);
     }
 };
 
 bool all_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Whether an image name is the client's: OUTLOOK.EXE exactly, as tasklist
+// prints it; olk.exe in any letter case.
+bool is_image_of(Client client, std::string_view image) {
+    return client == Client::Classic ? image == IMAGE_NAME : same_name(image, NEW_IMAGE_NAME);
 }
 
 // The fields of one CSV line: each in quotation marks ("" for a quotation
@@ -149,87 +198,104 @@ std::vector<std::string> csv_fields(std::string_view line) {
     return fields;
 }
 
-// One look at the listing of OUTLOOK.EXE in this process's Windows session.
-Check list_outlook(Platform& os) {
+// One look at the listing of this process's Windows session: one tasklist
+// run shows both clients.
+Listing list_outlook(Platform& os) {
+    Listing listing;
     const std::optional<std::uint32_t> session = os.session_id();
-    if (!session) return {Seen::Unknown, "the Windows session of this program is unknown", {}};
-    const std::vector<std::string> argv = {_tasklist_path(os),
-                                           "/FI",
-                                           "IMAGENAME eq " + std::string(IMAGE_NAME),
-                                           "/FI",
-                                           "SESSION eq " + std::to_string(*session),
-                                           "/FO",
-                                           "CSV",
-                                           "/NH"};
+    if (!session) {
+        listing.error = "the Windows session of this program is unknown";
+        return listing;
+    }
+    const std::vector<std::string> argv = {
+        _tasklist_path(os), "/FI", "SESSION eq " + std::to_string(*session), "/FO", "CSV", "/NH"};
     const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, LISTING_TIMEOUT);
-    if (!run.status.ok()) return {Seen::Unknown, run.status.error, {}};
-    std::vector<std::uint32_t> pids = _outlook_pids(run.out, session);
-    if (!pids.empty()) return {Seen::Listed, {}, std::move(pids)};
+    if (!run.status.ok()) {
+        listing.error = run.status.error;
+        return listing;
+    }
+    listing.classic = _listed_pids(run.out, Client::Classic, session);
+    listing.fresh = _listed_pids(run.out, Client::New, session);
     // tasklist exits with 0 for a listing, even an empty one; any other
     // status means it made none, so Outlook's absence is not known.
-    if (run.exit_code == 0) return {Seen::Absent, {}, {}};
-    return {Seen::Unknown,
-            "tasklist exited with status " + std::to_string(run.exit_code) + ": " + one_line(run),
-            {}};
+    listing.ok = run.exit_code == 0 || !listing.classic.empty() || !listing.fresh.empty();
+    if (!listing.ok)
+        listing.error =
+            "tasklist exited with status " + std::to_string(run.exit_code) + ": " + one_line(run);
+    return listing;
 }
 
-// Lists OUTLOOK.EXE in this process's Windows session (on Windows only).
-Check check_outlook(Platform& os) {
-    Check check = guarded([&] { return list_outlook(os); },
-                          [](const logger::CaughtError& e) {
-                              return Check{Seen::Unknown, e.text, {}};
-                          });
-    if (check.seen == Seen::Unknown) log().debug("tasklist failed: %s", check.error);
-    return check;
+// Lists both clients in this process's Windows session (on Windows only).
+Listing check_outlook(Platform& os) {
+    Listing listing = guarded([&] { return list_outlook(os); },
+                              [](const logger::CaughtError& e) {
+                                  Listing failed;
+                                  failed.error = e.text;
+                                  return failed;
+                              });
+    if (!listing.ok) log().debug("tasklist failed: %s", listing.error);
+    return listing;
 }
 
 // A look before the launch: its processes are not new ones afterwards.
-Check look(Platform& os, Story& story) {
-    Check check = check_outlook(os);
-    story.saw(check);
-    return check;
+Check look(Client client, Platform& os, Story& story) {
+    const Listing listing = check_outlook(os);
+    story.saw(listing);
+    return listing.of(client);
 }
 
-// After taskkill: polls until Outlook is no longer listed. True once it is
-// gone (or can no longer be seen); false when it is still listed at the end.
-bool wait_for_exit(Platform& os, Story& story, bool was_running, platform::Seconds started) {
+// After taskkill: polls until the client is no longer listed. True once it
+// is gone (or can no longer be seen); false when it is still listed at the end.
+bool wait_for_exit(Client client, Platform& os, Story& story, bool was_running,
+                   platform::Seconds started) {
+    const std::string name = name_of(client);
     for (int check = 1;; ++check) {
-        const Check seen = look(os, story);
+        const Check seen = look(client, os, story);
         const std::string took = seconds_text(os.clock() - started);
         if (seen.seen == Seen::Absent) {
             if (check == 1 && !was_running)
-                log().info("Outlook was not running");
+                log().info("%s was not running", name);
             else
-                log().info("Outlook ended after %s in %s s",
+                log().info("%s ended after %s in %s s", name,
                            std::to_string(check) + (check == 1 ? " check" : " checks"), took);
             return true;
         }
         if (seen.seen == Seen::Unknown) {
             // Counted as gone, so the restart goes on; the log says it was not seen.
             story.listing_failed(seen.error);
-            log().warning("Outlook's exit could not be checked; the close counts as done");
+            log().warning("%s's exit could not be checked; the close counts as done", name);
             return true;
         }
         if (check > EXIT_POLL_ROUNDS) {
-            log().warning("Outlook still listed after %s checks in %s s", check, took);
+            log().warning("%s still listed after %s checks in %s s", name, check, took);
             return false;
         }
         os.pause(EXIT_POLL_PAUSE);
     }
 }
 
-// taskkill for OUTLOOK.EXE in this session, by force or by asking its windows.
-std::vector<std::string> taskkill_argv(Platform& os, bool force, std::uint32_t session) {
-    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(IMAGE_NAME)};
+// taskkill for the client in this session, by force or by asking its windows.
+std::vector<std::string> taskkill_argv(Client client, Platform& os, bool force,
+                                       std::uint32_t session) {
+    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(names(client).image)};
     if (force) argv.emplace_back("/F");
     argv.emplace_back("/FI");
     argv.emplace_back("SESSION eq " + std::to_string(session));
     return argv;
 }
 
-// Ends OUTLOOK.EXE in this session with taskkill and waits for it to go.
+// "taskkill failed: …", naming the new Outlook when it is the one.
+void taskkill_failed(Client client, const std::string& error) {
+    if (client == Client::Classic)
+        log().warning("taskkill failed: %s", error);
+    else
+        log().warning("taskkill failed for the new Outlook: %s", error);
+}
+
+// Ends the client in this session with taskkill and waits for it to go.
 // `before` is a look just made, if there is one; else one is made here.
-bool end_outlook(bool force, Platform& os, Story& story, const std::optional<Check>& before) {
+bool end_outlook(Client client, bool force, Platform& os, Story& story,
+                 const std::optional<Check>& before) {
     if (!os.is_windows()) {
         log().info("close_outlook: non-Windows platform, nothing to do");
         return true;
@@ -238,49 +304,44 @@ bool end_outlook(bool force, Platform& os, Story& story, const std::optional<Che
     // on a shared machine, so nothing is ended when the session is unknown.
     const std::optional<std::uint32_t> session = os.session_id();
     if (!session) {
-        log().warning("taskkill failed: %s",
-                      "the Windows session of this program is unknown; nothing was ended");
+        taskkill_failed(client,
+                        "the Windows session of this program is unknown; nothing was ended");
         return false;
     }
-    const std::vector<std::string> argv = taskkill_argv(os, force, *session);
+    const std::vector<std::string> argv = taskkill_argv(client, os, force, *session);
     // One look before the kill tells "not running" from "ended": taskkill's
     // exit status does not tell them apart reliably, and its texts are
     // translated with Windows.
-    const Check first = before ? *before : look(os, story);
+    const Check first = before ? *before : look(client, os, story);
     if (first.seen == Seen::Unknown) story.listing_failed(first.error);
     const bool was_running = first.seen != Seen::Absent;
     const platform::Seconds started = os.clock();
     const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, KILL_TIMEOUT);
     if (!run.status.ok()) {
-        log().warning("taskkill failed: %s", run.status.error);
+        taskkill_failed(client, run.status.error);
         return false;
     }
-    // Outlook was (or may have been) running: what taskkill said explains a slow close.
+    // It was (or may have been) running: what taskkill said explains a slow close.
     if (was_running && run.exit_code != 0)
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
-    return wait_for_exit(os, story, was_running, started);
+    return wait_for_exit(client, os, story, was_running, started);
 }
 
-bool close(bool force, Platform& os, Story& story, const std::optional<Check>& before = {}) {
-    return guarded([&] { return end_outlook(force, os, story, before); },
-                   [](const logger::CaughtError& e) {
-                       log().warning("taskkill failed: %s", e.text);
+bool close(Client client, bool force, Platform& os, Story& story,
+           const std::optional<Check>& before = {}) {
+    return guarded([&] { return end_outlook(client, force, os, story, before); },
+                   [&](const logger::CaughtError& e) {
+                       taskkill_failed(client, e.text);
                        return false;
                    });
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// Whether the listed Outlook answers: every visible top-level window of it
-// (of a listed process, or of an OUTLOOK.EXE in this session) replies in time.
+// Whether the listed client answers: every visible top-level window of it
+// (of a listed process, or of its image in this session) replies in time.
 enum class Answer { Answers, Hung, NoWindow };
 
-Answer probe_outlook(Platform& os, std::uint32_t session, const std::vector<std::uint32_t>& pids) {
+Answer probe_outlook(Client client, Platform& os, std::uint32_t session,
+                     const std::vector<std::uint32_t>& pids) {
     const platform::WindowList list = os.visible_windows();
     if (!list.status.ok()) {
         log().debug("Window listing failed: %s", list.status.error);
@@ -289,7 +350,7 @@ Answer probe_outlook(Platform& os, std::uint32_t session, const std::vector<std:
     bool any = false;
     for (const platform::TopWindow& window : list.windows) {
         const bool listed = std::find(pids.begin(), pids.end(), window.pid) != pids.end();
-        const bool ours = window.session == session && same_name(window.image, IMAGE_NAME);
+        const bool ours = window.session == session && same_name(window.image, names(client).image);
         if (!listed && !ours) continue;
         any = true;
         // One window that does not answer is enough: the others need not be asked.
@@ -300,14 +361,14 @@ Answer probe_outlook(Platform& os, std::uint32_t session, const std::vector<std:
 
 enum class Asked { Closed, StillListed, NotAsked };
 
-// Asks an answering Outlook to close (taskkill without /F posts WM_CLOSE to
+// Asks an answering client to close (taskkill without /F posts WM_CLOSE to
 // its windows) and waits for it to go; `last` gets the last look.
-Asked ask_to_close(Platform& os, Story& story, std::uint32_t session, Check& last) {
+Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session, Check& last) {
     const platform::Seconds started = os.clock();
     const platform::RunOutput run =
-        os.run_and_wait(taskkill_argv(os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
+        os.run_and_wait(taskkill_argv(client, os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
     if (!run.status.ok()) {
-        log().warning("taskkill failed: %s", run.status.error);
+        taskkill_failed(client, run.status.error);
         return Asked::NotAsked;
     }
     if (run.exit_code != 0)
@@ -319,10 +380,10 @@ Asked ask_to_close(Platform& os, Story& story, std::uint32_t session, Check& las
     for (int check = 1; check <= GRACEFUL_CHECKS; ++check) {
         const platform::Seconds wait = started + check * GRACEFUL_CHECK_PAUSE - os.clock();
         if (wait.count() > 0) os.pause(wait);
-        last = look(os, story);
+        last = look(client, os, story);
         const platform::Seconds took = os.clock() - started;
         if (last.seen == Seen::Absent) {
-            log().info("Outlook closed by itself after %s s", seconds_text(took));
+            log().info("%s closed by itself after %s s", name_of(client), seconds_text(took));
             return Asked::Closed;
         }
         if (last.seen == Seen::Unknown) story.listing_failed(last.error);
@@ -331,22 +392,21 @@ Asked ask_to_close(Platform& os, Story& story, std::uint32_t session, Check& las
     return Asked::StillListed;
 }
 
-// The restart's close: asks first when Outlook answers, forces when it hangs.
-bool close_for_restart(Platform& os, Story& story) {
-    const std::optional<std::uint32_t> session =
-        os.is_windows() ? os.session_id() : std::optional<std::uint32_t>();
-    if (!session) return close(true, os, story);  // says why nothing can be asked
+// The restart's close of one client: asks first when it answers, forces
+// when it hangs or shows no window, and (classic only) runs taskkill by
+// force when it is not listed, as the close always did.
+bool close_client(Client client, Platform& os, Story& story, std::uint32_t session, Check before) {
     auto ask_then_force = [&] {
-        Check before = look(os, story);
+        const std::string name = name_of(client);
         if (before.seen == Seen::Listed) {
-            switch (probe_outlook(os, *session, before.pids)) {
+            switch (probe_outlook(client, os, session, before.pids)) {
                 case Answer::Answers:
-                    log().info("Outlook answers; asked it to close");
-                    switch (ask_to_close(os, story, *session, before)) {
+                    log().info("%s answers; asked it to close", name);
+                    switch (ask_to_close(client, os, story, session, before)) {
                         case Asked::Closed:
                             return true;
                         case Asked::StillListed:
-                            log().warning("Outlook did not close within %s s; ending it by force",
+                            log().warning("%s did not close within %s s; ending it by force", name,
                                           seconds_text(GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE));
                             break;
                         case Asked::NotAsked:
@@ -354,17 +414,17 @@ bool close_for_restart(Platform& os, Story& story) {
                     }
                     break;
                 case Answer::Hung:
-                    log().warning("Outlook is not responding; ending it by force");
+                    log().warning("%s is not responding; ending it by force", name);
                     break;
                 case Answer::NoWindow:
-                    log().info("Outlook shows no window; ending it by force");
+                    log().info("%s shows no window; ending it by force", name);
                     break;
             }
         }
-        return end_outlook(true, os, story, before);
+        return end_outlook(client, true, os, story, before);
     };
-    return guarded(ask_then_force, [](const logger::CaughtError& e) {
-        log().warning("taskkill failed: %s", e.text);
+    return guarded(ask_then_force, [&](const logger::CaughtError& e) {
+        taskkill_failed(client, e.text);
         return false;
     });
 }
@@ -372,7 +432,8 @@ bool close_for_restart(Platform& os, Story& story) {
 // A launch's result and the road it took, for the records that follow it.
 struct Launch {
     bool ok = false;
-    std::string road;
+    std::string road;           // "via App Paths: …", "by its app ID (safe mode)"
+    bool no_road_left = false;  // classic: no App Paths entry, and the fallback failed
 };
 
 // The first line of a launch's trace.
@@ -389,7 +450,8 @@ Launch start_outlook(bool safe_mode, Platform& os) {
     }
     platform::Status started;
     std::string road;
-    if (auto exe = _find_outlook_executable(os)) {
+    const std::optional<std::string> exe = _find_outlook_executable(os);
+    if (exe) {
         std::vector<std::string> argv = {*exe};
         if (safe_mode) argv.emplace_back(SAFE_MODE_SWITCH);
         road = "App Paths: " + platform::build_command_line(argv);
@@ -408,10 +470,10 @@ Launch start_outlook(bool safe_mode, Platform& os) {
             logger::trace_text({launch_step(safe_mode), "starting Outlook via " + road},
                                started.error),
             "launch_outlook failed: %s", started.error);
-        return {};
+        return {false, {}, !exe};
     }
     log().info("Outlook start handed over via %s", road);
-    return {true, road};
+    return {true, "via " + road};
 }
 
 Launch launch(bool safe_mode, Platform& os) {
@@ -423,6 +485,32 @@ Launch launch(bool safe_mode, Platform& os) {
                    });
 }
 
+// Starts the new Outlook by its app ID, with --safe in Safe Mode; once per
+// restart, never again after a failure (the new Outlook goes into its own
+// recovery after repeated failed starts).
+Launch activate_new_outlook(bool safe_mode, Platform& os) {
+    auto activate = [&] {
+        const std::string arguments = safe_mode ? std::string(NEW_SAFE_MODE_SWITCH) : "";
+        const platform::Activation started = os.activate_application(NEW_OUTLOOK_APP_ID, arguments);
+        if (!started.status.ok()) {
+            const std::string error = "the new Outlook could not be started by its app ID " +
+                                      std::string(NEW_OUTLOOK_APP_ID) + ": " + started.status.error;
+            log().error_with_trace(
+                logger::trace_text({launch_step(safe_mode), "activating the new Outlook"}, error),
+                "launch_outlook failed: %s", error);
+            return Launch{};
+        }
+        const std::string road = std::string("by its app ID") + (safe_mode ? " (safe mode)" : "");
+        log().info("The new Outlook start handed over %s", road);
+        return Launch{true, road};
+    };
+    return guarded(activate, [&](const logger::CaughtError& e) {
+        log().error_with_trace(e.trace({launch_step(safe_mode), "activating the new Outlook"}),
+                               "launch_outlook failed: %s", e.text);
+        return Launch{};
+    });
+}
+
 // "process 4242" or "processes 4242, 4343".
 std::string processes_text(const std::vector<std::uint32_t>& pids) {
     std::string text = pids.size() == 1 ? "process " : "processes ";
@@ -430,40 +518,107 @@ std::string processes_text(const std::vector<std::uint32_t>& pids) {
     return text;
 }
 
-// After a launch was handed over: is a new Outlook listed in this session?
-// A process listed before the launch (one that could not be closed) is no
-// proof of the start.
-bool confirm_start(const Launch& launched, Platform& os, Story& story) {
+// A start that was handed over and waits to be seen.
+struct Pending {
+    Client client;
+    std::string road;
+    bool seen = false;
+};
+
+// The first process id of the listing that no listing before the launch showed.
+std::optional<std::uint32_t> new_pid(const std::vector<std::uint32_t>& pids, const Story& story) {
+    for (std::uint32_t pid : pids)
+        if (!story.was_listed(pid)) return pid;
+    return std::nullopt;
+}
+
+// After the launches were handed over: is a new Outlook listed in this
+// session for each? After classic Outlook's start a new OUTLOOK.EXE or a new
+// olk.exe counts (a desk switched to the new Outlook hands over to it); after
+// the new Outlook's, a new olk.exe. A process listed before the launch (one
+// that could not be closed) is no proof of a start.
+bool confirm_starts(std::vector<Pending> pending, Platform& os, Story& story) {
     const platform::Seconds started = os.clock();
     for (int check = 1;; ++check) {
-        const Check seen = check_outlook(os);
+        const Listing listing = check_outlook(os);
         const std::string took = seconds_text(os.clock() - started);
-        std::vector<std::uint32_t> old;
-        for (std::uint32_t pid : seen.pids) {
-            if (!story.was_listed(pid)) {
-                log().info("Outlook listed after %s s", took);
-                return true;
-            }
-            old.push_back(pid);
-        }
-        if (seen.seen == Seen::Unknown) {
-            story.listing_failed(seen.error);
-            log().warning("Outlook's start could not be confirmed; the launch result stands");
+        if (!listing.ok) {
+            story.listing_failed(listing.error);
+            for (const Pending& p : pending)
+                if (!p.seen)
+                    log().warning("%s's start could not be confirmed; the launch result stands",
+                                  name_of(p.client));
             return true;
         }
+        bool all = true;
+        for (Pending& p : pending) {
+            if (p.seen) continue;
+            if (p.client == Client::Classic && new_pid(listing.classic, story)) {
+                log().info("Outlook listed after %s s", took);
+                p.seen = true;
+            } else if (new_pid(listing.fresh, story)) {
+                log().info(p.client == Client::Classic
+                               ? "The new Outlook listed after %s s (classic Outlook's start "
+                                 "handed over to it)"
+                               : "The new Outlook listed after %s s",
+                           took);
+                p.seen = true;
+            }
+            all = all && p.seen;
+        }
+        if (all) return true;
         if (check >= START_CHECKS) {
-            if (old.empty())
-                log().error("Outlook did not appear after %s checks in %s s (started via %s)",
-                            check, took, launched.road);
-            else
-                log().error(
-                    "Outlook did not appear after %s checks in %s s (started via %s); the Outlook "
-                    "that could not be closed (%s) is still running",
-                    check, took, launched.road, processes_text(old));
+            for (const Pending& p : pending) {
+                if (p.seen) continue;
+                const std::vector<std::uint32_t>& old = listing.pids(p.client);
+                if (old.empty())
+                    log().error("%s did not appear after %s checks in %s s (started %s)",
+                                name_of(p.client), check, took, p.road);
+                else
+                    log().error(
+                        "%s did not appear after %s checks in %s s (started %s); the %s that "
+                        "could not be closed (%s) is still running",
+                        name_of(p.client), check, took, p.road,
+                        p.client == Client::Classic ? "Outlook" : "new Outlook",
+                        processes_text(old));
+            }
             return false;
         }
         os.pause(START_CHECK_PAUSE);
     }
+}
+
+// The whole restart on Windows: close what runs, start what ran, confirm.
+bool restart_on_windows(bool safe_mode, Platform& os, std::uint32_t session) {
+    Story story;
+    const Listing before = check_outlook(os);
+    story.saw(before);
+    // Unlisted, the desk is taken for a classic one, as it always was.
+    const bool new_running = before.ok && !before.fresh.empty();
+    const bool classic_running = !before.ok || !before.classic.empty() || !new_running;
+    if (!close_client(Client::Classic, os, story, session, before.of(Client::Classic)))
+        log().warning("Outlook did not exit cleanly, continuing anyway");
+    if (new_running && !close_client(Client::New, os, story, session, story.last.of(Client::New)))
+        log().warning("The new Outlook did not exit cleanly, continuing anyway");
+    os.pause(RESTART_PAUSE);
+
+    bool ok = true;
+    std::vector<Pending> pending;
+    bool start_new = new_running;
+    if (classic_running) {
+        const Launch classic = launch(safe_mode, os);
+        if (classic.ok) pending.push_back({Client::Classic, classic.road});
+        // Classic Outlook cannot be started at all: the new one is the desk's Outlook.
+        if (!classic.ok && !(classic.no_road_left && !start_new)) ok = false;
+        if (!classic.ok && classic.no_road_left) start_new = true;
+    }
+    if (start_new) {
+        const Launch fresh = activate_new_outlook(safe_mode, os);
+        if (fresh.ok) pending.push_back({Client::New, fresh.road});
+        ok = ok && fresh.ok;
+    }
+    if (!ok || pending.empty()) return false;
+    return confirm_starts(std::move(pending), os, story);
 }
 
 }  // namespace
@@ -483,8 +638,8 @@ std::string _comspec_path(const Platform& os) {
     return join(join(_system_folder(os), "System32"), DEFAULT_COMSPEC_NAME);
 }
 
-std::vector<std::uint32_t> _outlook_pids(std::string_view listing,
-                                         std::optional<std::uint32_t> session) {
+std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
+                                        std::optional<std::uint32_t> session) {
     std::vector<std::uint32_t> pids;
     std::size_t at = 0;
     while (at < listing.size()) {
@@ -493,7 +648,8 @@ std::vector<std::uint32_t> _outlook_pids(std::string_view listing,
         const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
         at = end + 1;
         // Image name and PID are never translated; a long PID is no process id.
-        if (f.size() < 2 || f[0] != IMAGE_NAME || !all_digits(f[1]) || f[1].size() > 10) continue;
+        if (f.size() < 2 || !is_image_of(client, f[0]) || !all_digits(f[1]) || f[1].size() > 10)
+            continue;
         if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
             continue;
         const unsigned long long pid = std::stoull(f[1]);
@@ -561,28 +717,37 @@ std::optional<std::string> _find_outlook_executable(const Platform& os) {
 }
 
 bool is_outlook_running(Platform& os) {
-    // check_outlook turns its own failures into Unknown; the guard only shields the caller.
-    return guarded([&] { return os.is_windows() && check_outlook(os).seen == Seen::Listed; },
-                   [](const logger::CaughtError&) { return false; });
+    // check_outlook turns its own failures into a listing that is not ok;
+    // the guard only shields the caller.
+    return guarded(
+        [&] {
+            return os.is_windows() && check_outlook(os).of(Client::Classic).seen == Seen::Listed;
+        },
+        [](const logger::CaughtError&) { return false; });
 }
 
 bool close_outlook(bool force, Platform& os) {
     Story story;
-    return close(force, os, story);
+    return close(Client::Classic, force, os, story);
 }
 
 bool launch_outlook(bool safe_mode, Platform& os) { return launch(safe_mode, os).ok; }
 
 bool restart_outlook(bool safe_mode, Platform& os) {
     auto restart = [&] {
-        Story story;
         log().info("Restart Outlook (safe_mode=%s)", safe_mode);
-        if (!close_for_restart(os, story))
+        const std::optional<std::uint32_t> session =
+            os.is_windows() ? os.session_id() : std::optional<std::uint32_t>();
+        if (session) return restart_on_windows(safe_mode, os, *session);
+        // Not Windows, or a session that cannot be told: nothing can be
+        // listed or asked; the close says why, and the launch goes ahead.
+        Story story;
+        if (!close(Client::Classic, true, os, story))
             log().warning("Outlook did not exit cleanly, continuing anyway");
         os.pause(RESTART_PAUSE);
         const Launch launched = launch(safe_mode, os);
         if (!launched.ok || !os.is_windows()) return launched.ok;
-        return confirm_start(launched, os, story);
+        return confirm_starts({{Client::Classic, launched.road}}, os, story);
     };
     // Every step above already turns its own failures into a result; the
     // guard only shields the worker, which must always hand a result back.

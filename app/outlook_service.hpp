@@ -18,6 +18,15 @@
 namespace kelvara::outlook_service {
 
 inline constexpr std::string_view IMAGE_NAME = "OUTLOOK.EXE";
+// The new Outlook for Windows: a packaged app, started by its application
+// user model ID, in Safe Mode with --safe.
+inline constexpr std::string_view NEW_IMAGE_NAME = "olk.exe";
+inline constexpr std::string_view NEW_OUTLOOK_APP_ID =
+    "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
+inline constexpr std::string_view NEW_SAFE_MODE_SWITCH = "--safe";
+
+// Classic Outlook (OUTLOOK.EXE) and the new Outlook (olk.exe).
+enum class Client { Classic, New };
 inline constexpr std::string_view APP_PATHS_KEY =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
 #ifdef _WIN32
@@ -80,12 +89,12 @@ inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 // cmd.exe in System32 under the system folder.
 [[nodiscard]] std::string _comspec_path(const platform::Platform& os = platform::real_platform());
 
-// The process ids of OUTLOOK.EXE rows in tasklist's CSV form (/FO CSV /NH:
-// "Image Name","PID","Session Name","Session#","Mem Usage"), the image name
-// compared case-sensitively; a row of another session than `session` (when
-// given) does not count.
-[[nodiscard]] std::vector<std::uint32_t> _outlook_pids(
-    std::string_view listing, std::optional<std::uint32_t> session = std::nullopt);
+// The process ids of one client's rows in tasklist's CSV form (/FO CSV /NH:
+// "Image Name","PID","Session Name","Session#","Mem Usage"): OUTLOOK.EXE
+// compared case-sensitively, olk.exe in any letter case; a row of another
+// session than `session` (when given) does not count.
+[[nodiscard]] std::vector<std::uint32_t> _listed_pids(
+    std::string_view listing, Client client, std::optional<std::uint32_t> session = std::nullopt);
 
 // OUTLOOK.EXE from its App Paths entry: the machine's and then the user's
 // 64-bit view, then the machine's 32-bit view (32-bit Office). In each, the

@@ -74,6 +74,12 @@ struct [[nodiscard]] WindowList {
     std::vector<TopWindow> windows;
 };
 
+// A packaged app's start: ok with the process id it got, or what failed.
+struct [[nodiscard]] Activation {
+    Status status;
+    std::uint32_t pid = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -112,6 +118,10 @@ class Platform {
     // (SendMessageTimeoutW of WM_NULL, SMTO_ABORTIFHUNG | SMTO_BLOCK).
     [[nodiscard]] virtual bool window_answers(std::uint64_t handle,
                                               std::chrono::milliseconds timeout) = 0;
+    // Starts a packaged app by its application user model ID with the
+    // arguments given (IApplicationActivationManager::ActivateApplication).
+    virtual Activation activate_application(std::string_view app_user_model_id,
+                                            std::string_view arguments) = 0;
 };
 
 // The platform the program runs on; lives for the whole process.

@@ -43,6 +43,9 @@ class PosixPlatform final : public Platform {
         return {Status::failure("not supported on this system"), {}};
     }
     bool window_answers(std::uint64_t, std::chrono::milliseconds) override { return false; }
+    Activation activate_application(std::string_view, std::string_view) override {
+        return {Status::failure("not supported on this system"), 0};
+    }
 };
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "win32_support.hpp"
 #include <objbase.h>
 #include <shellapi.h>
+#include <shobjidl.h>
 // clang-format on
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "command_line.hpp"
@@ -525,7 +527,40 @@ class WindowsPlatform final : public Platform {
                    &result) != 0;
     }
 
+    Activation activate_application(std::string_view app_user_model_id,
+                                    std::string_view arguments) override {
+        const ComApartment com;
+        IApplicationActivationManager* manager = nullptr;
+        HRESULT hr = ::CoCreateInstance(CLSID_ApplicationActivationManager, nullptr,
+                                        CLSCTX_LOCAL_SERVER, IID_IApplicationActivationManager,
+                                        reinterpret_cast<void**>(&manager));
+        if (FAILED(hr))
+            return {Status::failure(api_failure("CoCreateInstance (ApplicationActivationManager)",
+                                                static_cast<DWORD>(hr)) +
+                                    hresult_text(hr)),
+                    0};
+        const std::wstring id = to_utf16(app_user_model_id);
+        const std::wstring args = to_utf16(arguments);
+        DWORD pid = 0;
+        hr = manager->ActivateApplication(id.c_str(), args.empty() ? nullptr : args.c_str(),
+                                          AO_NOERRORUI, &pid);
+        manager->Release();
+        if (FAILED(hr))
+            return {Status::failure(api_failure("ActivateApplication", static_cast<DWORD>(hr)) +
+                                    hresult_text(hr)),
+                    0};
+        return {Status::success(), static_cast<std::uint32_t>(pid)};
+    }
+
   private:
+    // " [HRESULT 0x80040154]": COM's codes are read in hexadecimal.
+    static std::string hresult_text(HRESULT hr) {
+        char text[32];
+        std::snprintf(text, sizeof text, " [HRESULT 0x%08lX]",
+                      static_cast<unsigned long>(static_cast<DWORD>(hr)));
+        return text;
+    }
+
     // The file name of a process's image; "" when it cannot be told.
     static std::string image_name(DWORD pid) {
         const UniqueHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));

@@ -19,8 +19,11 @@
 #     Paths: both restarts with their boxes and arguments, restarts of a
 #     responsive Outlook (closed without force, its "saved" marker left), a
 #     hung and a prompting one (ended by force), each timed from click to box,
-#     one whose taskkill is refused (the failure box), 24 restarts in a row in
-#     one process, the How-to-Use dialog, the executable's version information
+#     one whose taskkill is refused (the failure box); a stand-in new
+#     Outlook (olk.exe) closed, whose start by its app ID fails under Wine
+#     (the failure box), and a desk switched to the new Outlook, whose
+#     OUTLOOK.EXE hands over to olk.exe (the success box); 24 restarts in a
+#     row in one process, the How-to-Use dialog, the executable's version information
 #     and manifest; every group of in-process cases runs under Wine's heap
 #     checking and fails on any invalid free;
 #  2b. runs the trust lookup over real TLS (Schannel, the system's roots)
@@ -71,7 +74,8 @@ mkdir -p "$e2e" "$shots"
 # tasklist and taskkill native: the stand-ins in System32 run instead of Wine's own.
 export WINEPREFIX="$e2e/prefix" WINEARCH=win64 WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=;tasklist.exe=n;taskkill.exe=n"
-unset KELVARA_STAND_IN_RECORD KELVARA_E2E_OUTLOOK KELVARA_E2E_SHOTS
+unset KELVARA_STAND_IN_RECORD KELVARA_E2E_OUTLOOK KELVARA_E2E_NEW_OUTLOOK KELVARA_E2E_SHOTS \
+  KELVARA_STAND_IN_MODE KELVARA_STAND_IN_NEW_OUTLOOK KELVARA_STAND_IN_TASKKILL
 
 # --- virtual display ----------------------------------------------------------
 start_xvfb 91 140 2560x1600x24 "$e2e/xvfb.log" || fail "no free X display number"
@@ -116,11 +120,15 @@ cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" "$qt_b
   "$build/tests/e2e/trust_window.exe" "$build/tests/e2e/add_root_cert.exe" "$build/tests/vt_tests.exe" \
   "$app/"
 cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/outlook/OUTLOOK.EXE"
+# The new Outlook's stand-in: the same program as olk.exe, outside App Paths.
+mkdir -p "$drive/kelvara-e2e/new-outlook"
+cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/new-outlook/olk.exe"
 win_outlook='C:\kelvara-e2e\outlook\OUTLOOK.EXE'
 win_app='C:\kelvara-e2e\app'
 record="$drive/kelvara-e2e/outlook-started.txt"
 export KELVARA_STAND_IN_RECORD='C:\kelvara-e2e\outlook-started.txt'
 export KELVARA_E2E_OUTLOOK="$win_outlook"
+export KELVARA_E2E_NEW_OUTLOOK='C:\kelvara-e2e\new-outlook\olk.exe'
 export KELVARA_E2E_SHOTS='C:\kelvara-e2e\screenshots'
 mkdir -p "$drive/kelvara-e2e/screenshots"
 app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\OUTLOOK.EXE'
@@ -453,7 +461,10 @@ for record in "| INFO    | outlook_service | Outlook answers; asked it to close"
   "| INFO    | outlook_service | Outlook closed by itself after " \
   "| WARNING | outlook_service | Outlook is not responding; ending it by force" \
   "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by force" \
-  "; the Outlook that could not be closed (process "; do
+  "; the Outlook that could not be closed (process " \
+  "| INFO    | outlook_service | The new Outlook answers; asked it to close" \
+  "| INFO    | outlook_service | The new Outlook closed by itself after " \
+  "| ERROR   | outlook_service | launch_outlook failed: the new Outlook could not be started by its app ID Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "; do
   grep -a -q -F "$record" "$log" || fail "app.log lacks \"$record\""
 done
 run_cases 'SingleInstanceTest.*' || fail "single-instance cases failed"

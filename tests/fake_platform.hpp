@@ -35,9 +35,9 @@ inline bool runs_tool(const std::vector<std::string>& argv, std::string_view nam
 }
 
 struct Start {
-    enum class Kind { RunAndWait, Detached, Shell };
+    enum class Kind { RunAndWait, Detached, Shell, Activate };
     Kind kind;
-    std::vector<std::string> argv;  // for Shell: the single name
+    std::vector<std::string> argv;  // Shell: the single name; Activate: app ID and arguments
     std::uint32_t flags = 0;
     std::chrono::milliseconds timeout{0};
 };
@@ -58,6 +58,9 @@ class FakeWindows : public platform::Platform {
     platform::RunOutput taskkill_result{{}, 128, "", "ERROR: not found"};
     platform::Status detached_result;
     platform::Status shell_result;
+    // No new Outlook on the desk unless a test says so.
+    platform::Activation activation_result{
+        platform::Status::failure("ActivateApplication failed: Class not registered"), 0};
     std::function<void()> throw_on_run;  // when set, called by run_and_wait
     // The desktop's visible top-level windows, and those whose thread does not answer.
     platform::WindowList desktop;
@@ -126,6 +129,14 @@ class FakeWindows : public platform::Platform {
         probe_timeouts.push_back(timeout);
         return !hung.contains(handle);
     }
+    platform::Activation activate_application(std::string_view app_user_model_id,
+                                              std::string_view arguments) override {
+        starts.push_back({Start::Kind::Activate,
+                          {std::string(app_user_model_id), std::string(arguments)},
+                          0,
+                          {}});
+        return activation_result;
+    }
     // A visible window of OUTLOOK.EXE with that handle, process and session.
     void add_window(std::uint64_t handle, std::uint32_t pid = 4242, std::uint32_t in_session = 1,
                     std::string image = "OUTLOOK.EXE") {
@@ -142,9 +153,11 @@ class FakeWindows : public platform::Platform {
                                             std::uint32_t pid = 4242) {
         return {{}, 0, csv_row(image, pid, in_session), ""};
     }
-    static platform::RunOutput listing_of(const std::vector<std::uint32_t>& pids) {
+    static platform::RunOutput listing_of(const std::vector<std::uint32_t>& pids,
+                                          const std::vector<std::uint32_t>& new_outlook = {}) {
         std::string out;
         for (std::uint32_t pid : pids) out += csv_row("OUTLOOK.EXE", pid);
+        for (std::uint32_t pid : new_outlook) out += csv_row("olk.exe", pid);
         return {{}, 0, out, ""};
     }
     static platform::RunOutput listing_empty() {

@@ -154,8 +154,8 @@ TEST(IsOutlookRunning, RunsTasklistFromSystem32WithItsFiltersAndTimeout) {
     EXPECT_TRUE(is_outlook_running(os));
     ASSERT_EQ(os.starts.size(), 1u);
     EXPECT_EQ(os.starts[0].kind, Start::Kind::RunAndWait);
-    EXPECT_EQ(os.starts[0].argv, (Strings{SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE",
-                                          "/FI", "SESSION eq 7", "/FO", "CSV", "/NH"}));
+    EXPECT_EQ(os.starts[0].argv,
+              (Strings{SYSTEM32_TASKLIST, "/FI", "SESSION eq 7", "/FO", "CSV", "/NH"}));
     EXPECT_EQ(os.starts[0].timeout, std::chrono::milliseconds(5000));
     EXPECT_EQ(os.starts[0].flags, _CREATE_NO_WINDOW);
 }
@@ -217,14 +217,7 @@ TEST(CloseOutlook, LooksOnceKillsByForceThenFindsItGoneAfterOneCheck) {
     os.taskkill_result = {{}, 128, "", "ERROR: The process \"OUTLOOK.EXE\" not found."};
     os.session = 3;
     EXPECT_TRUE(close_outlook(true, os));
-    const Strings listing = {SYSTEM32_TASKLIST,
-                             "/FI",
-                             "IMAGENAME eq OUTLOOK.EXE",
-                             "/FI",
-                             "SESSION eq 3",
-                             "/FO",
-                             "CSV",
-                             "/NH"};
+    const Strings listing = {SYSTEM32_TASKLIST, "/FI", "SESSION eq 3", "/FO", "CSV", "/NH"};
     ASSERT_EQ(os.starts.size(), 3u);
     EXPECT_EQ(os.starts[0].argv, listing);  // the look before, that tells "not running"
     EXPECT_EQ(os.starts[1].argv,
@@ -874,13 +867,20 @@ INSTANTIATE_TEST_SUITE_P(
              "INFO | outlook_service | Outlook start handed over via the shell: outlook",
              "WARNING | outlook_service | Outlook's start could not be confirmed; the "
              "launch result stands"}},
-        ConfirmCase{"failed_launch_is_not_checked",
-                    false,
-                    {GONE, GONE, RUNNING},
-                    true,
-                    false,
-                    {1.0},
-                    {NOT_RUNNING, "ERROR | outlook_service | launch_outlook failed: denied"}}),
+        ConfirmCase{
+            "failed_launch_is_not_checked",
+            false,
+            {GONE, GONE, RUNNING},
+            true,
+            false,
+            {1.0},
+            // Classic Outlook cannot be started at all: the new Outlook is
+            // tried once, and it is not there either.
+            {NOT_RUNNING, "ERROR | outlook_service | launch_outlook failed: denied",
+             "ERROR | outlook_service | launch_outlook failed: the new Outlook could not be "
+             "started by its app ID "
+             "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "
+             "ActivateApplication failed: Class not registered"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestartOutlook, AListingThatEndsInAnErrorIsNoProofOfAbsence) {
@@ -902,8 +902,8 @@ TEST(RestartOutlook, ConfirmationChecksTheSessionsListingOnly) {
     os.listings = {GONE, GONE, FakeWindows::listing_with("OUTLOOK.EXE", 5)};
     EXPECT_TRUE(restart_outlook(false, os));
     ASSERT_EQ(os.listing_runs(), 3);
-    EXPECT_EQ(os.starts.back().argv, (Strings{SYSTEM32_TASKLIST, "/FI", "IMAGENAME eq OUTLOOK.EXE",
-                                              "/FI", "SESSION eq 5", "/FO", "CSV", "/NH"}));
+    EXPECT_EQ(os.starts.back().argv,
+              (Strings{SYSTEM32_TASKLIST, "/FI", "SESSION eq 5", "/FO", "CSV", "/NH"}));
     EXPECT_EQ(os.starts.back().timeout, std::chrono::milliseconds(5000));
 }
 
@@ -962,7 +962,8 @@ TEST(OutlookPids, ReadsTheImageAndPidColumnsOfTheCsvForm) {
         // a quotation mark inside a field
         {"\"OUTLOOK.EXE\",\"4242\",\"Con\"\"sole\",\"1\",\"8 K\"\r\n", 1, {4242}},
     };
-    for (const Case& c : cases) EXPECT_EQ(_outlook_pids(c.listing, c.session), c.pids) << c.listing;
+    for (const Case& c : cases)
+        EXPECT_EQ(_listed_pids(c.listing, Client::Classic, c.session), c.pids) << c.listing;
 }
 
 // --- Asking first, forcing when it hangs ------------------------------------
@@ -1257,5 +1258,262 @@ INSTANTIATE_TEST_SUITE_P(
                        "(started via the shell: outlook); the Outlook that could not be closed "
                        "(process 6161) is still running"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// --- Classic and new Outlook -------------------------------------------------
+
+constexpr const char* APP_ID =
+    "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
+
+platform::RunOutput desk(const std::vector<std::uint32_t>& classic,
+                         const std::vector<std::uint32_t>& fresh) {
+    return FakeWindows::listing_of(classic, fresh);
+}
+
+TEST(ListedPids, TellsTheTwoClientsApart) {
+    const std::string listing =
+        "\"OUTLOOK.EXE\",\"4242\",\"Console\",\"1\",\"98,304 K\"\r\n"
+        "\"olk.exe\",\"8080\",\"Console\",\"1\",\"198,304 K\"\r\n"
+        "\"OLK.EXE\",\"8081\",\"Console\",\"1\",\"1 K\"\r\n"
+        "\"msedgewebview2.exe\",\"9999\",\"Console\",\"1\",\"1 K\"\r\n"
+        "\"olk.exe.old\",\"8082\",\"Console\",\"1\",\"1 K\"\r\n"
+        "\"olk.exe\",\"8083\",\"Services\",\"0\",\"1 K\"\r\n";
+    EXPECT_EQ(_listed_pids(listing, Client::Classic, 1), (std::vector<std::uint32_t>{4242}));
+    EXPECT_EQ(_listed_pids(listing, Client::New, 1), (std::vector<std::uint32_t>{8080, 8081}));
+}
+
+TEST(ListedPids, OneListingPerCheckShowsBothClientsOfThisSession) {
+    Machine os;
+    os.session = 4;
+    os.listings = {desk({}, {8080})};
+    EXPECT_FALSE(is_outlook_running(os)) << "is_outlook_running is about classic Outlook";
+    ASSERT_EQ(os.starts.size(), 1u);
+    EXPECT_EQ(os.starts[0].argv,
+              (Strings{SYSTEM32_TASKLIST, "/FI", "SESSION eq 4", "/FO", "CSV", "/NH"}));
+}
+
+// A desk's state before the restart, and what the restart does about it.
+struct DeskCase {
+    const char* name;
+    friend void PrintTo(const DeskCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<platform::RunOutput> listings;  // from the look before on; the last one repeats
+    std::vector<std::string> kills;             // images ended by force, in order
+    std::vector<Start::Kind> launches;          // Detached (classic), Activate (new)
+    Strings records;                            // for normal mode
+};
+
+class DeskStates : public testing::TestWithParam<DeskCase> {};
+
+// The records of Safe Mode: the same, with its switches.
+std::string in_safe_mode(std::string record) {
+    for (auto [from, to] :
+         {std::pair<std::string, std::string>{"(safe_mode=False)", "(safe_mode=True)"},
+          {"by its app ID", "by its app ID (safe mode)"}}) {
+        if (auto at = record.find(from); at != std::string::npos)
+            record.replace(at, from.size(), to);
+    }
+    if (record.find("via App Paths: ") != std::string::npos) record += " /safe";
+    return record;
+}
+
+TEST_P(DeskStates, ClosesWhatRunsAndStartsWhatRan) {
+    for (bool safe : {false, true}) {
+        LogCapture log;
+        Machine os;
+        os.install_outlook();
+        os.taskkill_result = KILLED;
+        os.activation_result = {{}, 9090};
+        os.listings.assign(GetParam().listings.begin(), GetParam().listings.end());
+        EXPECT_TRUE(restart_outlook(safe, os)) << safe;
+        std::vector<std::string> kills;
+        std::vector<Start::Kind> launches;
+        for (const Start& s : os.starts) {
+            if (!s.argv.empty() && s.argv[0] == SYSTEM32_TASKKILL) {
+                EXPECT_EQ(s.argv, (Strings{SYSTEM32_TASKKILL, "/IM", s.argv[2], "/F", "/FI",
+                                           "SESSION eq 1"}));
+                kills.push_back(s.argv[2]);
+            }
+            if (s.kind == Start::Kind::Detached) {
+                EXPECT_EQ(s.argv, (safe ? Strings{OUTLOOK_PATH, "/safe"} : Strings{OUTLOOK_PATH}));
+                launches.push_back(s.kind);
+            }
+            if (s.kind == Start::Kind::Activate) {
+                EXPECT_EQ(s.argv, (Strings{APP_ID, safe ? "--safe" : ""}));
+                launches.push_back(s.kind);
+            }
+        }
+        EXPECT_EQ(kills, GetParam().kills) << safe;
+        EXPECT_EQ(launches, GetParam().launches) << safe;
+        Strings expected = GetParam().records;
+        if (safe)
+            for (std::string& r : expected) r = in_safe_mode(r);
+        EXPECT_EQ(log.records(), expected) << safe;
+    }
+}
+
+const std::string RESTART = "INFO | outlook_service | Restart Outlook (safe_mode=False)";
+const std::string CLASSIC_STARTED =
+    "INFO | outlook_service | Outlook start handed over via App Paths: \"C:\\Program "
+    "Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE\"";
+const std::string NEW_STARTED =
+    "INFO | outlook_service | The new Outlook start handed over by its app ID";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeskStates,
+    testing::Values(
+        DeskCase{
+            "classic_only",
+            {desk({4242}, {}), GONE, desk({5151}, {})},
+            {"OUTLOOK.EXE"},
+            {Start::Kind::Detached},
+            {RESTART, WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.0 s",
+             CLASSIC_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s"}},
+        // Classic's taskkill runs as it always did; the new Outlook is closed
+        // and started by its app ID.
+        DeskCase{"new_only",
+                 {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})},
+                 {"OUTLOOK.EXE", "olk.exe"},
+                 {Start::Kind::Activate},
+                 {RESTART, NOT_RUNNING,
+                  "INFO | outlook_service | The new Outlook shows no window; ending it by force",
+                  "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
+                  NEW_STARTED, "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
+        DeskCase{
+            "both",
+            {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({5151}, {9090})},
+            {"OUTLOOK.EXE", "olk.exe"},
+            {Start::Kind::Detached, Start::Kind::Activate},
+            {RESTART, WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.0 s",
+             "INFO | outlook_service | The new Outlook shows no window; ending it by force",
+             "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
+             CLASSIC_STARTED, NEW_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s",
+             "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
+        DeskCase{"neither",
+                 {GONE, GONE, desk({5151}, {})},
+                 {"OUTLOOK.EXE"},
+                 {Start::Kind::Detached},
+                 {RESTART, NOT_RUNNING, CLASSIC_STARTED,
+                  "INFO | outlook_service | Outlook listed after 0.0 s"}},
+        // A desk switched to the new Outlook: starting OUTLOOK.EXE opens olk.exe.
+        DeskCase{"switched_desk_hands_over",
+                 {desk({4242}, {}), GONE, desk({}, {9090})},
+                 {"OUTLOOK.EXE"},
+                 {Start::Kind::Detached},
+                 {RESTART, WINDOWLESS,
+                  "INFO | outlook_service | Outlook ended after 1 check in 0.0 s", CLASSIC_STARTED,
+                  "INFO | outlook_service | The new Outlook listed after 0.0 s (classic Outlook's "
+                  "start handed over to it)"}},
+        // Another session's new Outlook is neither closed nor started again.
+        DeskCase{"another_sessions_new_outlook_is_left_alone",
+                 {FakeWindows::listing_with("olk.exe", 2, 8080), GONE, desk({5151}, {})},
+                 {"OUTLOOK.EXE"},
+                 {Start::Kind::Detached},
+                 {RESTART, NOT_RUNNING, CLASSIC_STARTED,
+                  "INFO | outlook_service | Outlook listed after 0.0 s"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewOutlook, AnActivationThatFailsIsAnErrorNamingTheAppIdAndIsNotRepeated) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.listings = {desk({}, {8080}), desk({}, {8080}), GONE};
+    os.activation_result = {platform::Status::failure("ActivateApplication failed: Class not "
+                                                      "registered. (error 2147746132)"),
+                            0};
+    EXPECT_FALSE(restart_outlook(false, os));
+    int activations = 0, after = 0;
+    for (const Start& s : os.starts) {
+        if (s.kind == Start::Kind::Activate) ++activations;
+        if (activations > 0 && s.kind == Start::Kind::RunAndWait) ++after;
+    }
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(after, 0) << "nothing is confirmed after a failed start";
+    EXPECT_EQ(log.records().back(),
+              "ERROR | outlook_service | launch_outlook failed: the new Outlook could not be "
+              "started by its app ID "
+              "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "
+              "ActivateApplication failed: Class not registered. (error 2147746132)");
+    EXPECT_NE(log.text().find("\n  while: launch_outlook(safe_mode=False)"), std::string::npos);
+}
+
+TEST(NewOutlook, StartsWhenClassicOutlookCannotBeStartedAtAll) {
+    // Neither runs, there is no App Paths entry and the shell (normal mode)
+    // or the interpreter (Safe Mode) cannot start "outlook": the new Outlook can.
+    for (bool safe : {false, true}) {
+        LogCapture log;
+        Machine os;
+        os.shell_result = platform::Status::failure("ShellExecuteExW failed: File not found.");
+        os.detached_result = platform::Status::failure("CreateProcessW failed: denied");
+        os.activation_result = {{}, 9090};
+        os.listings = {GONE, GONE, desk({}, {9090})};
+        EXPECT_TRUE(restart_outlook(safe, os)) << safe;
+        ASSERT_EQ(os.starts.back().kind, Start::Kind::RunAndWait);
+        const Start& activation = os.starts[os.starts.size() - 2];
+        EXPECT_EQ(activation.kind, Start::Kind::Activate);
+        EXPECT_EQ(activation.argv, (Strings{APP_ID, safe ? "--safe" : ""}));
+        EXPECT_EQ(log.records().back(),
+                  "INFO | outlook_service | The new Outlook listed after 0.0 s");
+    }
+}
+
+TEST(NewOutlook, ClassicOutlookThatFailsFromItsAppPathsEntryIsNoCaseForTheNewOne) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.detached_result = platform::Status::failure("CreateProcessW failed: denied");
+    os.activation_result = {{}, 9090};
+    EXPECT_FALSE(restart_outlook(false, os));
+    for (const Start& s : os.starts) EXPECT_NE(s.kind, Start::Kind::Activate);
+}
+
+TEST(NewOutlook, BothRunningAndClassicFailsStartsTheNewOneOnceAndFails) {
+    Machine os;
+    os.shell_result = platform::Status::failure("ShellExecuteExW failed: File not found.");
+    os.activation_result = {{}, 9090};
+    os.listings = {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})};
+    EXPECT_FALSE(restart_outlook(false, os));
+    int activations = 0;
+    for (const Start& s : os.starts) activations += s.kind == Start::Kind::Activate;
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(NewOutlook, ANewOutlookThatCannotBeClosedIsNotTakenForTheNewStart) {
+    LogCapture log;
+    Machine os;
+    os.taskkill_result = DENIED;
+    os.activation_result = {{}, 8080};
+    os.listings = {desk({}, {8080})};
+    EXPECT_FALSE(restart_outlook(false, os));
+    EXPECT_EQ(log.records().back(),
+              "ERROR | outlook_service | The new Outlook did not appear after 10 checks in 4.5 s "
+              "(started by its app ID); the new Outlook that could not be closed (process 8080) is "
+              "still running");
+}
+
+TEST(NewOutlook, AnsweringNewOutlookIsAskedToClose) {
+    LogCapture log;
+    Machine os;
+    os.taskkill_result = SIGNALLED;
+    os.activation_result = {{}, 9090};
+    os.add_window(31, 8080, 1, "olk.exe");
+    os.add_window(11, 4242, 1, "OUTLOOK.EXE");  // not listed, not running: not asked
+    // The look before, classic Outlook's check after its taskkill, the new
+    // Outlook's first check, the confirmation.
+    os.listings = {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})};
+    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(os.probed, (std::vector<std::uint64_t>{31}));
+    const Strings records = log.records();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "INFO | outlook_service | The new Outlook answers; asked it to close"),
+              records.end());
+    bool asked = false;
+    for (const Start& s : os.starts)
+        asked =
+            asked || s.argv == Strings{SYSTEM32_TASKKILL, "/IM", "olk.exe", "/FI", "SESSION eq 1"};
+    EXPECT_TRUE(asked);
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 //
 // Environment, set by the script:
 //   KELVARA_E2E_OUTLOOK      Windows path of the stand-in OUTLOOK.EXE
+//   KELVARA_E2E_NEW_OUTLOOK  Windows path of the stand-in olk.exe (the new Outlook)
 //   KELVARA_STAND_IN_RECORD  the file the stand-in records each start in
 //   KELVARA_E2E_SHOTS        folder for screenshots (optional)
 
@@ -149,11 +150,12 @@ UniqueHandle start_stand_in(const std::wstring& exe) {
 void end_stand_ins(const std::wstring& exe) {
     const UniqueHandle snapshot{::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)};
     if (!snapshot) return;
+    const std::wstring file = lower(std::filesystem::path(exe).filename().wstring());
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more;
          more = ::Process32NextW(snapshot.get(), &entry)) {
-        if (lower(entry.szExeFile) != L"outlook.exe") continue;
+        if (lower(entry.szExeFile) != file) continue;
         const UniqueHandle process{
             ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE,
                           FALSE, entry.th32ProcessID)};
@@ -226,6 +228,7 @@ class MainWindowE2E : public ::testing::Test {
     }
     void TearDown() override {
         if (const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK")) end_stand_ins(*outlook);
+        if (const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK")) end_stand_ins(*olk);
         // The record of an Outlook this case started would otherwise pass for
         // the next case's stand-in before that one is up.
         forget_record();
@@ -346,6 +349,7 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
     std::error_code ignored;
     std::filesystem::remove(*saved_marker(), ignored);
 
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -419,6 +423,7 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
     const ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", L"deny");
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -479,6 +484,69 @@ TEST_F(WithOutlookRepeated, RestartsEachEndInTheSuccessBox) {
         if (HasFatalFailure()) return;
     }
     std::printf("%d restarts, each to its success box\n", rounds);
+}
+
+// --- The new Outlook --------------------------------------------------------
+
+// Ends every stand-in new Outlook.
+void end_new_outlooks() {
+    if (const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK")) end_stand_ins(*olk);
+}
+
+// An answering new Outlook is asked to close and saves; Wine has no packaged
+// apps, so its start by the app ID fails: the failure box.
+TEST_F(MainWindowE2E, NewOutlookIsClosedAndItsFailedActivationEndsInTheFailureBox) {
+    const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK");
+    ASSERT_TRUE(olk && record_file()) << "KELVARA_E2E_NEW_OUTLOOK and KELVARA_STAND_IN_RECORD";
+    const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"close");
+    std::error_code ignored;
+    std::filesystem::remove(*saved_marker(), ignored);
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
+    const UniqueHandle running = start_stand_in(*olk);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in new Outlook did not come up";
+    forget_record();
+
+    BoxWatcher box(QStringLiteral("error-box-new-outlook"));
+    QTest::mouseClick(window->safe_card->button, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    end_new_outlooks();
+    EXPECT_EQ(
+        box.text,
+        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(::WaitForSingleObject(running.get(), 0), WAIT_OBJECT_0)
+        << "the new Outlook that was running still runs";
+    EXPECT_TRUE(std::filesystem::exists(*saved_marker())) << "it did not save before it ended";
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
+}
+
+// On a desk switched to the new Outlook, starting OUTLOOK.EXE opens olk.exe:
+// the new olk.exe confirms the start.
+TEST_F(MainWindowE2E, SwitchedDeskHandsOverToTheNewOutlookAndSaysSo) {
+    const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
+    const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK");
+    ASSERT_TRUE(outlook && olk && record_file());
+    forget_record();  // a record of an earlier case's Outlook is no sign of this one
+    const UniqueHandle running = start_stand_in(*outlook);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in Outlook did not come up";
+    forget_record();
+    const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"switch");
+    const ScopedEnv new_outlook(L"KELVARA_STAND_IN_NEW_OUTLOOK", olk->c_str());
+
+    BoxWatcher box(QStringLiteral("result-box-switched-desk"));
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    EXPECT_EQ(box.text, QStringLiteral("Outlook has been restarted in normal mode."));
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "no new Outlook started";
+    EXPECT_EQ(lower(read_record()->exe), lower(*olk)) << "the hand-over did not reach olk.exe";
+    end_new_outlooks();
+    ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
 }
 
 // --- Restart without Outlook ------------------------------------------------

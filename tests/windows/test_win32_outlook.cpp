@@ -42,11 +42,10 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-// The listing the program makes: this session's OUTLOOK.EXE in the CSV form.
+// The listing the program makes: this session's processes in the CSV form,
+// where both Outlook clients show.
 std::vector<std::string> listing_argv() {
-    return joined(
-        joined({system32("tasklist.exe"), "/FI", "IMAGENAME eq OUTLOOK.EXE"}, own_session_filter()),
-        {"/FO", "CSV", "/NH"});
+    return joined(joined({system32("tasklist.exe")}, own_session_filter()), {"/FO", "CSV", "/NH"});
 }
 
 // The log of one test in a file of its own; the shared one comes back after.
@@ -88,6 +87,7 @@ class OutlookEndToEnd : public testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(win_test::count_processes(L"outlook.exe"), 0) << "an Outlook is left running";
+        ASSERT_EQ(win_test::count_processes(L"olk.exe"), 0) << "a new Outlook is left running";
         using platform::Hive;
         using platform::RegistryView;
         for (auto [hive, view] : {std::pair{Hive::LocalMachine, RegistryView::Bits64},
@@ -102,6 +102,7 @@ class OutlookEndToEnd : public testing::Test {
     }
     void TearDown() override {
         win_test::kill_processes(L"outlook.exe");
+        win_test::kill_processes(L"olk.exe");
         keys.clear();
     }
 
@@ -349,30 +350,109 @@ TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
 }
 
 TEST_F(OutlookEndToEnd, AskingAnotherSessionToCloseLeavesOurOutlookAlone) {
-    // taskkill without /F and another session's filter posts nothing here.
+    // taskkill without /F and another session's filter posts nothing here,
+    // for classic Outlook and for the new one alike.
+    for (const std::string image : {"OUTLOOK.EXE", "olk.exe"}) {
+        ::DeleteFileW(record.c_str());
+        ::DeleteFileW((record + L".saved").c_str());
+        win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", std::wstring(L"close"));
+        const std::wstring wide(image.begin(), image.end());
+        win_test::Child running =
+            win_test::Child::start(L"\"" + install(L"Ours-" + wide, wide) + L"\"");
+        ASSERT_TRUE(win_test::wait_for_file(record)) << image << " did not come up";
+        DWORD session = 0;
+        ASSERT_TRUE(::ProcessIdToSessionId(::GetCurrentProcessId(), &session));
+        const platform::RunOutput asked = platform::real_platform().run_and_wait(
+            {system32("taskkill.exe"), "/IM", image, "/FI",
+             "SESSION eq " + std::to_string(session + 1)},
+            outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
+        ASSERT_TRUE(asked.status.ok()) << asked.status.error;
+        EXPECT_FALSE(win_test::wait_for_file(record + L".saved", std::chrono::milliseconds(1500)))
+            << asked.out << asked.err;
+        EXPECT_TRUE(running.running()) << image;
+        // Our own session's filter asks it, and it saves and ends.
+        const platform::RunOutput ours = platform::real_platform().run_and_wait(
+            joined({system32("taskkill.exe"), "/IM", image}, own_session_filter()),
+            outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
+        ASSERT_TRUE(ours.status.ok()) << ours.status.error;
+        EXPECT_NE(
+            ours.out.find("SUCCESS: Sent termination signal to the process \"" + image + "\""),
+            std::string::npos)
+            << ours.out << ours.err;
+        EXPECT_TRUE(win_test::wait_for_file(record + L".saved")) << image;
+        EXPECT_EQ(::WaitForSingleObject(running.handle(), 10000), WAIT_OBJECT_0) << image;
+    }
+}
+
+// --- The new Outlook --------------------------------------------------------
+
+constexpr const char* NEW_OUTLOOK_APP_ID =
+    "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
+
+TEST_F(OutlookEndToEnd, TheNewOutlookIsClosedAndItsActivationFailsClearlyUnderWine) {
+    // A desk with only the new Outlook, answering: it is asked to close and
+    // saves; Wine has no packaged apps, so its start by the app ID fails with
+    // an ERROR naming the app ID, and the restart fails.
     win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", std::wstring(L"close"));
-    win_test::Child running = win_test::Child::start(L"\"" + install(L"Ours") + L"\"");
-    ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
-    DWORD session = 0;
-    ASSERT_TRUE(::ProcessIdToSessionId(::GetCurrentProcessId(), &session));
-    const platform::RunOutput asked = platform::real_platform().run_and_wait(
-        {system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/FI",
-         "SESSION eq " + std::to_string(session + 1)},
-        outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(asked.status.ok()) << asked.status.error;
-    EXPECT_FALSE(win_test::wait_for_file(record + L".saved", std::chrono::milliseconds(1500)))
-        << asked.out << asked.err;
-    EXPECT_TRUE(running.running());
-    // Our own session's filter asks it, and it saves and ends.
-    const platform::RunOutput ours = platform::real_platform().run_and_wait(
-        joined({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE"}, own_session_filter()),
-        outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(ours.status.ok()) << ours.status.error;
-    EXPECT_NE(ours.out.find("SUCCESS: Sent termination signal to the process \"OUTLOOK.EXE\""),
-              std::string::npos)
-        << ours.out << ours.err;
-    EXPECT_TRUE(win_test::wait_for_file(record + L".saved"));
-    EXPECT_EQ(::WaitForSingleObject(running.handle(), 10000), WAIT_OBJECT_0);
+    win_test::Child running = win_test::Child::start(L"\"" + install(L"New", L"olk.exe") + L"\"");
+    ASSERT_TRUE(win_test::wait_for_file(record)) << "the new Outlook did not come up";
+    const ScopedLog log;
+
+    EXPECT_FALSE(outlook_service::restart_outlook(true, os));
+
+    EXPECT_FALSE(running.running()) << log.text();
+    EXPECT_TRUE(win_test::is_file(record + L".saved")) << log.text();
+    EXPECT_EQ(kills(os.calls), (std::vector<std::vector<std::string>>{
+                                   joined({"/IM", "OUTLOOK.EXE", "/F"}, own_session_filter()),
+                                   joined({"/IM", "olk.exe"}, own_session_filter())}));
+    int activations = 0;
+    for (const Call& c : os.calls) {
+        if (c.kind != Call::Kind::Activate) continue;
+        ++activations;
+        EXPECT_EQ(c.argv, (std::vector<std::string>{NEW_OUTLOOK_APP_ID, "--safe"}));
+    }
+    EXPECT_EQ(activations, 1);
+    for (const std::string& text :
+         {std::string("| INFO    | outlook_service | Outlook was not running\r\n"),
+          std::string(
+              "| INFO    | outlook_service | The new Outlook answers; asked it to close\r\n"),
+          std::string("| INFO    | outlook_service | The new Outlook closed by itself after "),
+          "| ERROR   | outlook_service | launch_outlook failed: the new Outlook could not be "
+          "started by its app ID " +
+              std::string(NEW_OUTLOOK_APP_ID) + ": "})
+        EXPECT_TRUE(log.has(text)) << text << "\n" << log.text();
+    EXPECT_EQ(win_test::count_processes(L"olk.exe"), 0);
+}
+
+TEST_F(OutlookEndToEnd, ActivationReportsWhatFailed) {
+    const platform::Activation started =
+        platform::real_platform().activate_application(NEW_OUTLOOK_APP_ID, "--safe");
+    ASSERT_FALSE(started.status.ok()) << "Wine has no packaged apps";
+    const std::string& e = started.status.error;
+    EXPECT_TRUE(e.rfind("CoCreateInstance (ApplicationActivationManager) failed: ", 0) == 0 ||
+                e.rfind("ActivateApplication failed: ", 0) == 0)
+        << e;
+    EXPECT_NE(e.find("(error "), std::string::npos) << e;
+}
+
+TEST_F(OutlookEndToEnd, ASwitchedDeskHandsClassicOutlooksStartOverToTheNewOne) {
+    // OUTLOOK.EXE on a desk switched to the new Outlook starts olk.exe and ends.
+    const std::wstring olk = install(L"New", L"olk.exe");
+    register_app_path(HKEY_LOCAL_MACHINE, install(L"Office"));
+    win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", std::wstring(L"switch"));
+    win_test::ScopedEnv new_outlook(L"KELVARA_STAND_IN_NEW_OUTLOOK", olk);
+    const ScopedLog log;
+
+    EXPECT_TRUE(outlook_service::restart_outlook(false, os)) << log.text();
+
+    EXPECT_TRUE(win_test::same_path(started().exe, narrow(olk)));
+    // The confirmation sees the new olk.exe, or the handing-over OUTLOOK.EXE
+    // if a listing catches it before it ends (a process it had not listed
+    // before, so a start all the same).
+    EXPECT_TRUE(log.has("| INFO    | outlook_service | The new Outlook listed after ") ||
+                log.has("| INFO    | outlook_service | Outlook listed after "))
+        << log.text();
+    for (const Call& c : os.calls) EXPECT_NE(c.kind, Call::Kind::Activate) << "no activation";
 }
 
 TEST_F(OutlookEndToEnd, AnOutlookThatCannotBeClosedIsNotTakenForANewOne) {

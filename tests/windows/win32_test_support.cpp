@@ -317,6 +317,19 @@ bool RecordingPlatform::window_answers(std::uint64_t handle, std::chrono::millis
     return answered;
 }
 
+platform::Activation RecordingPlatform::activate_application(std::string_view app_user_model_id,
+                                                             std::string_view arguments) {
+    platform::Activation started = real_.activate_application(app_user_model_id, arguments);
+    calls.push_back({Call::Kind::Activate,
+                     {std::string(app_user_model_id), std::string(arguments)},
+                     {},
+                     started.status,
+                     0,
+                     {},
+                     0});
+    return started;
+}
+
 void RecordingPlatform::pause(platform::Seconds seconds) {
     calls.push_back({Call::Kind::Pause, {}, {}, {}, seconds.count(), {}, 0});
     real_.pause(seconds);

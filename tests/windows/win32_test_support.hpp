@@ -144,8 +144,8 @@ struct LaunchRecord {
 class RecordingPlatform final : public platform::Platform {
   public:
     struct Call {
-        enum class Kind { Run, Detached, Shell, Pause, Windows, Probe } kind;
-        std::vector<std::string> argv;  // Shell: the name
+        enum class Kind { Run, Detached, Shell, Pause, Windows, Probe, Activate } kind;
+        std::vector<std::string> argv;  // Shell: the name; Activate: app ID and arguments
         platform::RunOutput run;        // Run: what came back
         platform::Status status;        // Detached, Shell, Windows: what came back; Probe:
                                         // a failure when the window did not answer
@@ -176,6 +176,8 @@ class RecordingPlatform final : public platform::Platform {
     platform::Seconds clock() const override { return real_.clock(); }
     std::optional<std::uint32_t> session_id() const override { return real_.session_id(); }
     platform::WindowList visible_windows() override;
+    platform::Activation activate_application(std::string_view app_user_model_id,
+                                              std::string_view arguments) override;
     bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override;
 
   private:

@@ -9,6 +9,11 @@
 //   "prompt"                 a visible window that answers every message, but
 //                            asked to close shows a modal "save changes?" box
 //                            and stays
+//   "switch"                 a desk switched to the new Outlook: starts the
+//                            program named by KELVARA_STAND_IN_NEW_OUTLOOK (a
+//                            copy of this one as olk.exe, which runs without
+//                            a window) and ends at once, recording nothing
+// The same program copied as olk.exe stands in for the new Outlook.
 // The record goes to the file named by KELVARA_STAND_IN_RECORD (when set),
 // written whole and then moved into place so that a reader never sees half
 // of it; in the modes with a window it is written once the window is up (for
@@ -128,10 +133,28 @@ int run_window(HINSTANCE instance) {
     return 0;
 }
 
+// Starts the new Outlook in its place, as OUTLOOK.EXE does on a switched desk.
+int hand_over() {
+    const std::optional<std::wstring> olk = env(L"KELVARA_STAND_IN_NEW_OUTLOOK");
+    if (!olk) return 5;
+    ::SetEnvironmentVariableW(L"KELVARA_STAND_IN_MODE", L"windowless");
+    std::wstring command = L"\"" + *olk + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(olk->c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &si, &pi))
+        return 6;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return 0;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     mode = env(L"KELVARA_STAND_IN_MODE").value_or(L"windowless");
+    if (mode == L"switch") return hand_over();
     if (mode == L"close" || mode == L"hang" || mode == L"prompt") return run_window(instance);
     write_record();
     ::Sleep(INFINITE);
