@@ -17,6 +17,7 @@
 
 #include "config.hpp"
 #include "desktop.hpp"
+#include "first_frame.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
 #include "single_instance.hpp"
@@ -58,13 +59,22 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
                         instance->problem().toStdString());
             break;
         case SingleInstance::Role::First:
-            if (!instance->problem().isEmpty()) {
-                log.warning("Later starts in this session cannot hand over to this one: %s",
-                            instance->problem().toStdString());
-            }
             break;
     }
     return instance;
+}
+
+// The first start serves later ones from right after its first frame: a
+// later start keeps trying to reach it for seconds.
+void serve_after_first_frame(kelvara::ui::SingleInstance* instance, QWidget* window,
+                             const kelvara::logger::Channel& log) {
+    kelvara::ui::after_first_frame(window, [instance, window, &log] {
+        instance->serve([window] { kelvara::ui::bring_to_front(window); });
+        if (!instance->problem().isEmpty()) {
+            log.warning("Later starts in this session cannot hand over to this one: %s",
+                        instance->problem().toStdString());
+        }
+    });
 }
 
 }  // namespace
@@ -90,7 +100,7 @@ int main(int argc, char** argv) {
         new QApplication(qt_argc, qt_argv);
         ui::SingleInstance* instance = claim_or_hand_over(log);
         auto* window = new ui::MainWindow;
-        instance->serve([window] { ui::bring_to_front(window); });
+        serve_after_first_frame(instance, window, log);
         window->show();
         (void)QApplication::exec();
         instance->release();  // the next start finds the lock free

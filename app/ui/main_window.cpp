@@ -16,6 +16,7 @@
 
 #include "components.hpp"
 #include "config.hpp"
+#include "first_frame.hpp"
 #include "help_dialog.hpp"
 #include "images.hpp"
 #include "logger.hpp"
@@ -119,12 +120,12 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
     setCentralWidget(root);
     _root = std::make_unique<Packer>(root, Packer::Axis::Vertical);
 
-    _set_window_icon();
+    // The first frame needs no icon: decoding and sending its sizes waits
+    // until after it.
+    after_first_frame(this, [this] { _set_window_icon(); });
     _build_header();
     _build_footer();
     _build_body();
-
-    busy = new BusyOverlay(this);
 
     // Reading order, whatever order the builders created the buttons in.
     setTabOrder(help_btn, kelvara_card->button);
@@ -362,6 +363,7 @@ void MainWindow::refresh_status() {
 void MainWindow::_on_help() { new HelpDialog(this, _deps.open_link); }
 
 void MainWindow::_do_restart(bool safe_mode) {
+    if (busy == nullptr) busy = new BusyOverlay(this);  // built on first use
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
                          : QStringLiteral("Restoring Outlook..."));
     // Disabling the focused button would pass the focus, as Tab does, to the

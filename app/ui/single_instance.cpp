@@ -79,10 +79,7 @@ SingleInstance::Role SingleInstance::claim() {
     _lock->setStaleLockTime(0);
     QString last_error;
     for (;;) {
-        if (_lock->tryLock(0)) {
-            _listen();
-            return Role::First;
-        }
+        if (_lock->tryLock(0)) return Role::First;
         if (_lock->error() != QLockFile::LockFailedError) {
             _problem = QStringLiteral("cannot create the lock file %1%2")
                            .arg(QDir::toNativeSeparators(_names.lock_file),
@@ -145,7 +142,10 @@ void SingleInstance::_listen() {
                    .arg(_names.server_name, _server->errorString());
 }
 
-void SingleInstance::serve(std::function<void()> show) { _show = std::move(show); }
+void SingleInstance::serve(std::function<void()> show) {
+    _show = std::move(show);
+    if (_server == nullptr && _lock && _lock->isLocked()) _listen();
+}
 
 void SingleInstance::_on_connection() {
     while (QLocalSocket* socket = _server->nextPendingConnection()) {

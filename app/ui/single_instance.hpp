@@ -59,18 +59,19 @@ class SingleInstance : public QObject {
     explicit SingleInstance(InstanceNames names, Options options = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the lock and listens, or hands over to the holder. Blocks for at
-    // most the deadline; call once, on a thread with a Qt application.
+    // Takes the lock, or hands over to the holder. Blocks for at most the
+    // deadline; call once, on a thread with a Qt application.
     [[nodiscard]] Role claim();
 
     // Process id of the start that holds the lock, when known (0 otherwise).
     [[nodiscard]] std::int64_t holder_pid() const { return _holder_pid; }
-    // What went wrong: why a start is Alone, or why a First one cannot be
-    // reached by later starts. Empty when nothing did.
+    // What went wrong: why a start is Alone, or (after serve) why a First one
+    // cannot be reached by later starts. Empty when nothing did.
     [[nodiscard]] const QString& problem() const { return _problem; }
 
-    // First only: runs show on this object's thread for each later start,
-    // before that start is answered.
+    // First only: listens, and runs show on this object's thread for each
+    // later start, before that start is answered. Later starts keep trying
+    // for their deadline, so the program listens after its first frame.
     void serve(std::function<void()> show);
 
     // Stops serving and gives the lock back.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "text.hpp"
@@ -10,6 +11,9 @@ namespace kelvara::theme {
 
 QFont font(const FontSpec& wanted) {
     QFont f(ui::to_qstring(wanted.family));
+    if (!FONT_FAMILY_HERE.empty()) {
+        f.setFamilies(QStringList{ui::to_qstring(FONT_FAMILY_HERE), ui::to_qstring(wanted.family)});
+    }
     f.setPixelSize(wanted.size);
     f.setBold(wanted.bold);
     return f;

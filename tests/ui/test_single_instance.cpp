@@ -115,6 +115,25 @@ TEST_F(SingleInstanceTest, LaterStartHandsOverAndTheFirstShowsItsWindow) {
     EXPECT_EQ(shown, 2);
 }
 
+// The program serves only from after its first frame; a later start that
+// comes before that keeps trying and is handed over once it serves.
+TEST_F(SingleInstanceTest, ALaterStartBeforeTheFirstServesIsHandedOverOnceItDoes) {
+    SingleInstance first(names());
+    ASSERT_EQ(first.claim(), Role::First);
+    auto later = std::async(std::launch::async, [n = names()] {
+        SingleInstance instance(n);
+        return instance.claim();
+    });
+    EXPECT_EQ(later.wait_for(300ms), std::future_status::timeout);  // still trying
+    int shown = 0;
+    first.serve([&] { ++shown; });
+    while (later.wait_for(0ms) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(later.get(), Role::HandedOver);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(SingleInstanceTest, TheWindowComesBackFromMinimisedAndKeepsItsMaximisedState) {
     const struct {
         const char* label;
@@ -190,6 +209,7 @@ TEST_F(SingleInstanceTest, AReleasedLockGoesToTheNextStart) {
 TEST_F(SingleInstanceTest, AHolderThatDoesNotAnswerLeavesTheLaterStartAlone) {
     SingleInstance first(names());
     ASSERT_EQ(first.claim(), Role::First);
+    first.serve([] {});  // listening, but this thread never gets to answer
     InstanceOptions options;
     options.deadline = 400ms;
     const Claim later = claim_elsewhere(names(), options, /*serve=*/false);
