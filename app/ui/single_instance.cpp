@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <thread>
+
+#include "local_channel.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -18,22 +16,11 @@ using Clock = std::chrono::steady_clock;
 
 // One line each way: a later start asks, the running one answers once its
 // window is in front.
-constexpr QByteArrayView REQUEST = "show\n";
-constexpr QByteArrayView REPLY = "shown\n";
-constexpr qint64 MAX_LINE = 64;
+const QByteArray REQUEST = QByteArrayLiteral("show\n");
+const QByteArray REPLY = QByteArrayLiteral("shown\n");
+constexpr qsizetype MAX_LINE = 64;
 // A client that connects and says nothing is dropped after this long.
 constexpr int IDLE_CLIENT_MS = 3000;
-
-int ms_until(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
-}
-
-void drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
-}
 
 }  // namespace
 
@@ -105,38 +92,35 @@ SingleInstance::Role SingleInstance::claim() {
 }
 
 bool SingleInstance::_hand_over(Clock::time_point deadline, QString& error) {
-    QLocalSocket socket;
-    socket.connectToServer(_names.server_name);
-    if (!socket.waitForConnected(ms_until(deadline))) {
-        error = socket.errorString();
-        return false;
-    }
     // Windows gives the foreground only to the process the user works with
     // now, which is this one; the holder gets leave to take it.
-    if (_holder_pid > 0 && _options.allow_foreground) (void)_options.allow_foreground(_holder_pid);
-    socket.write(REQUEST.data(), REQUEST.size());
-    (void)socket.waitForBytesWritten(ms_until(deadline));
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(ms_until(deadline))) {
-            error = socket.errorString();
-            return false;
-        }
+    const channel::Exchange exchange =
+        channel::ask(_names.server_name, REQUEST, MAX_LINE, deadline, [this] {
+            if (_holder_pid > 0 && _options.allow_foreground) {
+                (void)_options.allow_foreground(_holder_pid);
+            }
+        });
+    if (!exchange.error.isEmpty()) {
+        error = exchange.error;
+        return false;
     }
-    const QByteArray answer = socket.readLine(MAX_LINE);
-    socket.disconnectFromServer();
-    if (answer != REPLY) {
-        error = QStringLiteral("unexpected answer \"%1\"").arg(QString::fromUtf8(answer.trimmed()));
+    if (exchange.reply != REPLY) {
+        error = QStringLiteral("unexpected answer \"%1\"")
+                    .arg(QString::fromUtf8(exchange.reply.trimmed()));
         return false;
     }
     return true;
 }
 
 void SingleInstance::_listen() {
-    _server = new QLocalServer(this);
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(_server, &QLocalServer::newConnection, this, &SingleInstance::_on_connection);
-    // On Unix a socket file left by a crashed start is replaced: with
-    // UserAccessOption the socket is made elsewhere and renamed into place.
+    _server = new channel::Server(
+        {REQUEST, REPLY, MAX_LINE, IDLE_CLIENT_MS},
+        [this] {
+            if (_show) _show();
+        },
+        this);
+    // On Unix a socket file left by a crashed start is replaced: the socket
+    // is made under a name of its own and renamed into place.
     if (_server->listen(_names.server_name)) return;
     _problem = QStringLiteral("listening as %1 failed: %2")
                    .arg(_names.server_name, _server->errorString());
@@ -145,30 +129,6 @@ void SingleInstance::_listen() {
 void SingleInstance::serve(std::function<void()> show) {
     _show = std::move(show);
     if (_server == nullptr && _lock && _lock->isLocked()) _listen();
-}
-
-void SingleInstance::_on_connection() {
-    while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { _on_request(socket); });
-        QTimer::singleShot(IDLE_CLIENT_MS, socket, [socket] { drop(socket); });
-        _on_request(socket);
-    }
-}
-
-void SingleInstance::_on_request(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > MAX_LINE) drop(socket);
-        return;
-    }
-    if (socket->readLine(MAX_LINE) != REQUEST) {
-        drop(socket);
-        return;
-    }
-    socket->disconnect(this);  // one request per connection
-    if (_show) _show();
-    socket->write(REPLY.data(), REPLY.size());
-    socket->disconnectFromServer();  // after the answer is written
 }
 
 void SingleInstance::release() {

@@ -16,12 +16,14 @@
 
 #include "desktop.hpp"
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
 class QWidget;
 
 namespace kelvara::ui {
+
+namespace channel {
+class Server;
+}
 
 struct InstanceNames {
     QString lock_file;    // full path, in the data folder
@@ -80,13 +82,11 @@ class SingleInstance : public QObject {
   private:
     void _listen();
     [[nodiscard]] bool _hand_over(std::chrono::steady_clock::time_point deadline, QString& error);
-    void _on_connection();
-    void _on_request(QLocalSocket* socket);
 
     InstanceNames _names;
     Options _options;
     std::unique_ptr<QLockFile> _lock;
-    QLocalServer* _server = nullptr;
+    channel::Server* _server = nullptr;
     std::function<void()> _show;
     std::int64_t _holder_pid = 0;
     QString _problem;

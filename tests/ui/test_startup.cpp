@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "config.hpp"
 #include "desktop.hpp"
 #include "qt_printers.hpp"
 #include "single_instance.hpp"
@@ -263,6 +264,34 @@ TEST(Program, ASecondStartInTheSameSessionHandsOverAndEndsWithZero) {
                   .arg(first->processId()));
     EXPECT_TRUE(starts.log().contains(
         QStringLiteral("| INFO    | main | Already running in this session")));
+}
+
+// The libraries a running process has mapped, one file name per mapping (Linux).
+QString mapped_files(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+}
+
+// As shipped, with the trust lookup off, the program serves later starts
+// (its first frame is out and the work after it done) without ever having
+// mapped Qt Network, the crypto library or the lookup's module.
+TEST(Program, WithTheTrustLookupOffItMapsNeitherQtNetworkNorTheCryptoLibrary) {
+#ifndef __linux__
+    GTEST_SKIP() << "reads /proc/PID/maps";
+#endif
+    if (config::VIRUSTOTAL_ENABLED) GTEST_SKIP() << "this build looks the trust score up";
+    Starts starts;
+    QProcess* first = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; }));
+    QProcess* second = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(second->waitForFinished(20000));
+    ASSERT_EQ(second->exitCode(), 0) << starts.log().toStdString();
+
+    const QString maps = mapped_files(first->processId());
+    EXPECT_TRUE(maps.contains(QStringLiteral("libQt6Widgets"))) << maps.toStdString();
+    for (const char* library : {"libQt6Network", "libcrypto", "libssl", "kelvara_trust"}) {
+        EXPECT_FALSE(maps.contains(QLatin1String(library))) << library;
+    }
 }
 
 TEST(Program, AStartInAnotherSessionOpensItsOwnWindow) {
