@@ -1,8 +1,8 @@
 // The entry: settings and log first (a failure there ends the process before
 // any window or log exists, reported on standard error and, on Windows, in a
-// native box), then the guarded start of the toolkit, the hand-over to a start
-// that already runs in this session, the main window, and the event loop until
-// the window is closed.
+// native box), then the hand-over to a start that already runs in this
+// session (before any toolkit exists), the guarded start of the toolkit, the
+// main window, and the event loop until the window is closed.
 //
 // The process ends with std::_Exit once the loop returns: a restart worker
 // may still be running, and neither static destruction nor the toolkit's
@@ -96,9 +96,12 @@ int main(int argc, char** argv) {
     try {
         // Without a display the toolkit would abort the process while starting.
         if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
+        // A later start hands over and ends before any toolkit exists: the
+        // lock, the channel and the foreground permission need none. Only
+        // the start that goes on builds the application and its window.
         // Neither is ever destroyed: the process ends with _Exit.
-        new QApplication(qt_argc, qt_argv);
         ui::SingleInstance* instance = claim_or_hand_over(log);
+        new QApplication(qt_argc, qt_argv);
         auto* window = new ui::MainWindow;
         serve_after_first_frame(instance, window, log);
         window->show();

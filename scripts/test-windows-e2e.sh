@@ -9,7 +9,9 @@
 #  1. starts the deployed KelvaraOutlook.exe from another folder, checks the
 #     start-up records of app.log and its CR LF line endings, takes a picture
 #     of the window, minimises it and starts the program again (the second
-#     start must bring the first window back to the front and end with 0),
+#     start must bring the first window back to the front and end with 0,
+#     and the first must have loaded neither Qt Network nor the trust
+#     lookup's module),
 #     clicks "Restart Outlook" (found by its colour on the screen) and closes
 #     the window while the restart runs: the process must end at once with
 #     status 0; then kills a start and checks that the next one takes over
@@ -37,6 +39,7 @@ secs() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e9 }'; }  # nanoseconds as
 since() { secs $(($(now) - $1)); }
 
 for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_window.exe \
+  tests/e2e/loaded_modules.exe \
   tests/windows/stand_in_outlook.exe tests/windows/stand_in_tasklist.exe \
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
@@ -97,7 +100,8 @@ mkdir -p "$app" "$drive/kelvara-e2e/outlook" "$drive/kelvara-e2e/elsewhere"
 cp -r "$build/install/." "$app/"
 # Test copies only, never in the package.
 place_stand_in_tools "$build"
-cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" "$qt_bin/Qt6Test.dll" "$app/"
+cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" \
+  "$build/tests/e2e/loaded_modules.exe" "$qt_bin/Qt6Test.dll" "$app/"
 cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/outlook/OUTLOOK.EXE"
 win_outlook='C:\kelvara-e2e\outlook\OUTLOOK.EXE'
 win_app='C:\kelvara-e2e\app'
@@ -219,6 +223,17 @@ running "$program_pid" || fail "the first start ended"
 sleep 0.5
 import -window root "$shots/second-start.png"
 say "A second start brought the minimised window back to the front and ended with 0"
+
+# With the trust lookup off the running program has loaded neither Qt Network
+# nor the lookup's module (its first frame and the work after it are done: it
+# has just served the second start).
+first_pid="$(tail -1 "$log" | tr -d '\r' | sed -n 's/.*Already running in this session (process \([0-9]*\)).*/\1/p')"
+modules="$(wine "$win_app\\loaded_modules.exe" "$first_pid" 2>/dev/null | tr -d '\r')"
+grep -qix 'Qt6Widgets.dll' <<<"$modules" || fail "the module list of process $first_pid lacks Qt6Widgets.dll: $modules"
+for dll in Qt6Network.dll kelvara_trust.dll; do
+  ! grep -qix "$dll" <<<"$modules" || fail "the program has loaded $dll with the trust lookup off"
+done
+say "Loaded $(wc -l <<<"$modules") modules, neither Qt6Network.dll nor kelvara_trust.dll"
 
 # Click "Restart Outlook" where it is on the screen, and close the window
 # while the restart runs (taskkill, waiting for Outlook to go, a one-second

@@ -53,7 +53,8 @@ kelvara::testing::FakeAnswer http_200(QByteArray body) {
     return answer;
 }
 
-// Whether this process has mapped a file whose name ends in name (Linux).
+#ifdef __linux__
+// Whether this process has mapped a file whose name ends in name.
 bool mapped(const std::string& name) {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
@@ -61,6 +62,7 @@ bool mapped(const std::string& name) {
     }
     return false;
 }
+#endif
 
 class TrustModuleTest : public ::testing::Test {
   protected:

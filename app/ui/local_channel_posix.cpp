@@ -27,7 +27,8 @@ QString socket_path(const QString& name) {
 }
 
 QString system_error(const char* call, int code = errno) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(code)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(call),
+                                        QString::fromLocal8Bit(std::strerror(code)));
 }
 
 bool to_address(const QString& path, sockaddr_un& address, QString& error) {
@@ -201,8 +202,8 @@ struct Server::Platform {
         client.notifier->setEnabled(false);  // one request per connection
         if (owner->_on_request) owner->_on_request();
         // A line fits any socket buffer; a client that does not read loses it.
-        (void)::send(fd, protocol.reply.constData(), static_cast<std::size_t>(protocol.reply.size()),
-                     MSG_NOSIGNAL | MSG_DONTWAIT);
+        (void)::send(fd, protocol.reply.constData(),
+                     static_cast<std::size_t>(protocol.reply.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         drop(fd);
     }
 };
@@ -234,7 +235,8 @@ bool Server::listen(const QString& name) {
         return false;
     };
     (void)::unlink(address.sun_path);
-    if (::bind(platform->listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (::bind(platform->listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+        0)
         return fail("bind");
     if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0) return fail("chmod");
     if (::listen(platform->listener, 16) != 0) return fail("listen");

@@ -102,11 +102,9 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
     const std::wstring path = pipe_path(name);
     win32::UniqueHandle pipe;
     for (;;) {
-        pipe.reset(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING,
-                                 FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT |
-                                     SECURITY_IDENTIFICATION,
-                                 nullptr));
+        pipe.reset(::CreateFileW(
+            path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+            FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
         if (pipe) break;
         const DWORD code = ::GetLastError();
         if (code != ERROR_PIPE_BUSY || ms_until(deadline) == 0) {
@@ -196,9 +194,9 @@ struct Server::Platform {
         DWORD flags = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED;
         if (first) flags |= FILE_FLAG_FIRST_PIPE_INSTANCE;
         HANDLE pipe = ::CreateNamedPipeW(
-            path.c_str(), flags, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT |
-                                     PIPE_REJECT_REMOTE_CLIENTS,
-            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, security.attributes(), nullptr);
+            path.c_str(), flags,
+            PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, security.attributes());
         if (pipe == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
             error = first && code == ERROR_ACCESS_DENIED

@@ -62,7 +62,8 @@ class SingleInstance : public QObject {
     ~SingleInstance() override;
 
     // Takes the lock, or hands over to the holder. Blocks for at most the
-    // deadline; call once, on a thread with a Qt application.
+    // deadline; call once. Needs no Qt application: a later start hands over
+    // before it makes one.
     [[nodiscard]] Role claim();
 
     // Process id of the start that holds the lock, when known (0 otherwise).
@@ -72,8 +73,9 @@ class SingleInstance : public QObject {
     [[nodiscard]] const QString& problem() const { return _problem; }
 
     // First only: listens, and runs show on this object's thread for each
-    // later start, before that start is answered. Later starts keep trying
-    // for their deadline, so the program listens after its first frame.
+    // later start, before that start is answered. Needs a Qt application
+    // (its event loop serves). Later starts keep trying for their deadline,
+    // so the program listens after its first frame.
     void serve(std::function<void()> show);
 
     // Stops serving and gives the lock back.
