@@ -1,15 +1,18 @@
 // The entry: settings and log first (a failure there ends the process before
 // any window or log exists, reported on standard error and, on Windows, in a
 // native box), then the hand-over to a start that already runs in this
-// session (before any toolkit exists), the guarded start of the toolkit, the
-// main window, and the event loop until the window is closed.
+// session, and only for the start that goes on the window side: the module
+// with the toolkit's application, the main window and the event loop until
+// the window is closed (app/ui/gui_module.hpp). A later start so never maps
+// Qt Gui or Qt Widgets: the lock, the channel and the foreground permission
+// need none of them.
 //
 // The process ends with std::_Exit once the loop returns: a restart worker
 // may still be running, and neither static destruction nor the toolkit's
 // teardown may race it. Every log record is flushed when it is written.
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QLibrary>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,13 +20,11 @@
 
 #include "config.hpp"
 #include "desktop.hpp"
-#include "first_frame.hpp"
+#include "gui_module.hpp"
 #include "logger.hpp"
-#include "main_window.hpp"
 #include "single_instance.hpp"
 #include "startup.hpp"
 #include "system.hpp"
-#include "text.hpp"
 
 namespace {
 
@@ -64,17 +65,18 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
     return instance;
 }
 
-// The first start serves later ones from right after its first frame: a
-// later start keeps trying to reach it for seconds.
-void serve_after_first_frame(kelvara::ui::SingleInstance* instance, QWidget* window,
-                             const kelvara::logger::Channel& log) {
-    kelvara::ui::after_first_frame(window, [instance, window, &log] {
-        instance->serve([window] { kelvara::ui::bring_to_front(window); });
-        if (!instance->problem().isEmpty()) {
-            log.warning("Later starts in this session cannot hand over to this one: %s",
-                        instance->problem().toStdString());
-        }
-    });
+// The window side's entry, from its module beside the program (never unloaded).
+kelvara::gui::Entry load_window_side() {
+    const std::string file = kelvara::sys::path_to_utf8(
+        kelvara::sys::executable_path().parent_path() / kelvara::gui::FILE_NAME);
+    auto* library = new QLibrary(QString::fromStdString(file));
+    library->setLoadHints(QLibrary::PreventUnloadHint);
+    auto entry = reinterpret_cast<kelvara::gui::Entry>(library->resolve(kelvara::gui::ENTRY));
+    if (entry == nullptr) {
+        throw std::runtime_error("the program's window module cannot be loaded: " +
+                                 library->errorString().toStdString());
+    }
+    return entry;
 }
 
 }  // namespace
@@ -93,33 +95,31 @@ int main(int argc, char** argv) {
     static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
     static int qt_argc = 1;
 
+    int status = 1;
     try {
         // Without a display the toolkit would abort the process while starting.
         if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
-        // A later start hands over and ends before any toolkit exists: the
-        // lock, the channel and the foreground permission need none. Only
-        // the start that goes on builds the application and its window.
-        // Neither is ever destroyed: the process ends with _Exit.
-        ui::SingleInstance* instance = claim_or_hand_over(log);
-        new QApplication(qt_argc, qt_argv);
-        auto* window = new ui::MainWindow;
-        serve_after_first_frame(instance, window, log);
-        window->show();
-        (void)QApplication::exec();
-        instance->release();  // the next start finds the lock free
+        ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: _Exit
+        const gui::Entry run = load_window_side();
+        const gui::Start start{
+            .argc = &qt_argc,
+            .argv = qt_argv,
+            .serve =
+                [instance](std::function<void()> show) {
+                    instance->serve(std::move(show));
+                    return instance->problem();
+                },
+            .release = [instance] { instance->release(); },
+        };
+        status = run(gui::VERSION, start);
     } catch (...) {
-        // One description of the error serves the record and the box.
+        // Before the window side runs there is no toolkit for a box: the
+        // desktop's own box says it, as for a start without its data folder.
         const logger::CaughtError error = logger::caught_error();
         log.error_with_trace(error.trace(), "Fatal error during startup: %s", error.text);
-        if (QApplication::instance() != nullptr) {
-            try {
-                QMessageBox::critical(nullptr, ui::to_qstring(config::APP_NAME),
-                                      ui::startup_error_text(error.text));
-            } catch (...) {
-                // Nothing is left to report to.
-            }
-        }
+        ui::desktop::show_error_box(config::APP_NAME,
+                                    ui::startup_error_text(error.text).toStdString());
         end_process(1);
     }
-    end_process(0);
+    end_process(status);
 }

@@ -1,10 +1,8 @@
 #include "single_instance.hpp"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
-#include <QWidget>
 #include <thread>
 
 #include "local_channel.hpp"
@@ -40,18 +38,6 @@ InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scop
     const QString key = QString::fromLatin1(hash.result().toHex().left(24));
     return {dir + QStringLiteral("/instance-") + key + QStringLiteral(".lock"),
             QStringLiteral("KelvaraOutlook-") + key};
-}
-
-void bring_to_front(QWidget* window) {
-    if (window == nullptr) return;
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) {
-        modal->raise();
-        modal->activateWindow();
-    }
 }
 
 SingleInstance::SingleInstance(InstanceNames names, Options options, QObject* parent)

@@ -6,6 +6,7 @@
 // names carry the user, the session and the data folder, so another session
 // or another user is never affected. A lock left by a start that crashed is
 // taken over: QLockFile tells a live holder from a dead one by its process.
+// Qt Core only: the entry hands over before it loads the widgets.
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,6 @@
 #include "desktop.hpp"
 
 class QLockFile;
-class QWidget;
 
 namespace kelvara::ui {
 
@@ -33,11 +33,6 @@ struct InstanceNames {
 // The names that every start with this data folder, user and session shares,
 // and no other does.
 [[nodiscard]] InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope);
-
-// Shows the window in front: out of the minimised state (a maximised window
-// stays maximised), raised and activated; an open modal dialog over it is
-// raised and activated after it, since it holds the input.
-void bring_to_front(QWidget* window);
 
 struct InstanceOptions {
     // How long a later start keeps trying to reach the holder, which may

@@ -4,8 +4,10 @@
 // Exit status: 0 when the list was read, 1 when it could not be, 2 on a
 // wrong command line.
 
-#include <windows.h>
+// clang-format off
+#include <windows.h>  // before <psapi.h>, which needs its types
 #include <psapi.h>
+// clang-format on
 
 #include <cstdio>
 #include <cwchar>

@@ -19,6 +19,7 @@
 #include <future>
 #include <string>
 
+#include "bring_to_front.hpp"
 #include "single_instance.hpp"
 
 namespace kelvara::ui {
