@@ -168,6 +168,7 @@ struct Server::Platform {
     bool first = true;
     Instance* waiting = nullptr;
     std::list<Instance> instances;
+    inline static std::list<Instance> abandoned;  // see drop()
 
     ~Platform() {
         while (!instances.empty()) drop(&instances.front());
@@ -183,10 +184,25 @@ struct Server::Platform {
             instance->idle->stop();
             instance->idle->deleteLater();
         }
+        // The operation must be over before its OVERLAPPED and buffer go.
+        // Under Wine a read on a pipe whose client has closed its end at
+        // times never reports, cancelled or not: such an instance is closed
+        // and kept, never freed (a few hundred bytes).
         ::CancelIoEx(instance->pipe.get(), &instance->op);
         DWORD bytes = 0;
-        (void)::GetOverlappedResult(instance->pipe.get(), &instance->op, &bytes, TRUE);
-        instances.remove_if([instance](const Instance& i) { return &i == instance; });
+        const bool over =
+            ::GetOverlappedResultEx(instance->pipe.get(), &instance->op, &bytes, 200, FALSE) ||
+            (::GetLastError() != WAIT_TIMEOUT && ::GetLastError() != ERROR_IO_INCOMPLETE);
+        for (auto it = instances.begin(); it != instances.end(); ++it) {
+            if (&*it != instance) continue;
+            if (over) {
+                instances.erase(it);
+            } else {
+                it->pipe.reset();
+                abandoned.splice(abandoned.end(), instances, it);
+            }
+            return;
+        }
     }
 
     // Makes the instance that waits for the next client; false with the error.
