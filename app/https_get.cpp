@@ -46,6 +46,7 @@ const Answer& AnswerReader::feed(std::string_view bytes) {
     pending_.append(bytes);
     read();
     // What stays is at most part of a head or of one line.
+    consumed_ += pos_;
     pending_.erase(0, pos_);
     scanned_ -= pos_;
     pos_ = 0;
@@ -71,6 +72,8 @@ bool AnswerReader::fail(std::string problem) {
 }
 
 bool AnswerReader::done() {
+    // An answer that ends past the bound fails however its bytes arrived.
+    if (consumed_ + pos_ > MAX_ANSWER_BYTES) return fail("answer too large");
     answer_.state = Answer::State::Complete;
     phase_ = Phase::Done;
     return false;
@@ -91,6 +94,10 @@ std::size_t AnswerReader::line_end(std::size_t limit, std::string_view terminato
 
 void AnswerReader::read() {
     for (bool more = true; more;) {
+        if (phase_ != Phase::Done && consumed_ + pos_ > MAX_ANSWER_BYTES) {
+            fail("answer too large");
+            break;
+        }
         const std::size_t available = pending_.size() - pos_;
         switch (phase_) {
             case Phase::Head:
@@ -182,7 +189,9 @@ bool AnswerReader::read_head() {
     pos_ = end + 4;
 
     answer_.status = *status;
-    if (*status < 200) return true;  // an interim answer; the real one follows
+    if (*status < 200) {  // an interim answer; the real one follows
+        return ++interim_answers_ <= MAX_INTERIM_ANSWERS || fail("too many interim answers");
+    }
     if (*status == 204 || *status == 304) return done();
     if (!transfer_encoding.empty()) {
         // Chunked when it is the last coding; any other runs to the close.

@@ -2,9 +2,9 @@
 // One HTTPS GET over a fresh TLS connection, for the trust lookup: no retry,
 // no redirect, no keep-alive. The answer is read incrementally by a small
 // HTTP/1.x reader (status line, headers, Content-Length, chunked or up to the
-// close; interim 1xx answers skipped) with bounds on the head, each chunk-size
-// line and the body. The exchange ends on an idle time-out, restarted by every
-// step, and at a whole-exchange deadline that nothing restarts.
+// close; interim 1xx answers skipped, eight at most) with bounds on the head,
+// each chunk-size line, the body and all the bytes of the answer together. The exchange ends on an
+// idle time-out, restarted by every step, and at a whole-exchange deadline that nothing restarts.
 
 #include <cstddef>
 #include <string>
@@ -16,7 +16,13 @@ namespace kelvara::https {
 
 inline constexpr std::size_t MAX_HEAD_BYTES = 64 * 1024;
 inline constexpr std::size_t MAX_LINE_BYTES = 1024;  // a chunk-size line, extensions included
-inline constexpr std::size_t MAX_BODY_BYTES = 16 * 1024 * 1024;
+// A file report of the scan service is tens of KB.
+inline constexpr std::size_t MAX_BODY_BYTES = 1024 * 1024;
+inline constexpr int MAX_INTERIM_ANSWERS = 8;
+// Everything an answer may take on the wire: its heads and interim answers,
+// the chunks' framing and the body.
+inline constexpr std::size_t MAX_ANSWER_BYTES =
+    2 * MAX_BODY_BYTES + (MAX_INTERIM_ANSWERS + 2) * MAX_HEAD_BYTES;
 
 // An answer as far as it has been read: complete (status and body), incomplete
 // (wait for more) or malformed, which the exchange also uses for a failure
@@ -56,6 +62,8 @@ class AnswerReader {
     std::size_t scanned_ = 0;  // how far pending_ was searched for a line end
     std::size_t remaining_ = 0;
     std::size_t trailer_bytes_ = 0;
+    std::size_t consumed_ = 0;  // bytes of the answer erased from pending_
+    int interim_answers_ = 0;
 };
 
 // The answer to `bytes` as one piece, `closed` when the connection has ended.

@@ -104,6 +104,18 @@ void append_file_lines(std::string& out, std::string_view text) {
 
 using Clock = std::chrono::steady_clock;
 
+// After a wait for the lock ran out, records go out without it, and the lock
+// is tried again (briefly) only this much later.
+constexpr auto LOCK_RETRY = std::chrono::seconds(30);
+constexpr int LOCK_PROBE_MS = 100;
+// At most one WARNING this often about a file that cannot grow.
+constexpr auto NO_ROOM_WARNING = std::chrono::seconds(60);
+
+void add_line(std::string& lines, const std::string& line) {
+    if (!lines.empty()) lines += '\n';
+    lines += line;
+}
+
 // The rotating file writer, shared with every other process that writes the
 // same file. Members are guarded by the state's mutex, the file itself by
 // the process lock.
@@ -114,6 +126,8 @@ class RotatingFile {
     std::optional<std::string> open(const Setup& setup) {
         close();
         setup_ = setup;
+        unguarded_ = false;  // a new lock starts trusted
+        pending_warning_.clear();
         if (setup_.file.empty()) return std::nullopt;
         platform::keep_running_past_file_size_limit();
         lock_ = std::make_unique<platform::ProcessLock>(setup_.file);
@@ -136,7 +150,8 @@ class RotatingFile {
         follow_rotations(now);
         if (!file_.is_open()) return {};
         std::uint64_t size = current_size();
-        std::string warning;
+        std::string warning = std::move(pending_warning_);
+        pending_warning_.clear();
         if (size > 0 && size + record.size() >= setup_.max_bytes && now >= next_rotation_) {
             // Another process may have rotated without a shared count to tell.
             if (!file_.is_at(setup_.file) && !reopen()) size = current_size();
@@ -145,7 +160,7 @@ class RotatingFile {
                     next_rotation_ = now + std::chrono::seconds(1);
                     if (!warned_) {
                         warned_ = true;
-                        warning = cannot_rotate_line(*error);
+                        add_line(warning, cannot_rotate_line(*error));
                     }
                 } else {
                     warned_ = false;
@@ -160,26 +175,37 @@ class RotatingFile {
             append(bytes, size);
             size = current_size();
         }
-        append(record, size);
+        if (!append(record, size) && file_.out_of_room()) add_line(warning, make_room(record, now));
         return warning;
     }
 
   private:
     // Holds the process lock. A previous holder that died while holding it
-    // may have left its record half-written and the shared size behind.
+    // may have left its record half-written. A holder that does not let go
+    // costs one wait: then records go out unguarded, still one append each,
+    // with one WARNING, and the lock is tried again only after LOCK_RETRY.
     struct Locked {
-        explicit Locked(RotatingFile& f) : file(f), taken(f.lock_->lock()) {
-            using Taken = platform::ProcessLock::Taken;
-            if (taken == Taken::HeldAfterOwnerDied && file.file_.is_open()) {
-                file.mid_line_ = file.file_.ends_mid_line();
-                file.lock_->note_size(file.file_.size().value_or(0));
+        using Taken = platform::ProcessLock::Taken;
+        explicit Locked(RotatingFile& f) : file(f) {
+            const Clock::time_point now = Clock::now();
+            if (f.unguarded_ && now < f.next_lock_probe_) return;
+            taken = f.lock_->lock(f.unguarded_ ? LOCK_PROBE_MS : platform::LOCK_WAIT_MS);
+            if (taken == Taken::TimedOut) {
+                if (!f.unguarded_) add_line(f.pending_warning_, f.unguarded_line());
+                f.unguarded_ = true;
+                f.next_lock_probe_ = now + LOCK_RETRY;
+            } else if (taken != Taken::NotHeld) {
+                f.unguarded_ = false;
             }
+            const bool look = taken == Taken::HeldAfterOwnerDied ||
+                              (taken == Taken::Held && !platform::ProcessLock::TELLS_DEAD_OWNERS);
+            if (look && f.file_.is_open()) f.mid_line_ = f.file_.ends_mid_line();
         }
         ~Locked() {
-            if (taken != platform::ProcessLock::Taken::NotHeld) file.lock_->unlock();
+            if (taken == Taken::Held || taken == Taken::HeldAfterOwnerDied) file.lock_->unlock();
         }
         RotatingFile& file;
-        platform::ProcessLock::Taken taken;
+        Taken taken = Taken::NotHeld;
     };
 
     // Opens the file at the path afresh; the error text on failure.
@@ -188,40 +214,32 @@ class RotatingFile {
         if (auto error = file_.open(setup_.file)) return error;
         rotations_seen_ = lock_->rotations();
         next_identity_check_ = Clock::now() + std::chrono::seconds(1);
-        lock_->note_size(file_.size().value_or(0));
         // A crash may have left the last line unterminated.
         mid_line_ = file_.ends_mid_line();
         return std::nullopt;
     }
 
-    // The size of the file at the path: the writers' shared count where the
-    // platform keeps one (refreshed from the file at every open and look),
-    // else the file's own.
-    std::uint64_t current_size() const {
-        if (auto known = lock_->known_size()) return *known;
-        return file_.size().value_or(0);
-    }
+    // The size of the held file, from the file itself.
+    std::uint64_t current_size() const { return file_.size().value_or(0); }
 
     // Moves to the file at the path when another process rotated, as the
     // shared count tells, or when a look (once a second) finds the path
-    // naming another file or none. The look also takes the file's own size,
-    // which sees what a writer outside the lock appended.
+    // naming another file or none.
     void follow_rotations(Clock::time_point now) {
         bool moved = !file_.is_open() || lock_->rotations() != rotations_seen_;
         if (!moved && now >= next_identity_check_) {
             next_identity_check_ = now + std::chrono::seconds(1);
             moved = !file_.is_at(setup_.file);
-            if (!moved) lock_->note_size(file_.size().value_or(0));
         }
         if (moved && (file_.is_open() || now >= next_identity_check_)) {
             if (reopen()) next_identity_check_ = now + std::chrono::seconds(1);
         }
     }
 
-    // Appends the bytes of one record in one call. A short write is cut back
-    // to where the record began, or, when that fails, the next record starts
-    // on a new line.
-    void append(std::string_view bytes, std::uint64_t size) {
+    // Appends the bytes of one record in one call; true when all went out. A
+    // short write is cut back to where the record began, or, when that
+    // fails, the next record starts on a new line.
+    bool append(std::string_view bytes, std::uint64_t size) {
         std::string joined;
         if (mid_line_) {
             joined.reserve(bytes.size() + sys::LINE_END.size());
@@ -231,15 +249,52 @@ class RotatingFile {
         const std::size_t n = file_.append(bytes);
         if (n == bytes.size()) {
             mid_line_ = false;
-            lock_->note_size(size + n);
-        } else if (n > 0) {
-            if (file_.truncate(size)) {
-                lock_->note_size(size);
-            } else {
-                mid_line_ = true;
-                lock_->note_size(size + n);
-            }
+            return true;
         }
+        if (n > 0 && !file_.truncate(size)) mid_line_ = true;
+        return false;
+    }
+
+    // The file cannot grow (the process's file size limit, a full disk): a
+    // file with records in it is rotated early, which also drops the oldest
+    // backup; an empty one drops the oldest backup. Then the record is tried
+    // once more. The WARNING line (at most one a minute) for the mirror.
+    std::string make_room(std::string_view record, Clock::time_point now) {
+        std::optional<std::string> error;
+        std::string done;
+        if (current_size() > 0) {
+            error = rotate();
+            done = "rotated it early";
+        } else {
+            error = platform::remove_file(backup(setup_.backups));
+            done = "removed its oldest backup";
+        }
+        std::string warning;
+        if (now >= next_room_warning_) {
+            next_room_warning_ = now + NO_ROOM_WARNING;
+            append_fields(warning, timestamp_now(), Level::Warning, "logger");
+            append_message(warning, "The log file %s cannot grow (size limit or full disk): %s",
+                           {sys::path_to_utf8(setup_.file), error ? *error : done});
+        }
+        if (!file_.is_open()) return warning;
+        std::string bytes;
+        if (!warning.empty()) append_file_lines(bytes, warning);
+        bytes.append(record);
+        (void)append(bytes, current_size());
+        return warning;
+    }
+
+    std::string unguarded_line() const {
+        std::string line;
+        append_fields(line, timestamp_now(), Level::Warning, "logger");
+        append_message(line,
+                       "Another process has held the lock of the log file %s for over %s s; "
+                       "writing without it, trying it again every %s s",
+                       {sys::path_to_utf8(setup_.file),
+                        std::to_string(platform::LOCK_WAIT_MS / 1000) + "." +
+                            std::to_string(platform::LOCK_WAIT_MS % 1000 / 100),
+                        std::to_string(LOCK_RETRY.count())});
+        return line;
     }
 
     std::string cannot_rotate_line(std::string_view error) const {
@@ -262,7 +317,6 @@ class RotatingFile {
     std::optional<std::string> rotate() {
         if (setup_.backups <= 0) {
             if (!file_.truncate(0)) return std::string("cannot empty the file");
-            lock_->note_size(0);
             lock_->count_rotation();
             rotations_seen_ = lock_->rotations();
             return std::nullopt;
@@ -297,6 +351,10 @@ class RotatingFile {
     std::uint64_t rotations_seen_ = 0;
     Clock::time_point next_identity_check_{};
     Clock::time_point next_rotation_{};
+    Clock::time_point next_room_warning_{};
+    Clock::time_point next_lock_probe_{};
+    std::string pending_warning_;  // WARNING lines for the next record
+    bool unguarded_ = false;
     bool mid_line_ = false;
     bool warned_ = false;
 };

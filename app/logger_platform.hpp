@@ -35,6 +35,9 @@ class LogFile {
     [[nodiscard]] bool ends_mid_line() const;
     // Appends `bytes` in one system call; the number of bytes the system took.
     [[nodiscard]] std::size_t append(std::string_view bytes);
+    // True when the last append fell short because the file cannot grow:
+    // the size limit of the process or the file system, or a full disk.
+    [[nodiscard]] bool out_of_room() const;
     // Cuts the held file back to `size` bytes.
     [[nodiscard]] bool truncate(std::uint64_t size);
     // True when `file` names the held file (false once it was moved or removed).
@@ -47,8 +50,8 @@ class LogFile {
 
 // Serialises check, rotation and write among all processes writing one log
 // file, and counts that file's rotations, so that a writer sees that another
-// process rotated since it opened the file. Without the shared objects (the
-// system refused them) it still serialises where it can and counts nothing.
+// process rotated since it opened the file. Without the lock (the system
+// refused it) records go out unguarded, still one append each.
 inline constexpr int LOCK_WAIT_MS = 2000;
 
 class ProcessLock {
@@ -58,20 +61,19 @@ class ProcessLock {
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;
 
-    enum class Taken { Held, HeldAfterOwnerDied, NotHeld };
-    // Waits for the lock, at most LOCK_WAIT_MS: a holder that hangs (stopped in
+    enum class Taken { Held, HeldAfterOwnerDied, TimedOut, NotHeld };
+    // Waits for the lock, at most `wait_ms`: a holder that hangs (stopped in
     // a debugger, stuck on a dead network drive) must not stop the caller's
-    // logging for good; the record then goes out unguarded, still one append.
-    [[nodiscard]] Taken lock();
+    // logging for good. TimedOut when the wait ran out, NotHeld when there is
+    // no lock to take.
+    [[nodiscard]] Taken lock(int wait_ms = LOCK_WAIT_MS);
+    // False where a holder that died leaves no sign (flock on POSIX): Held
+    // may then follow a record cut off half-way.
+    static const bool TELLS_DEAD_OWNERS;
     void unlock();
     // The rotation count; read and changed only while the lock is held.
     [[nodiscard]] std::uint64_t rotations() const;
     void count_rotation();
-    // The size of the current file as the writers keep it in the shared
-    // object, so that a record costs no size query; nullopt where the
-    // platform asks the file instead. Read and changed only while locked.
-    [[nodiscard]] std::optional<std::uint64_t> known_size() const;
-    void note_size(std::uint64_t size);
 
   private:
     struct Impl;
@@ -90,7 +92,7 @@ class ProcessLock {
 // the process (SIGXFSZ on POSIX; nothing to do on Windows).
 void keep_running_past_file_size_limit();
 
-// A 64-bit FNV-1a digest, for naming the shared objects after the log's path.
+// A 64-bit FNV-1a digest, for naming the shared objects after the log's path (Windows).
 [[nodiscard]] std::uint64_t fnv1a(std::string_view bytes);
 
 }  // namespace kelvara::logger::platform

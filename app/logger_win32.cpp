@@ -48,6 +48,7 @@ std::wstring object_key(const std::filesystem::path& file) {
 
 struct LogFile::Impl {
     win32::UniqueHandle file;
+    DWORD error = 0;
 };
 
 LogFile::LogFile() : impl_(std::make_unique<Impl>()) {}
@@ -63,9 +64,11 @@ std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     };
     HANDLE h = open_with(FILE_READ_DATA | FILE_READ_ATTRIBUTES);
-    if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED)
+    // The first refusal is the one that tells why.
+    const DWORD first = h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+    if (h == INVALID_HANDLE_VALUE && first == ERROR_ACCESS_DENIED)
         h = open_with(FILE_READ_ATTRIBUTES);
-    if (h == INVALID_HANDLE_VALUE) return win32::error_text(::GetLastError());
+    if (h == INVALID_HANDLE_VALUE) return win32::error_text(first);
     impl_->file.reset(h);
     return std::nullopt;
 }
@@ -94,8 +97,13 @@ bool LogFile::ends_mid_line() const {
 std::size_t LogFile::append(std::string_view bytes) {
     DWORD written = 0;
     const DWORD n = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
-    if (!::WriteFile(impl_->file.get(), bytes.data(), n, &written, nullptr)) return written;
+    const bool ok = ::WriteFile(impl_->file.get(), bytes.data(), n, &written, nullptr) != 0;
+    impl_->error = ok && written == bytes.size() ? 0 : ::GetLastError();
     return written;
+}
+
+bool LogFile::out_of_room() const {
+    return impl_->error == ERROR_DISK_FULL || impl_->error == ERROR_HANDLE_DISK_FULL;
 }
 
 bool LogFile::truncate(std::uint64_t size) {
@@ -128,7 +136,8 @@ struct ProcessLock::Impl {
 };
 
 ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
-    // Local\ names are per session: one sign-in's instances share them.
+    // Local\ names are per session: one sign-in's instances share them; a
+    // second sign-in of the same user has a lock of its own.
     const std::wstring key = object_key(file);
     impl_->mutex.reset(::CreateMutexW(nullptr, FALSE, (L"Local\\KelvaraLog-" + key).c_str()));
     // A new section is zero-filled, so the count starts at 0 for its first user.
@@ -147,13 +156,15 @@ ProcessLock::~ProcessLock() {
         ::UnmapViewOfFile(const_cast<std::uint64_t*>(impl_->rotations));
 }
 
-ProcessLock::Taken ProcessLock::lock() {
+ProcessLock::Taken ProcessLock::lock(int wait_ms) {
     if (!impl_->mutex) return Taken::NotHeld;
-    switch (::WaitForSingleObject(impl_->mutex.get(), LOCK_WAIT_MS)) {
+    switch (::WaitForSingleObject(impl_->mutex.get(), static_cast<DWORD>(wait_ms))) {
         case WAIT_OBJECT_0:
             return Taken::Held;
         case WAIT_ABANDONED:
             return Taken::HeldAfterOwnerDied;
+        case WAIT_TIMEOUT:
+            return Taken::TimedOut;
         default:
             return Taken::NotHeld;
     }
@@ -163,6 +174,8 @@ void ProcessLock::unlock() {
     if (impl_->mutex) ::ReleaseMutex(impl_->mutex.get());
 }
 
+const bool ProcessLock::TELLS_DEAD_OWNERS = true;
+
 std::uint64_t ProcessLock::rotations() const {
     return impl_->rotations != nullptr ? *impl_->rotations : 0;
 }
@@ -170,11 +183,6 @@ std::uint64_t ProcessLock::rotations() const {
 void ProcessLock::count_rotation() {
     if (impl_->rotations != nullptr) *impl_->rotations = *impl_->rotations + 1;
 }
-
-// Local\ objects do not reach another session of the same user, so a size
-// kept there would miss that session's records; the file's own size does not.
-std::optional<std::uint64_t> ProcessLock::known_size() const { return std::nullopt; }
-void ProcessLock::note_size(std::uint64_t) {}
 
 // --- files -----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // here: it goes through the injected platform::Platform alone.
 // UTF-8 everywhere; the Windows implementation converts to UTF-16 at its edge.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,12 @@ namespace kelvara::sys {
 // UTF-8 <-> filesystem path, so that non-ASCII folder names survive on Windows.
 [[nodiscard]] std::filesystem::path path_from_utf8(std::string_view utf8);
 [[nodiscard]] std::string path_to_utf8(const std::filesystem::path& path);
+
+// The bytes of `file` when it is a regular file of at most `max_bytes`:
+// opened without waiting (a FIFO or a device in its place is refused, never
+// waited on), then checked on the open handle. Nullopt otherwise.
+[[nodiscard]] std::optional<std::string> read_regular_file(const std::filesystem::path& file,
+                                                           std::uintmax_t max_bytes);
 
 // The line ending of the platform's text files ("\r\n" on Windows).
 #ifdef _WIN32

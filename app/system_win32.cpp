@@ -47,4 +47,24 @@ bool stderr_is_terminal() {
     return ::GetFileType(h) == FILE_TYPE_CHAR && ::GetConsoleMode(h, &mode) != 0;
 }
 
+std::optional<std::string> read_regular_file(const std::filesystem::path& file,
+                                             std::uintmax_t max_bytes) {
+    const HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    win32::UniqueHandle owner(h);
+    LARGE_INTEGER size{};
+    if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileSizeEx(h, &size) ||
+        static_cast<std::uintmax_t>(size.QuadPart) > max_bytes)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD got = 0;
+    if (!bytes.empty() &&
+        (!::ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+         got != bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
 }  // namespace kelvara::sys

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -48,14 +50,6 @@ std::optional<long long> whole_number_from_text(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{}) return std::nullopt;
     return value;
-}
-
-// Every occurrence of the secret replaced, so that no record carries it.
-std::string masked(std::string text, const std::string& secret) {
-    if (secret.empty()) return text;
-    for (std::size_t pos = 0; (pos = text.find(secret, pos)) != std::string::npos; pos += 3)
-        text.replace(pos, secret.size(), "***");
-    return text;
 }
 
 // The first `count` characters (code points) of a UTF-8 text; ill-formed bytes
@@ -293,16 +287,131 @@ std::optional<std::string> dump_cache_layout(const json& value) {
     return out;
 }
 
-json parse_cache(std::string_view bytes) {
+std::optional<json> parse_bounded_json(std::string_view bytes) {
     // The parser would skip a byte-order mark, and take a NUL byte for the end of
     // its input; the cache file never holds either. It rejects ill-formed UTF-8
     // inside texts and any non-ASCII byte outside them, so this also tests the encoding.
     if (bytes.starts_with("\xEF\xBB\xBF") || bytes.find('\0') != std::string_view::npos)
-        return json::object();
+        return std::nullopt;
     CacheBuilder builder;
-    if (!json::sax_parse(bytes.begin(), bytes.end(), &builder) || !builder.root.is_object())
-        return json::object();
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &builder)) return std::nullopt;
     return std::move(builder.root);
+}
+
+json parse_cache(std::string_view bytes) {
+    std::optional<json> value = parse_bounded_json(bytes);
+    if (!value || !value->is_object()) return json::object();
+    return std::move(*value);
+}
+
+namespace {
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::optional<char32_t> hex4(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return std::nullopt;
+    char32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<char32_t>(digit);
+    }
+    return value;
+}
+
+// The text with its JSON escapes decoded wherever they stand; anything that
+// is not an escape stays as it is.
+std::string json_unescaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char e = text[i + 1];
+        const std::string_view simple = "\"\\/bfnrt";
+        const std::string_view decoded = "\"\\/\b\f\n\r\t";
+        if (const std::size_t k = simple.find(e); k != std::string_view::npos) {
+            out += decoded[k];
+            ++i;
+        } else if (const auto unit = e == 'u' ? hex4(text, i + 2) : std::nullopt) {
+            char32_t c = *unit;
+            i += 5;
+            if (c >= 0xD800 && c < 0xDC00 && i + 2 < text.size() && text[i + 1] == '\\' &&
+                text[i + 2] == 'u') {
+                if (const auto low = hex4(text, i + 3); low && *low >= 0xDC00 && *low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (*low - 0xDC00);
+                    i += 6;
+                }
+            }
+            append_utf8(out, c >= 0xD800 && c < 0xE000 ? 0xFFFD : c);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string body_preview(const std::string& body, const std::string& secret, std::size_t count) {
+    std::string text = json_unescaped(body);
+    if (!secret.empty()) {
+        std::string folded(text.size(), '\0'), key(secret.size(), '\0');
+        std::transform(text.begin(), text.end(), folded.begin(), ascii_lower);
+        std::transform(secret.begin(), secret.end(), key.begin(), ascii_lower);
+        std::string out;
+        std::size_t plain = 0;
+        for (std::size_t pos = 0; (pos = folded.find(key, pos)) != std::string::npos;
+             pos += key.size()) {
+            out.append(text, plain, pos - plain).append("***");
+            plain = pos + key.size();
+        }
+        text = out.append(text, plain);
+    }
+    std::string shown;
+    for (const char c : first_characters(text, count)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            shown += c;
+            continue;
+        }
+        const std::string_view named = c == '\n'   ? "\\n"
+                                       : c == '\r' ? "\\r"
+                                       : c == '\t' ? "\\t"
+                                                   : "";
+        if (!named.empty()) {
+            shown += named;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", u);
+            shown += hex;
+        }
+    }
+    return shown;
 }
 
 // ---- Hashing ------------------------------------------------------------------------------
@@ -324,19 +433,21 @@ std::optional<std::string> compute_executable_sha256(std::string& error, const S
 // ---- Cache ----------------------------------------------------------------------------------
 
 json _load_cache(const Settings& settings) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(settings.cache_file, ec);
-    if (ec || size > MAX_CACHE_BYTES) return json::object();
-    std::ifstream in(settings.cache_file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return json::object();
-    return parse_cache(bytes);
+    const std::optional<std::string> bytes =
+        sys::read_regular_file(settings.cache_file, MAX_CACHE_BYTES);
+    return bytes ? parse_cache(*bytes) : json::object();
 }
 
 bool _save_cache(const json& data, const Settings& settings) {
     const std::optional<std::string> text = dump_cache_layout(data);
     std::string error = text ? "" : "the cache nests too deeply to be written";
-    if (text) {
+    // Only a regular file is rewritten: opening a FIFO in its place would wait for good.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(settings.cache_file, ec).type();
+    if (error.empty() && kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::not_found)
+        error = sys::path_to_utf8(settings.cache_file) + ": not a regular file";
+    if (error.empty()) {
         // Emptied and rewritten in place, never exchanged through a temporary file.
         QFile file(QString::fromStdString(sys::path_to_utf8(settings.cache_file)));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -359,7 +470,9 @@ std::optional<TrustResult> _cached_lookup(const std::string& sha256, const Setti
     const auto stamp = entry->find("fetched_at");
     if (stamp != entry->end() && !stamp->is_number()) return std::nullopt;
     const double fetched_at = stamp != entry->end() ? stamp->get<double>() : 0.0;
-    if (settings.now() - fetched_at > settings.cache_ttl_hours * 3600.0) return std::nullopt;
+    // A stamp in the future was not made by this clock: it proves nothing.
+    const double age = settings.now() - fetched_at;
+    if (age < 0 || age > settings.cache_ttl_hours * 3600.0) return std::nullopt;
     const auto data = entry->find("data");
     if (data == entry->end() || !data->is_object()) return std::nullopt;
     return *data;
@@ -422,7 +535,8 @@ TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) 
         .trusted_roots_pem = settings.trusted_roots_pem,
     });
     if (answer.state != https::Answer::State::Complete) {
-        vt_log().info("VT network error: %s", masked(answer.problem, settings.api_key));
+        vt_log().info("VT network error: %s",
+                      body_preview(answer.problem, settings.api_key, answer.problem.size()));
         return make_unavailable_result(sha256);
     }
     if (answer.status == 404) {
@@ -433,16 +547,19 @@ TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) 
         vt_log().info("VT: rate-limited");
         return make_unavailable_result(sha256, true);
     }
-    if (answer.status != 200) {
-        vt_log().warning(
-            "VT HTTP %s body=%s", answer.status,
-            first_characters(masked(answer.body, settings.api_key), BODY_PREVIEW_CHARS));
+    if (answer.status == 401 || answer.status == 403) {
+        // The answer to a refused key may echo it in any form: none of it is kept.
+        vt_log().warning("VT HTTP %s", answer.status);
         return make_unavailable_result(sha256);
     }
-    const json payload = answer.body.find('\0') == std::string::npos
-                             ? json::parse(answer.body, nullptr, false)
-                             : json(json::value_t::discarded);
-    return _parse_stats(payload, sha256, settings).value_or(make_unavailable_result(sha256));
+    if (answer.status != 200) {
+        vt_log().warning("VT HTTP %s body=%s", answer.status,
+                         body_preview(answer.body, settings.api_key, BODY_PREVIEW_CHARS));
+        return make_unavailable_result(sha256);
+    }
+    const std::optional<json> payload = parse_bounded_json(answer.body);
+    if (!payload) return make_unavailable_result(sha256);
+    return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_result(sha256));
 }
 
 std::optional<TrustResult> fetch_trust_score(const Settings& settings) {

@@ -102,6 +102,17 @@ struct Settings {
 // object, or nested deeper than MAX_CACHE_DEPTH.
 [[nodiscard]] json parse_cache(std::string_view bytes);
 
+// Any JSON value of the bytes with the cache's bounds (UTF-8, no byte-order
+// mark, at most MAX_CACHE_DEPTH levels), for the service's answer too;
+// nullopt when they break one.
+[[nodiscard]] std::optional<json> parse_bounded_json(std::string_view bytes);
+
+// What a record may show of an error answer's body: its JSON escapes decoded,
+// every echo of `secret` masked whatever its case, control characters written
+// as escapes ("\n" as text), at most `count` characters.
+[[nodiscard]] std::string body_preview(const std::string& body, const std::string& secret,
+                                       std::size_t count);
+
 // Public operations.
 
 // The trust score of the running build, or no result when the lookup is
@@ -122,7 +133,8 @@ struct Settings {
 [[nodiscard]] std::filesystem::path _executable_path();
 
 // The cache object; an empty object when the file is missing, unreadable,
-// larger than MAX_CACHE_BYTES or damaged (see parse_cache).
+// not a regular file (never waited on), larger than MAX_CACHE_BYTES or
+// damaged (see parse_cache).
 [[nodiscard]] json _load_cache(const Settings& settings = Settings::defaults());
 
 // Rewrites the whole cache file in place. False (and a DEBUG record) when the

@@ -121,8 +121,9 @@ int check(const fs::path& folder, const std::vector<Writer>& writers) {
         const std::string name = entry.path().filename().string();
         const bool marker = name == "go" || name == "finish" || name.starts_with("ready-") ||
                             name.starts_with("done-");
+        // The lock file beside the log (POSIX) is the log's own.
         if (!marker && name != "app.log" && name != "app.log.1" && name != "app.log.2" &&
-            name != "app.log.3") {
+            name != "app.log.3" && name != "app.log.lock") {
             std::printf("stray file %s\n", name.c_str());
             ++tally.strays;
         }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,7 +274,13 @@ TEST(Rotation, KeepsAtMostThreeBackupsNewestFirst) {
     for (const auto& entry : fs::directory_iterator(log.file().parent_path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
+#ifdef _WIN32
     EXPECT_EQ(names, (std::vector<std::string>{"app.log", "app.log.1", "app.log.2", "app.log.3"}));
+#else
+    // The lock file lies beside the log and never rotates.
+    EXPECT_EQ(names, (std::vector<std::string>{"app.log", "app.log.1", "app.log.2", "app.log.3",
+                                               "app.log.lock"}));
+#endif
     auto last = [](const fs::path& f) { return lines_of(read_file(f)).back(); };
     EXPECT_NE(last(log.file()).find("record 11 "), std::string::npos);
     EXPECT_NE(last(log.file().string() + ".1").find("record 10 "), std::string::npos);
@@ -313,6 +321,33 @@ TEST(Threads, RecordsFromManyThreadsNeverMixOrSplit) {
     // The oldest records were rotated away; the surviving files hold whole lines only.
     EXPECT_GT(total, 0u);
     EXPECT_LE(total, static_cast<std::size_t>(THREADS * PER_THREAD));
+}
+
+// A holder that does not let go, on a thread of its own here (the lock is
+// per process and thread on Windows, per open file on POSIX): the first
+// record waits once, then every record goes out unguarded, whole, after one
+// WARNING.
+TEST(Processes, AHolderThatDoesNotLetGoCostsOneWaitThenRecordsGoOutUnguarded) {
+    LogCapture log;
+    std::promise<void> held, done;
+    std::thread holder([&] {
+        logger::platform::ProcessLock lock(log.file());
+        if (lock.lock() == logger::platform::ProcessLock::Taken::Held) held.set_value();
+        done.get_future().wait();
+        lock.unlock();
+    });
+    ASSERT_EQ(held.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    for (int i = 0; i < 5; ++i) logger::get_logger("main").info("unguarded %s", i);
+    done.set_value();
+    holder.join();
+    const auto records = log.records();
+    ASSERT_EQ(records.size(), 6u) << log.text();
+    EXPECT_TRUE(
+        records[0].starts_with("WARNING | logger | Another process has held the lock of "
+                               "the log file "))
+        << records[0];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(records[i + 1], "INFO | main | unguarded " + std::to_string(i));
 }
 
 #ifndef _WIN32
@@ -382,7 +417,7 @@ TEST(Processes, AWriterThatDiedHoldingTheLockLeavesNeitherAHangNorAMixedLine) {
     EXPECT_TRUE(lines[2].ends_with("| main | after")) << lines[2];
 }
 
-TEST(Processes, AWriterThatHangsHoldingTheLockDelaysARecordButDoesNotStopIt) {
+TEST(Processes, AWriterThatHangsHoldingTheLockCostsOneWaitAndOneWarning) {
     LogCapture log;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -396,37 +431,118 @@ TEST(Processes, AWriterThatHangsHoldingTheLockDelaysARecordButDoesNotStopIt) {
     }
     char c = 0;
     ASSERT_EQ(read(ready[0], &c, 1), 1);
-    logger::get_logger("main").info("written all the same");
+    for (int i = 0; i < 3; ++i) logger::get_logger("main").info("written all the same %s", i);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     close(ready[0]);
     close(ready[1]);
     const auto lines = lines_of(log.text());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].ends_with("| main | written all the same")) << lines[0];
+    ASSERT_EQ(lines.size(), 4u) << log.text();
+    EXPECT_NE(lines[0].find("| WARNING | logger | Another process has held the lock of the log "
+                            "file "),
+              std::string::npos)
+        << lines[0];
+    EXPECT_TRUE(
+        lines[0].ends_with(" for over 2.0 s; writing without it, trying it again every "
+                           "30 s"))
+        << lines[0];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i + 1].ends_with("| main | written all the same " + std::to_string(i)))
+            << lines[i + 1];
 }
 
-TEST(DiskFaults, AWriteCutShortByTheFileSizeLimitLeavesWholeLinesAndTheProcessRunning) {
+// The system layer of the log lock, in the user's own folder: a plain file
+// beside the log, for the owner alone, never a link and no shared memory.
+TEST(Processes, TheLockIsAPrivateFileBesideTheLog) {
+    LogCapture log;
+    logger::get_logger("main").info("a record");
+    const fs::path lock = log.file().string() + ".lock";
+    struct stat st {};
+    ASSERT_EQ(lstat(lock.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // The shared-memory object an earlier form of the lock kept for this log.
+    char object[64];
+    std::snprintf(object, sizeof object, "/dev/shm/kelvara-log-%u-%016llx",
+                  static_cast<unsigned>(getuid()),
+                  static_cast<unsigned long long>(
+                      logger::platform::fnv1a(fs::weakly_canonical(log.file()).native())));
+    EXPECT_FALSE(fs::exists(object)) << object;
+}
+
+TEST(Processes, ALinkInThePlaceOfTheLockIsNotFollowed) {
+    TempDir tmp;
+    const fs::path target = tmp.path() / "elsewhere";
+    fs::create_symlink(target, tmp.path() / "app.log.lock");
+    ASSERT_FALSE(logger::configure({tmp.path() / "app.log"}));
+    logger::get_logger("main").info("still written");
+    (void)logger::configure(logger::Setup{});
+    EXPECT_FALSE(fs::exists(target));
+    const auto lines = lines_of(read_file(tmp.path() / "app.log"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].ends_with("| main | still written"));
+}
+
+TEST(DiskFaults, AFileAtTheSizeLimitRotatesEarlyAndKeepsTheNewestRecordsInWholeLines) {
     TempDir tmp;
     const fs::path file = tmp.path() / "app.log";
     constexpr rlim_t LIMIT = 1000;
+    constexpr int RECORDS = 30;  // about three files: none rotates away
     const int status = in_child_process([&] {
         if (logger::configure({file})) return 2;
         const rlimit limit{LIMIT, LIMIT};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < RECORDS; ++i)
             logger::get_logger("main").info("record %s %s", i, std::string(50, '='));
         return 0;
     });
     ASSERT_EQ(status, 0) << "the write past the limit ended the process";
-    const std::string text = read_file(file);
-    EXPECT_LE(text.size(), LIMIT);
-    const auto lines = lines_of(text);
-    ASSERT_GT(lines.size(), 5u);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(
-            lines[i].ends_with("| main | record " + std::to_string(i) + " " + std::string(50, '=')))
-            << lines[i];
+    // Oldest first: the backups from the oldest, then the current file.
+    std::vector<std::string> lines;
+    for (const char* suffix : {".3", ".2", ".1", ""}) {
+        const fs::path f = file.string() + suffix;
+        if (!fs::exists(f)) continue;
+        const std::string text = read_file(f);
+        EXPECT_LE(text.size(), LIMIT) << f;
+        for (const auto& line : lines_of(text)) lines.push_back(line);
+    }
+    int warnings = 0;
+    int next = -1;
+    for (const auto& line : lines) {
+        if (line.find("| WARNING | logger | The log file ") != std::string::npos) {
+            EXPECT_TRUE(line.ends_with(" cannot grow (size limit or full disk): rotated it early"))
+                << line;
+            ++warnings;
+            continue;
+        }
+        const std::regex record(R"(.*\| main \| record (\d+) ={50})");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, record)) << line;
+        const int n = std::stoi(m[1]);
+        EXPECT_TRUE(next < 0 || n == next)
+            << line;  // none lost between the first kept and the last
+        next = n + 1;
+    }
+    EXPECT_EQ(next, RECORDS) << "the newest record is lost";
+    EXPECT_EQ(warnings, 1);  // at most one a minute
+}
+
+TEST(DiskFaults, AFolderThatCannotBeWrittenIsReportedAsSuch) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run the case as a spare user";
+    TempDir tmp;
+    const fs::path folder = tmp.path() / "read-only";
+    fs::create_directory(folder);
+    fs::permissions(tmp.path(), fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const int status = in_child_process([&] {
+        if (setgid(65534) != 0 || setuid(65534) != 0) return 2;  // nobody
+        const auto error = logger::configure({folder / "app.log"});
+        if (!error) return 3;
+        return error->find("Permission denied") != std::string::npos ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0) << "the setup's error does not name the refusal";
 }
 
 TEST(Mirror, WritesTheSameLineToStandardError) {

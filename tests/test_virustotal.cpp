@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -26,6 +27,10 @@
 #include "logger.hpp"
 #include "temp_dir.hpp"
 #include "virustotal.hpp"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #ifndef KELVARA_TEST_CERT_DIR
 #error "KELVARA_TEST_CERT_DIR names the folder of the test certificates"
@@ -296,6 +301,13 @@ struct AnswerCase {
     std::string body = {};
 };
 
+std::string interim(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += "HTTP/1.1 100 Continue\r\nX: " + std::to_string(i) + "\r\n\r\n";
+    return out;
+}
+
 std::vector<AnswerCase> answer_cases() {
     const std::string big_head = "HTTP/1.1 200 OK\r\nX: " + std::string(70000, 'a');
     const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
@@ -368,6 +380,10 @@ std::vector<AnswerCase> answer_cases() {
          State::Malformed},
         {"chunked_cut_in_the_trailer", chunked + "1\r\nx\r\n0\r\nT: 1\r\n", true, State::Malformed},
         {"interim_then_close", "HTTP/1.1 100 Continue\r\n\r\n", true, State::Malformed},
+        {"eight_interim_answers", interim(8) + "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx",
+         false, State::Complete, 200, "x"},
+        {"nine_interim_answers", interim(9) + "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx",
+         false, State::Malformed},
     };
 }
 
@@ -413,6 +429,46 @@ TEST(VtHttpAnswer, TheVerdictDoesNotDependOnHowTheBytesArrive) {
              ++i)
             check({i});
     }
+}
+
+// All the bytes of one answer count, its framing too: padded chunks of one
+// byte each end at the bound, far below the body's own. Too large for the
+// table of every split, these arrive in pieces of 64 KiB.
+TEST(VtHttpAnswer, TheWholeAnswerOnTheWireIsBounded) {
+    using kelvara::https::MAX_ANSWER_BYTES;
+    using kelvara::https::MAX_BODY_BYTES;
+    const auto read_in_pieces = [](const std::string& bytes) {
+        kelvara::https::AnswerReader reader;
+        for (std::size_t at = 0; at < bytes.size(); at += 65536)
+            reader.feed(std::string_view(bytes).substr(at, 65536));
+        return reader.feed({});
+    };
+    std::string padded = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string chunk = "1;" + std::string(1000, 'e') + "\r\nx\r\n";
+    while (padded.size() <= MAX_ANSWER_BYTES) padded += chunk;
+    padded += "0\r\n\r\n";
+    const kelvara::https::Answer over = read_in_pieces(padded);
+    EXPECT_EQ(over.state, State::Malformed);
+    EXPECT_EQ(over.problem, "malformed answer from the service: answer too large");
+
+    // A body of exactly the bound, plainly framed, is read whole.
+    const std::string full =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(MAX_BODY_BYTES) + "\r\n\r\n" +
+        std::string(MAX_BODY_BYTES, 'b');
+    const kelvara::https::Answer whole = read_in_pieces(full);
+    EXPECT_EQ(whole.state, State::Complete) << whole.problem;
+    EXPECT_EQ(whole.body.size(), MAX_BODY_BYTES);
+}
+
+TEST(VtBoundedJson, TakesAnyValueUpToSixtyFourLevels) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    EXPECT_TRUE(vt::parse_bounded_json(nested(vt::MAX_CACHE_DEPTH)).has_value());
+    EXPECT_FALSE(vt::parse_bounded_json(nested(vt::MAX_CACHE_DEPTH + 1)).has_value());
+    EXPECT_FALSE(vt::parse_bounded_json(std::string(16 * 1024 * 1024, '[')).has_value());
+    EXPECT_EQ(vt::parse_bounded_json("[1, 2]").value(), vt::json::array({1, 2}));
+    EXPECT_FALSE(vt::parse_bounded_json("{").has_value());
 }
 
 // ---- The cache file's layout -----------------------------------------------------------
@@ -590,7 +646,7 @@ FakeAnswer http(int status, QByteArray body, QByteArray headers = {}) {
     return {FakeAnswer::Kind::Http, status, std::move(body), std::move(headers)};
 }
 
-// A 401 body whose 200th character takes two bytes in UTF-8.
+// An error body whose 200th character takes two bytes in UTF-8.
 const std::string LONG_ERROR_HEAD = [] {
     std::string head = R"({"error": {"code": "WrongCredentialsError", "message": ")";
     head.append(199 - head.size(), 'x');
@@ -635,19 +691,51 @@ std::vector<RemoteCase> remote_cases() {
          R"({"status": "unavailable", "sha256": "{SHA}", )"
          R"j("label": "Trust score unavailable (rate limited)"})j",
          {"INFO VT: rate-limited"}},
+        // The answer to a refused key keeps no body in the log, whatever it echoes.
         {"unauthorised",
-         http(401, QByteArray::fromStdString(LONG_ERROR_BODY)),
-         unavailable,
-         {"WARNING VT HTTP 401 body=" + LONG_ERROR_HEAD}},
-        {"server_error", http(500, "oops"), unavailable, {"WARNING VT HTTP 500 body=oops"}},
-        {"echoes_the_key",
          http(401, R"({"error": "wrong key {KEY}", "again": "{KEY}"})"),
          unavailable,
-         {R"(WARNING VT HTTP 401 body={"error": "wrong key ***", "again": "***"})"}},
-        {"echoes_the_key_across_the_preview_end",
+         {"WARNING VT HTTP 401"}},
+        {"forbidden",
          http(403, QByteArray(190, 'x') + "{KEY}"),
          unavailable,
-         {"WARNING VT HTTP 403 body=" + std::string(190, 'x') + "***"}},
+         {"WARNING VT HTTP 403"}},
+        {"long_error_body",
+         http(500, QByteArray::fromStdString(LONG_ERROR_BODY)),
+         unavailable,
+         {"WARNING VT HTTP 500 body=" + LONG_ERROR_HEAD}},
+        {"server_error", http(500, "oops"), unavailable, {"WARNING VT HTTP 500 body=oops"}},
+        {"echoes_the_key",
+         http(500, R"({"error": "wrong key {KEY}", "again": "{KEY}"})"),
+         unavailable,
+         {R"(WARNING VT HTTP 500 body={"error": "wrong key ***", "again": "***"})"}},
+        {"echoes_the_key_across_the_preview_end",
+         http(502, QByteArray(190, 'x') + "{KEY}"),
+         unavailable,
+         {"WARNING VT HTTP 502 body=" + std::string(190, 'x') + "***"}},
+        {"echoes_the_key_json_escaped_and_in_other_cases",
+         http(500, QByteArray::fromStdString(R"({"a": "k3y-7Qm2Zx9RkLw4-never-logged", )"
+                                             R"("b": "K3Y-7QM2ZX9RKLW4-NEVER-LOGGED", )"
+                                             R"("c": "k3y-7Qm2Zx9RkLw4\/never-logged"})")),
+         unavailable,
+         {R"(WARNING VT HTTP 500 body={"a": "***", "b": "***", "c": "k3y-7Qm2Zx9RkLw4/never-logged"})"}},
+        {"line_breaks_in_the_body_stay_in_the_record",
+         http(500, "bad\n2026-12-21 00:00:00 | ERROR   | main | forged\r\x01"),
+         unavailable,
+         {R"(WARNING VT HTTP 500 body=bad\n2026-12-21 00:00:00 | ERROR   | main | forged\r\x01)"}},
+        {"nested_too_deeply",
+         http(200, R"({"data": {"attributes": {"last_analysis_stats": {"malicious": 0}}}, "x": )" +
+                       QByteArray(100, '[') + QByteArray(100, ']') + "}"),
+         unavailable,
+         {}},
+        {"body_over_the_bound",
+         http(200, QByteArray(static_cast<qsizetype>(kelvara::https::MAX_BODY_BYTES) + 1, ' ')),
+         unavailable,
+         {"INFO VT network error: malformed answer from the service: answer too large"}},
+        {"endless_interim_answers",
+         {FakeAnswer::Kind::Drip, 0, "", {}, "HTTP/1.1 100 Continue\r\n\r\n", 0},
+         unavailable,
+         {"INFO VT network error: malformed answer from the service: too many interim answers"}},
         {"trickles_a_byte_at_a_time",
          {FakeAnswer::Kind::Drip,
           0,
@@ -674,7 +762,7 @@ std::vector<RemoteCase> remote_cases() {
           "1;" + QByteArray(1000, 'e') + "\r\nx\r\n",
           0},
          unavailable,
-         {"INFO VT network error: the exchange did not end within 2 s"}},
+         {"INFO VT network error: malformed answer from the service: answer too large"}},
         {"no_content", http(204, ""), unavailable, {"WARNING VT HTTP 204 body="}},
         {"redirect_not_followed",
          http(302, "", "Location: /api/v3/files/elsewhere\r\n"),
@@ -892,6 +980,27 @@ TEST_F(VtTest, ACacheThatCannotBeWrittenLeavesTheResultUnchanged) {
     EXPECT_EQ(service_.request_count(), 2);
 }
 
+#ifndef _WIN32
+// A FIFO in the cache's place is never opened to wait for a writer or a
+// reader: the lookup goes on without the cache and leaves it as it is.
+TEST_F(VtTest, AFifoInTheCachesPlaceIsPassedOver) {
+    service_.answer(http(404, ""));
+    const vt::Settings s = settings();
+    ASSERT_EQ(::mkfifo(s.cache_file.c_str(), 0600), 0);
+    auto done = std::make_shared<std::promise<std::optional<vt::TrustResult>>>();
+    std::thread([done, s] { done->set_value(vt::fetch_trust_score(s)); }).detach();
+    auto result = done->get_future();
+    // A bound against a hang only, far above any run: the landed lookup waits for good.
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the lookup waits on the FIFO";
+    const auto trust = result.get();
+    ASSERT_TRUE(trust.has_value());
+    EXPECT_EQ(trust->at("status"), "unseen");
+    EXPECT_EQ(vt::_load_cache(s), json::object());
+    EXPECT_EQ(fs::status(s.cache_file).type(), fs::file_type::fifo);
+}
+#endif
+
 TEST_F(VtRemoteTest, TheKeyNeverReachesTheLogOrTheCache) {
     for (const RemoteCase& c : remote_cases()) {
         std::error_code ec;
@@ -961,7 +1070,9 @@ std::vector<CacheCase> cache_cases() {
         {"stamp_with_fraction_exactly_the_lifetime_old", stamped("1699913600.25"), true,
          stamped("1699913600.25"), NOW + 0.25},
         {"fresh", stamped("1699999000"), true, stamped("1699999000")},
-        {"stamped_in_the_future", stamped("1800000000"), true, stamped("1800000000")},
+        // Not stamped by this clock: a stamp in the future proves nothing.
+        {"stamped_in_the_future", stamped("1800000000"), false, asked},
+        {"stamped_a_second_ahead", stamped("1700000001"), false, asked},
         {"no_fetched_at", entry(R"({"data": {OLD}})"), false, asked},
         {"fetched_at_text", stamped(R"("1699999000")"), false, asked},
         {"fetched_at_true", stamped("true"), false, asked},

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kelvara::ui::desktop {
@@ -30,5 +31,11 @@ bool allow_foreground(std::int64_t pid);
 // returns when the user dismisses it. Elsewhere nothing is shown: a start
 // there has a terminal or a session log for standard error.
 void show_error_box(std::string_view title, std::string_view text);
+
+// The process at the other end of a connected local channel (its socket, or
+// its pipe's handle): Linux asks the socket (SO_PEERCRED), Windows the pipe
+// (GetNamedPipeServerProcessId). Nullopt when it cannot be told, or when the
+// peer runs as another user.
+[[nodiscard]] std::optional<std::int64_t> peer_process(std::intptr_t descriptor);
 
 }  // namespace kelvara::ui::desktop

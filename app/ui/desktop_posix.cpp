@@ -1,3 +1,4 @@
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "desktop.hpp"
@@ -26,5 +27,19 @@ Scope current_scope() {
 bool allow_foreground(std::int64_t /*pid*/) { return true; }
 
 void show_error_box(std::string_view /*title*/, std::string_view /*text*/) {}
+
+std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
+#ifdef SO_PEERCRED
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
+        peer.uid != ::getuid() || peer.pid <= 0)
+        return std::nullopt;
+    return peer.pid;
+#else
+    (void)descriptor;
+    return std::nullopt;
+#endif
+}
 
 }  // namespace kelvara::ui::desktop

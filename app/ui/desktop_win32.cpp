@@ -34,4 +34,12 @@ void show_error_box(std::string_view title, std::string_view text) {
                   MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
+std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
+    ULONG pid = 0;
+    if (descriptor == 0 || descriptor == -1 ||
+        !::GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(descriptor), &pid) || pid == 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(pid);
+}
+
 }  // namespace kelvara::ui::desktop

@@ -20,17 +20,21 @@ using Clock = std::chrono::steady_clock;
 
 struct Exchange {
     bool connected = false;  // a server was reached
+    bool no_server = false;  // nothing serves the name (as opposed to a failure on the way)
     QByteArray reply;        // its line, with the line break; empty when none came
     QString error;           // why there is no reply
 };
 
-// A later start: connects to the server of that name, runs connected, sends
-// request and reads one line of at most max_line bytes, all before deadline.
-// Blocks; needs no Qt application.
+// A later start: connects to the server of that name, asks connected whether
+// to go on (with the connection's descriptor: the socket, or the pipe's
+// handle), sends request and reads one line of at most max_line bytes, all
+// before deadline. Blocks; needs no Qt application.
 [[nodiscard]] Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
-                           Clock::time_point deadline, const std::function<void()>& connected);
+                           Clock::time_point deadline,
+                           const std::function<bool(std::intptr_t descriptor)>& connected);
 
-// The first start: listens under the name and, on this object's thread,
+// The first start: listens under the name (on Windows as its first pipe
+// instance: a name someone else serves is refused) and, on this object's thread,
 // answers each client that sends request within idle_ms with reply, after
 // on_request has run. A client that sends anything else, more than max_line
 // bytes, or nothing in time is dropped.

@@ -83,7 +83,8 @@ class Descriptor {
 }  // namespace
 
 Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
-             Clock::time_point deadline, const std::function<void()>& connected) {
+             Clock::time_point deadline,
+             const std::function<bool(std::intptr_t descriptor)>& connected) {
     Exchange out;
     sockaddr_un address{};
     if (!to_address(socket_path(name), address, out.error)) return out;
@@ -94,6 +95,7 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
     }
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS && errno != EAGAIN) {
+            out.no_server = errno == ENOENT || errno == ECONNREFUSED;
             out.error = system_error("connect");
             return out;
         }
@@ -101,12 +103,16 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
         socklen_t size = sizeof code;
         if (!wait_for(socket.get(), POLLOUT, deadline, out.error)) return out;
         if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &code, &size) != 0 || code != 0) {
+            out.no_server = code == ECONNREFUSED;
             out.error = system_error("connect", code);
             return out;
         }
     }
     out.connected = true;
-    if (connected) connected();
+    if (connected && !connected(socket.get())) {
+        out.error = QStringLiteral("the connection was not trusted");
+        return out;
+    }
     for (qsizetype sent = 0; sent < request.size();) {
         const ssize_t n = ::send(socket.get(), request.constData() + sent,
                                  static_cast<std::size_t>(request.size() - sent), MSG_NOSIGNAL);

@@ -97,7 +97,8 @@ class UserOnly {
 }  // namespace
 
 Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
-             Clock::time_point deadline, const std::function<void()>& connected) {
+             Clock::time_point deadline,
+             const std::function<bool(std::intptr_t descriptor)>& connected) {
     Exchange out;
     const std::wstring path = pipe_path(name);
     win32::UniqueHandle pipe;
@@ -108,13 +109,17 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
         if (pipe) break;
         const DWORD code = ::GetLastError();
         if (code != ERROR_PIPE_BUSY || ms_until(deadline) == 0) {
+            out.no_server = code == ERROR_FILE_NOT_FOUND;
             out.error = failure("CreateFileW", code);
             return out;
         }
         (void)::WaitNamedPipeW(path.c_str(), std::max<DWORD>(ms_until(deadline), 1));
     }
     out.connected = true;
-    if (connected) connected();
+    if (connected && !connected(reinterpret_cast<std::intptr_t>(pipe.get()))) {
+        out.error = QStringLiteral("the connection was not trusted");
+        return out;
+    }
     const win32::UniqueHandle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!event) {
         out.error = failure("CreateEventW");
@@ -208,15 +213,23 @@ struct Server::Platform {
     // Makes the instance that waits for the next client; false with the error.
     bool wait_for_client(QString& error) {
         DWORD flags = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED;
-        if (first) flags |= FILE_FLAG_FIRST_PIPE_INSTANCE;
+        if (first) {
+            // A name that answers already is taken. FILE_FLAG_FIRST_PIPE_INSTANCE
+            // settles it on Windows; Wine 8 does not honour the flag, this look does.
+            if (::WaitNamedPipeW(path.c_str(), 1) || ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+                error = QStringLiteral("another process already serves the name");
+                return false;
+            }
+            flags |= FILE_FLAG_FIRST_PIPE_INSTANCE;
+        }
         HANDLE pipe = ::CreateNamedPipeW(
             path.c_str(), flags,
             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
             PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, security.attributes());
         if (pipe == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
-            error = first && code == ERROR_ACCESS_DENIED
-                        ? QStringLiteral("the pipe name is already taken")
+            error = first && (code == ERROR_ACCESS_DENIED || code == ERROR_PIPE_BUSY)
+                        ? QStringLiteral("another process already serves the name")
                         : failure("CreateNamedPipeW", code);
             return false;
         }

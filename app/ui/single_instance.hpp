@@ -1,12 +1,18 @@
 #pragma once
 // One running program per user and login session. The first start takes a
-// lock file in the data folder and listens on a local server (a named pipe on
-// Windows); a later start of the same user in the same session finds the lock
-// taken, asks that server to bring its window to the front, and ends. Both
-// names carry the user, the session and the data folder, so another session
-// or another user is never affected. A lock left by a start that crashed is
-// taken over: QLockFile tells a live holder from a dead one by its process.
-// Qt Core only: the entry hands over before it loads the widgets.
+// lock file in the data folder and listens on a local channel (a named pipe on
+// Windows, a socket in the data folder elsewhere: local_channel.hpp); a later start of the same
+// user in the same session finds the lock taken, asks that server to bring
+// its window to the front, and ends. The names carry the machine, the user,
+// the session and the data folder (resolved), so another session, user or
+// machine is never affected; the server's name also carries a random token
+// kept in the private data folder, so nobody else can compute it. A later
+// start trusts an answer only from the process that the lock file names. A
+// lock left by a start that crashed is taken over: QLockFile tells a live
+// holder from a dead one by its process, and a lock whose holder cannot be
+// reached counts as stale at once when it was written on another machine
+// or no server of it exists (for longer than a start takes to its first
+// frame). Qt Core only: the entry hands over before it loads the widgets.
 
 #include <QObject>
 #include <QString>
@@ -27,12 +33,21 @@ class Server;
 
 struct InstanceNames {
     QString lock_file;    // full path, in the data folder
-    QString server_name;  // of the local server
+    QString server_name;  // of the local server: a pipe name, or a socket's full path
+    QString problem;      // why the token could not be kept, when it could not
 };
 
-// The names that every start with this data folder, user and session shares,
-// and no other does.
-[[nodiscard]] InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope);
+// The token file's name in the data folder.
+inline constexpr char TOKEN_FILE[] = "instance-token";
+
+// This machine's name as QLockFile writes it into the lock.
+[[nodiscard]] QString machine_name();
+
+// The names that every start with this data folder, user, session and
+// machine shares, and no other does. Makes the token file (mode 0600) at the
+// first start.
+[[nodiscard]] InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope,
+                                           const QString& machine = machine_name());
 
 struct InstanceOptions {
     // How long a later start keeps trying to reach the holder, which may
@@ -78,7 +93,11 @@ class SingleInstance : public QObject {
 
   private:
     void _listen();
-    [[nodiscard]] bool _hand_over(std::chrono::steady_clock::time_point deadline, QString& error);
+    enum class Reached { Answered, Unreachable, NoServer, Impostor };
+    [[nodiscard]] Reached _hand_over(std::chrono::steady_clock::time_point deadline,
+                                     QString& error);
+    [[nodiscard]] bool _is_stale(Reached reached, const QString& host) const;
+    void _remove_ended_locks() const;
 
     InstanceNames _names;
     Options _options;

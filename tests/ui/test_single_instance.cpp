@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -21,6 +26,10 @@
 
 #include "bring_to_front.hpp"
 #include "single_instance.hpp"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kelvara::ui {
 namespace {
@@ -60,35 +69,80 @@ class SingleInstanceTest : public ::testing::Test {
     InstanceNames names() const { return instance_names(data.path(), scope); }
 };
 
-TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionAndFolderOnly) {
+TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionMachineAndFolderOnly) {
     const InstanceNames base = names();
-    EXPECT_TRUE(base.lock_file.startsWith(QDir::cleanPath(data.path()) + QLatin1Char('/')))
+    const QString folder = QFileInfo(data.path()).canonicalFilePath();
+    EXPECT_TRUE(base.problem.isEmpty()) << base.problem.toStdString();
+    EXPECT_TRUE(base.lock_file.startsWith(folder + QLatin1Char('/')))
         << base.lock_file.toStdString();
     EXPECT_TRUE(base.lock_file.endsWith(QStringLiteral(".lock")));
-    // A pipe name takes no backslash, a Unix socket path is short.
+
+    // The server's name carries the folder's random token, kept for the owner alone.
+    QFile token_file(folder + QLatin1Char('/') + QLatin1String(TOKEN_FILE));
+    ASSERT_TRUE(token_file.open(QIODevice::ReadOnly));
+    const QString token = QString::fromLatin1(token_file.readAll());
+    EXPECT_EQ(token.size(), 32) << token.toStdString();
+    EXPECT_TRUE(base.server_name.endsWith(QLatin1Char('-') + token))
+        << base.server_name.toStdString();
+#ifdef _WIN32
+    // A pipe name takes no backslash.
     EXPECT_TRUE(base.server_name.startsWith(QStringLiteral("KelvaraOutlook-")));
     EXPECT_FALSE(base.server_name.contains(QLatin1Char('\\')));
-    EXPECT_FALSE(base.server_name.contains(QLatin1Char('/')));
-    EXPECT_LE(base.server_name.size(), 64);
+#else
+    // The socket lies in the user's own folder, not in the shared /tmp.
+    EXPECT_TRUE(base.server_name.startsWith(folder + QStringLiteral("/ko-")))
+        << base.server_name.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(token_file.fileName()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
 
-    const InstanceNames same = instance_names(data.path() + QStringLiteral("/"), scope);
-    EXPECT_EQ(same.lock_file.toStdString(), base.lock_file.toStdString());
-    EXPECT_EQ(same.server_name.toStdString(), base.server_name.toStdString());
+    const QString symlinked = data.path() + QStringLiteral("-link");
+    const InstanceNames same[] = {
+        instance_names(data.path() + QStringLiteral("/"), scope),
+        instance_names(data.path() + QStringLiteral("/sub/.."), scope),
+#ifndef _WIN32
+        QFile::link(data.path(), symlinked) ? instance_names(symlinked, scope) : InstanceNames{},
+#endif
+    };
+    for (const InstanceNames& n : same) {
+        EXPECT_EQ(n.lock_file.toStdString(), base.lock_file.toStdString());
+        EXPECT_EQ(n.server_name.toStdString(), base.server_name.toStdString());
+    }
+    QFile::remove(symlinked);
 
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("sub")));
     const struct {
         const char* label;
         QString folder;
         desktop::Scope scope;
+        QString machine;
     } others[] = {
-        {"another session", data.path(), {scope.user, scope.session + QStringLiteral("x")}},
-        {"another user", data.path(), {scope.user + QStringLiteral("2"), scope.session}},
-        {"another folder", data.path() + QStringLiteral("/sub"), scope},
+        {"another session", data.path(), {scope.user, scope.session + QStringLiteral("x")}, {}},
+        {"another user", data.path(), {scope.user + QStringLiteral("2"), scope.session}, {}},
+        {"another folder", data.path() + QStringLiteral("/sub"), scope, {}},
+        {"another machine", data.path(), scope, QStringLiteral("elsewhere")},
     };
     for (const auto& other : others) {
-        const InstanceNames n = instance_names(other.folder, other.scope);
+        const InstanceNames n = other.machine.isEmpty()
+                                    ? instance_names(other.folder, other.scope)
+                                    : instance_names(other.folder, other.scope, other.machine);
         EXPECT_NE(n.server_name.toStdString(), base.server_name.toStdString()) << other.label;
         EXPECT_NE(n.lock_file.toStdString(), base.lock_file.toStdString()) << other.label;
     }
+}
+
+TEST_F(SingleInstanceTest, ATokenFileThatIsNoTokenIsMadeAgain) {
+    const QString path = data.path() + QLatin1Char('/') + QLatin1String(TOKEN_FILE);
+    const QString first = names().server_name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a token");
+    file.close();
+    const InstanceNames again = names();
+    EXPECT_TRUE(again.problem.isEmpty()) << again.problem.toStdString();
+    EXPECT_NE(again.server_name.toStdString(), first.toStdString());
+    EXPECT_EQ(again.server_name.toStdString(), names().server_name.toStdString());
 }
 
 TEST_F(SingleInstanceTest, LaterStartHandsOverAndTheFirstShowsItsWindow) {
@@ -251,6 +305,125 @@ TEST_F(SingleInstanceTest, AStrangerOnTheServerIsDroppedAndOthersAreStillServed)
     EXPECT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
     EXPECT_EQ(shown, 1);
 }
+
+// A lock file as QLockFile writes it: process, program, machine.
+void write_lock(const QString& path, std::int64_t pid, const QString& app, const QString& host) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("%1\n%2\n%3\n").arg(pid).arg(app, host).toUtf8());
+    file.close();
+    // Written a minute ago: a start that took it has had all the time to listen.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+}
+
+// A process that waits for its input, so that it lives while the test needs it.
+struct WaitingProcess {
+    QProcess process;
+    QString name;  // as the system names the process
+    WaitingProcess() {
+#ifdef _WIN32
+        name = QStringLiteral("cmd");
+        // Without a console of its own (DETACHED_PROCESS): no console host
+        // is left holding the test's output once the process is ended.
+        process.setCreateProcessArgumentsModifier(
+            [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= 0x00000008; });
+        process.start(QStringLiteral("C:\\windows\\system32\\cmd.exe"), {QStringLiteral("/q")});
+#else
+        name = QStringLiteral("cat");
+        process.start(QStringLiteral("/bin/cat"), {});
+#endif
+        process.waitForStarted(10000);
+    }
+    ~WaitingProcess() {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+};
+
+TEST_F(SingleInstanceTest, ALockFromAnotherMachineIsTakenOverAtOnce) {
+    // A roaming data folder brings the lock of a start that ended badly elsewhere.
+    write_lock(names().lock_file, QCoreApplication::applicationPid(),
+               QCoreApplication::applicationName(), QStringLiteral("another-machine"));
+    SingleInstance start(names());
+    EXPECT_EQ(start.claim(), Role::First) << start.problem().toStdString();
+    EXPECT_TRUE(start.problem().isEmpty()) << start.problem().toStdString();
+}
+
+TEST_F(SingleInstanceTest, ALockWithNoServerBehindItIsTakenOver) {
+    // The process the lock names runs (its number came round again), but no
+    // server of this program answers for it.
+    WaitingProcess other;
+    ASSERT_EQ(other.process.state(), QProcess::Running)
+        << other.process.errorString().toStdString();
+    write_lock(names().lock_file, other.process.processId(), other.name, machine_name());
+    SingleInstance start(names());
+    EXPECT_EQ(start.claim(), Role::First) << start.problem().toStdString();
+}
+
+TEST_F(SingleInstanceTest, LockFilesOfEndedStartsAreRemovedAndLiveOnesStay) {
+    SingleInstance live(
+        instance_names(data.path(), {scope.user, scope.session + QStringLiteral("-live")}));
+    ASSERT_EQ(live.claim(), Role::First);
+    live.serve([] {});
+    const QString ended_here =
+        data.path() + QStringLiteral("/instance-000000000000000000000001.lock");
+    const QString ended_elsewhere =
+        data.path() + QStringLiteral("/instance-000000000000000000000002.lock");
+    write_lock(ended_here, 999999, QStringLiteral("KelvaraOutlook"), machine_name());
+    write_lock(ended_elsewhere, 4242, QStringLiteral("KelvaraOutlook"),
+               QStringLiteral("another-machine"));
+    SingleInstance start(names());
+    ASSERT_EQ(start.claim(), Role::First) << start.problem().toStdString();
+    EXPECT_FALSE(QFile::exists(ended_here));
+    EXPECT_FALSE(QFile::exists(ended_elsewhere));
+    EXPECT_TRUE(QFile::exists(names().lock_file));
+    // The live holder of another session still serves.
+    EXPECT_EQ(claim_elsewhere(instance_names(data.path(),
+                                             {scope.user, scope.session + QStringLiteral("-live")}))
+                  .role,
+              Role::HandedOver);
+}
+
+TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
+    // The lock names a running process; another one answers on the server's name.
+    WaitingProcess holder;
+    ASSERT_EQ(holder.process.state(), QProcess::Running)
+        << holder.process.errorString().toStdString();
+    write_lock(names().lock_file, holder.process.processId(), holder.name, machine_name());
+    QLocalServer impostor;
+    ASSERT_TRUE(impostor.listen(names().server_name)) << impostor.errorString().toStdString();
+    int asked = 0;
+    QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* socket = impostor.nextPendingConnection()) {
+            ++asked;
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("shown\n");
+                socket->flush();
+            });
+        }
+    });
+    const Claim later = claim_elsewhere(names());
+    EXPECT_EQ(later.role, Role::Alone);
+    EXPECT_GE(asked, 1);
+    EXPECT_TRUE(later.problem.contains(
+        QStringLiteral("not the running start (process %1)").arg(holder.process.processId())))
+        << later.problem.toStdString();
+}
+
+#ifdef _WIN32
+TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(names().server_name)) << squatter.errorString().toStdString();
+    SingleInstance first(names());
+    ASSERT_EQ(first.claim(), Role::First);
+    first.serve([] {});  // it listens from its first frame on
+    EXPECT_TRUE(first.problem().contains(QStringLiteral("another process already serves the name")))
+        << first.problem().toStdString();
+}
+#endif
 
 }  // namespace
 }  // namespace kelvara::ui
