@@ -19,7 +19,8 @@
 # Settings: KELVARA_BENCH_RUNS (rounds per start-up series, default 15),
 # KELVARA_BENCH_WINE=0 skips the Windows series, KELVARA_BENCH_BEFORE=DIR adds
 # the program of another tree built in DIR (build/, build-win/install/) to
-# every start-up series as "before", for a comparison in one run.
+# every start-up series as "before", for a comparison in one run (with that
+# tree's own instance_server when it has one).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$linux_build"
@@ -88,6 +89,8 @@ second_start_series() {  # title, first program, server-name tool, then bench_st
   kill "$first_pid" 2>/dev/null || true
   wait "$first_pid" 2>/dev/null || true
 }
+# The other tree's own tool when it has one (the server's name may be made otherwise there).
+before_tool() { if [[ -x "$1" ]]; then echo "$1"; else echo "$2"; fi; }
 reset_lock=(--reset "$data_dir/instance-*.lock")
 linux_programs=(bare="$start/start_bare" label="$start/start_label" floor="$start/start_floor")
 [[ -n "$before" ]] && linux_programs+=(before="$before/build/KelvaraOutlook")
@@ -103,7 +106,7 @@ second_start_series "Xvfb" "$build/KelvaraOutlook" "$start/instance_server" \
   handover="$start_handover" program="$build/KelvaraOutlook"
 if [[ -n "$before" ]]; then
   second_start_series "Xvfb, before" "$before/build/KelvaraOutlook" \
-    "${KELVARA_BENCH_BEFORE_NAMER:-$start/instance_server}" \
+    "$(before_tool "$before/build/bench/startup/instance_server" "$start/instance_server")" \
     handover="$start_handover" before="$before/build/KelvaraOutlook"
 fi
 unset DISPLAY QT_QPA_PLATFORM
@@ -120,6 +123,8 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     cmake -S "$root" -B "$win_build" -DKELVARA_BUILD_BENCH=ON >/dev/null &&
     cmake --build "$win_build" -j"$jobs" --target start_bare start_label start_floor start_handover \
       instance_server exit_at_first_frame >&2; then
+    # The Windows programs keep their data in the prefix's own user folder.
+    unset LOCALAPPDATA
     export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     DISPLAY="$display" wineboot -i >/dev/null 2>&1
     wine_fonts
@@ -133,6 +138,7 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     wine_programs=(bare="$app/start_bare.exe" label="$app/start_label.exe" floor="$app/start_floor.exe")
     if [[ -n "$before" && -f "$before/build-win/install/KelvaraOutlook.exe" ]]; then
       cp -r "$before/build-win/install/." "$work/win-before/"
+      cp "$before/build-win/bench/startup/instance_server.exe" "$work/win-before/" 2>/dev/null || true
       wine_programs+=(before="$work/win-before/KelvaraOutlook.exe")
     fi
     wine_programs+=(program="$app/KelvaraOutlook.exe")
@@ -148,7 +154,8 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
       --wrap /usr/lib/wine/wine64 handover="$start_handover" program="$app/KelvaraOutlook.exe"
     if [[ -d "$work/win-before" ]]; then
       second_start_series "Windows build under Wine, before" "$work/win-before/KelvaraOutlook.exe" \
-        "$app/instance_server.exe" --wrap /usr/lib/wine/wine64 handover="$start_handover" \
+        "$(before_tool "$work/win-before/instance_server.exe" "$app/instance_server.exe")" \
+        --wrap /usr/lib/wine/wine64 handover="$start_handover" \
         before="$work/win-before/KelvaraOutlook.exe"
     fi
     unset DISPLAY

@@ -407,9 +407,15 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
     });
     const Claim later = claim_elsewhere(names());
     EXPECT_EQ(later.role, Role::Alone);
-    EXPECT_GE(asked, 1);
-    EXPECT_TRUE(later.problem.contains(
-        QStringLiteral("not the running start (process %1)").arg(holder.process.processId())))
+    // It reached the impostor, which it names, and did not trust it. (Under
+    // Wine a pipe client that has gone again is not reported to the server.)
+#ifndef _WIN32
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked >= 1; }, 5000));
+#endif
+    EXPECT_TRUE(
+        later.problem.contains(QStringLiteral("is process %1, not the running start (process %2)")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(holder.process.processId())))
         << later.problem.toStdString();
 }
 
