@@ -139,6 +139,7 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     if [[ -n "$before" && -f "$before/build-win/install/KelvaraOutlook.exe" ]]; then
       cp -r "$before/build-win/install/." "$work/win-before/"
       cp "$before/build-win/bench/startup/instance_server.exe" "$work/win-before/" 2>/dev/null || true
+      cp -r "$app/generic" "$work/win-before/"
       wine_programs+=(before="$work/win-before/KelvaraOutlook.exe")
     fi
     wine_programs+=(program="$app/KelvaraOutlook.exe")
