@@ -1,8 +1,11 @@
 // The entry: settings and log first (a failure there ends the process before
 // any window or log exists, reported on standard error and, on Windows, in a
-// native box), then the guarded start of the toolkit, the hand-over to a start
-// that already runs in this session, the main window, and the event loop until
-// the window is closed.
+// native box), then the hand-over to a start that already runs in this
+// session, and only for the start that goes on the window side: the module
+// with the toolkit's application, the main window and the event loop until
+// the window is closed (app/ui/gui_module.hpp). A later start so never maps
+// Qt Gui or Qt Widgets: the lock, the channel and the foreground permission
+// need none of them.
 //
 // The process ends at once when the loop returns (sys::end_process: on
 // Windows TerminateProcess, elsewhere std::_Exit): a restart worker may still
@@ -10,8 +13,8 @@
 // library's detach code may race it or wait for it. Every log record is
 // flushed when it is written.
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QLibrary>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -19,12 +22,11 @@
 
 #include "config.hpp"
 #include "desktop.hpp"
+#include "gui_module.hpp"
 #include "logger.hpp"
-#include "main_window.hpp"
 #include "single_instance.hpp"
 #include "startup.hpp"
 #include "system.hpp"
-#include "text.hpp"
 
 namespace {
 
@@ -56,13 +58,23 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
                         instance->problem().toStdString());
             break;
         case SingleInstance::Role::First:
-            if (!instance->problem().isEmpty()) {
-                log.warning("Later starts in this session cannot hand over to this one: %s",
-                            instance->problem().toStdString());
-            }
             break;
     }
     return instance;
+}
+
+// The window side's entry, from its module beside the program (never unloaded).
+kelvara::gui::Entry load_window_side() {
+    const std::string file = kelvara::sys::path_to_utf8(
+        kelvara::sys::executable_path().parent_path() / kelvara::gui::FILE_NAME);
+    auto* library = new QLibrary(QString::fromStdString(file));
+    library->setLoadHints(QLibrary::PreventUnloadHint);
+    auto entry = reinterpret_cast<kelvara::gui::Entry>(library->resolve(kelvara::gui::ENTRY));
+    if (entry == nullptr) {
+        throw std::runtime_error("the program's window module cannot be loaded: " +
+                                 library->errorString().toStdString());
+    }
+    return entry;
 }
 
 }  // namespace
@@ -81,30 +93,31 @@ int main(int argc, char** argv) {
     static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
     static int qt_argc = 1;
 
+    int status = 1;
     try {
         // Without a display the toolkit would abort the process while starting.
         if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
-        // Neither is ever destroyed: the process ends with end_process.
-        new QApplication(qt_argc, qt_argv);
-        ui::SingleInstance* instance = claim_or_hand_over(log);
-        auto* window = new ui::MainWindow;
-        instance->serve([window] { ui::bring_to_front(window); });
-        window->show();
-        (void)QApplication::exec();
-        instance->release();  // the next start finds the lock free
+        ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: end_process
+        const gui::Entry run = load_window_side();
+        const gui::Start start{
+            .argc = &qt_argc,
+            .argv = qt_argv,
+            .serve =
+                [instance](std::function<void()> show) {
+                    instance->serve(std::move(show));
+                    return instance->problem();
+                },
+            .release = [instance] { instance->release(); },
+        };
+        status = run(gui::VERSION, start);
     } catch (...) {
-        // One description of the error serves the record and the box.
+        // Before the window side runs there is no toolkit for a box: the
+        // desktop's own box says it, as for a start without its data folder.
         const logger::CaughtError error = logger::caught_error();
         log.error_with_trace(error.trace(), "Fatal error during startup: %s", error.text);
-        if (QApplication::instance() != nullptr) {
-            try {
-                QMessageBox::critical(nullptr, ui::to_qstring(config::APP_NAME),
-                                      ui::startup_error_text(error.text));
-            } catch (...) {
-                // Nothing is left to report to.
-            }
-        }
+        ui::desktop::show_error_box(config::APP_NAME,
+                                    ui::startup_error_text(error.text).toStdString());
         end_process(1);
     }
-    end_process(0);
+    end_process(status);
 }

@@ -31,14 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Ratios measured with the earlier writer (stdio stream, fseek/ftell size
-// check before each record, no cross-process lock) on the development
-// machine, medians of seven runs, shown beside today's. Its two-process figure is that of writers
-// that tore and lost records, each rotating on its own.
-constexpr double BEFORE_ONE_THREAD = 0.39;
-constexpr double BEFORE_FOUR_THREADS = 0.57;
-constexpr double BEFORE_TWO_PROCESSES = 1.77;
-
 constexpr int RUNS = 5;
 
 fs::path fresh_folder(const std::string& name) {
@@ -135,9 +127,10 @@ double median(std::vector<double> values) {
 
 // Runs the reference and the case in turn, RUNS times, so that a change in
 // the machine's load between them weighs on few pairs; prints the median
-// rates and the median of the pairs' ratios.
+// rates and the median of the pairs' ratios with their least and greatest,
+// all measured in this run.
 void compare(const char* reference_name, const std::function<double()>& reference, const char* name,
-             const std::function<double()>& run, double before) {
+             const std::function<double()>& run) {
     std::vector<double> reference_rates, rates, ratios;
     for (int i = 0; i < RUNS; ++i) {
         reference_rates.push_back(reference());
@@ -145,8 +138,9 @@ void compare(const char* reference_name, const std::function<double()>& referenc
         ratios.push_back(rates.back() / reference_rates.back());
     }
     std::printf("%-46s %10.0f records/s\n", reference_name, median(reference_rates));
-    std::printf("%-46s %10.0f records/s   ratio %.2f (before %.2f)\n", name, median(rates),
-                median(ratios), before);
+    std::printf("%-46s %10.0f records/s   ratio %.2f (%.2f-%.2f)\n", name, median(rates),
+                median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
 }
 
 }  // namespace
@@ -158,14 +152,14 @@ int main(int argc, char** argv) {
 
     compare(
         "spdlog rotating_file_sink_mt, 1 thread", [&] { return spdlog_rotating(1, records); },
-        "log, 1 thread", [&] { return ours(1, records); }, BEFORE_ONE_THREAD);
+        "log, 1 thread", [&] { return ours(1, records); });
     compare(
         "spdlog rotating_file_sink_mt, 4 threads", [&] { return spdlog_rotating(4, records / 4); },
-        "log, 4 threads", [&] { return ours(4, records / 4); }, BEFORE_FOUR_THREADS);
+        "log, 4 threads", [&] { return ours(4, records / 4); });
 #ifndef _WIN32  // the processes start by fork()
     compare(
         "log, 1 process, 1 thread", [&] { return ours(1, records); }, "log, 2 processes x 1 thread",
-        [&] { return ours_processes(2, 1, records / 2); }, BEFORE_TWO_PROCESSES);
+        [&] { return ours_processes(2, 1, records / 2); });
 #endif
     return 0;
 }

@@ -1,8 +1,9 @@
 // Hashing throughput of the trust lookup's executable digest on a 64 MiB
 // file, beside the system's sha256sum on the same file, started directly
-// (no shell) and waited for. The digest runs on the trust worker at every
-// start, so this bounds how long a large build keeps the badge at "checking".
-// Five samples of each.
+// (no shell) and waited for. The digest runs on the trust worker when the
+// trust lookup is switched on (it is off in the shipped build), so this
+// bounds how long a large build keeps the badge at "checking" then. Five
+// samples of each.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -60,7 +60,8 @@ set(_t "THIRD-PARTY NOTICES: ${KELVARA_PACKAGE_TITLE} ${PROJECT_VERSION}
 ${KELVARA_PACKAGE_TITLE} ships the following software of others. Each
 entry names the files of this folder it makes up, its copyright holders, its
 licence and where its source can be had. The licence texts follow the
-entries, in full.
+entries, in full. The program's own files are ZORVIK's:
+   Files: KelvaraOutlook.exe, kelvara_core.dll, kelvara_gui.dll, kelvara_trust.dll
 
 1. Qt ${_qt_version} (Qt Base: Core, Gui, Widgets, Network and the plug-ins below)
    Files: ${_qt_files}
@@ -114,8 +115,9 @@ if(NOT _pthread_files STREQUAL "")
 ")
 endif()
 string(APPEND _t "
-4. JSON for Modern C++ ${_nlohmann_version} (nlohmann_json), compiled into the program
-   Files: KelvaraOutlook.exe
+4. JSON for Modern C++ ${_nlohmann_version} (nlohmann_json), compiled into the program's
+   window side
+   Files: kelvara_gui.dll
    Copyright (c) 2013-2022 Niels Lohmann; parts Copyright (c) 2009 Florian
    Loitsch and (c) 2008-2009 Bjoern Hoehrmann.
    Licence: the MIT (Expat) licence, text D below.

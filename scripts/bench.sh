@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Builds with at most half the cores and runs every benchmark, then prints
 # one table:
-#  - start-up of the program against a bare window and a floor window (the
-#    same texts in the same fonts, no style sheets), each a whole process from
-#    exec to first frame to exit, interleaved: under Xvfb, offscreen, and the
-#    Windows build under Wine against the same windows built with the same Qt
-#    for mingw (skipped when the Windows build is missing and cannot be made);
+#  - start-up of the program against three references (a bare window, the
+#    bare window with one label in the program's fonts, and a floor window:
+#    the same texts in the same fonts, no style sheets), each a whole process
+#    from exec to first frame to exit, interleaved, on a session bus as a
+#    desktop has, every run finding the lock of the run before released:
+#    under Xvfb (with one run each from a dropped page cache), offscreen, and
+#    the Windows build under Wine against the same windows built with the same
+#    Qt for mingw (skipped when the Windows build is missing and cannot be made);
+#  - a second start of the program while one runs, which hands over and ends,
+#    against a plain hand-over (a QCoreApplication and a QLocalSocket), under
+#    Xvfb and under Wine;
 #  - one more main window in a warm process, to first paint;
 #  - the log's throughput against spdlog's rotating sink (1 and 4 threads, two
 #    processes), the executable digest beside sha256sum, the trust cache's
 #    load and answer reader, and the idle window's wake-ups.
 # Settings: KELVARA_BENCH_RUNS (rounds per start-up series, default 15),
-# KELVARA_BENCH_WINE=0 skips the Windows series.
+# KELVARA_BENCH_WINE=0 skips the Windows series, KELVARA_BENCH_BEFORE=DIR adds
+# the program of another tree built in DIR (build/, build-win/install/) to
+# every start-up series as "before", for a comparison in one run (with that
+# tree's own instance_server when it has one).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$linux_build"
@@ -38,23 +47,69 @@ say() { echo "==> $*" >&2; }
 # The programs write their log into a throwaway data folder.
 export LOCALAPPDATA="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$LOCALAPPDATA" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+data_dir="$LOCALAPPDATA/ZORVIK/KelvaraOutlook"
+
+# A session bus, as every desktop has: without one the toolkit looks for it
+# at every start and may leave a bus of its own behind.
+dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work/bus"
+export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p "$work/bus")"
+pids+=("$(sed -n 2p "$work/bus")")
 
 start_xvfb 141 190 1280x800x24 /dev/null
 display="$DISPLAY_NAME"
 pids+=("$XVFB_PID")
 
 start="$build/bench/startup"
+before="${KELVARA_BENCH_BEFORE:-}"
 startup_series() {  # title, then bench_startup's arguments
   local title="$1"
   shift
   say "start-up, $title"
   # Wine keeps QT_* variables from Windows programs; WINEQT_* reach them as QT_*.
   QT_QPA_GENERIC_PLUGINS=kelvara_exit_at_first_frame WINEQT_QPA_GENERIC_PLUGINS=kelvara_exit_at_first_frame \
-    "$start/bench_startup" --runs "$runs" --markdown --title "start-up, $title" "$@" >>"$rows"
+    "$start/bench_startup" --runs "$runs" --markdown --title "start-up, $title" --refs bare,label,floor "$@" >>"$rows"
 }
-linux_programs=(bare="$start/start_bare" floor="$start/start_floor" program="$build/KelvaraOutlook")
-DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" startup_series "Xvfb" "${linux_programs[@]}"
-QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$start" startup_series "offscreen" "${linux_programs[@]}"
+# A second start while the first runs: FIRST is started and kept running
+# until a plain hand-over to it succeeds, then the starts are timed.
+second_start_series() {  # title, first program, server-name tool, then bench_startup's arguments (after --wrap)
+  local title="$1" first="$2" namer="$3"
+  shift 3
+  local wrap=() first_pid server
+  [[ "${1:-}" == --wrap ]] && wrap=("$2")
+  say "second start, $title"
+  "${wrap[@]}" "$first" >/dev/null 2>&1 &
+  first_pid=$!
+  server="$("${wrap[@]}" "$namer" | tr -d '\r')"
+  if KELVARA_BENCH_SERVER="$server" wait_until 30 "${wrap[@]}" "$start_handover" >/dev/null 2>&1; then
+    KELVARA_BENCH_SERVER="$server" "$start/bench_startup" --runs "$runs" --markdown \
+      --title "second start, $title" --refs handover "$@" >>"$rows"
+  else
+    say "the first start did not serve: the series is left out"
+  fi
+  kill "$first_pid" 2>/dev/null || true
+  wait "$first_pid" 2>/dev/null || true
+}
+# The other tree's own tool when it has one (the server's name may be made otherwise there).
+before_tool() { if [[ -x "$1" ]]; then echo "$1"; else echo "$2"; fi; }
+reset_lock=(--reset "$data_dir/instance-*.lock")
+linux_programs=(bare="$start/start_bare" label="$start/start_label" floor="$start/start_floor")
+[[ -n "$before" ]] && linux_programs+=(before="$before/build/KelvaraOutlook")
+linux_programs+=(program="$build/KelvaraOutlook")
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" startup_series "Xvfb" --cold \
+  "${reset_lock[@]}" "${linux_programs[@]}"
+QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$start" startup_series "offscreen" "${reset_lock[@]}" \
+  "${linux_programs[@]}"
+start_handover="$start/start_handover"
+rm -f "$data_dir"/instance-*.lock
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+second_start_series "Xvfb" "$build/KelvaraOutlook" "$start/instance_server" \
+  handover="$start_handover" program="$build/KelvaraOutlook"
+if [[ -n "$before" ]]; then
+  second_start_series "Xvfb, before" "$before/build/KelvaraOutlook" \
+    "$(before_tool "$before/build/bench/startup/instance_server" "$start/instance_server")" \
+    handover="$start_handover" before="$before/build/KelvaraOutlook"
+fi
+unset DISPLAY QT_QPA_PLATFORM
 
 # The Windows build under Wine, in a throwaway prefix with the fonts of the
 # end-to-end test, the reference windows and the plug-in beside the program.
@@ -66,19 +121,45 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
   # the plug-in are built into it here.
   if [[ -f "$win_build/install/KelvaraOutlook.exe" ]] &&
     cmake -S "$root" -B "$win_build" -DKELVARA_BUILD_BENCH=ON >/dev/null &&
-    cmake --build "$win_build" -j"$jobs" --target start_bare start_floor exit_at_first_frame >&2; then
+    cmake --build "$win_build" -j"$jobs" --target start_bare start_label start_floor start_handover \
+      instance_server exit_at_first_frame >&2; then
+    # The Windows programs keep their data in the prefix's own user folder.
+    unset LOCALAPPDATA
     export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     DISPLAY="$display" wineboot -i >/dev/null 2>&1
     wine_fonts
     app="$work/win-app"
     cp -r "$win_build/install/." "$app/"
-    cp "$win_build/bench/startup/start_bare.exe" "$win_build/bench/startup/start_floor.exe" "$app/"
+    for tool in start_bare start_label start_floor start_handover instance_server; do
+      cp "$win_build/bench/startup/$tool.exe" "$app/"
+    done
     mkdir -p "$app/generic"
     cp "$win_build/bench/startup/generic/exit_at_first_frame.dll" "$app/generic/"
+    wine_programs=(bare="$app/start_bare.exe" label="$app/start_label.exe" floor="$app/start_floor.exe")
+    if [[ -n "$before" && -f "$before/build-win/install/KelvaraOutlook.exe" ]]; then
+      cp -r "$before/build-win/install/." "$work/win-before/"
+      cp "$before/build-win/bench/startup/instance_server.exe" "$work/win-before/" 2>/dev/null || true
+      cp -r "$app/generic" "$work/win-before/"
+      wine_programs+=(before="$work/win-before/KelvaraOutlook.exe")
+    fi
+    wine_programs+=(program="$app/KelvaraOutlook.exe")
     wineserver -w
     wineserver -p  # one server for every run, as on a desktop that is already up
+    wine_data="$WINEPREFIX/drive_c/users/*/AppData/Local/ZORVIK/KelvaraOutlook"
     DISPLAY="$display" startup_series "Windows build under Wine" --wrap /usr/lib/wine/wine64 \
-      bare="$app/start_bare.exe" floor="$app/start_floor.exe" program="$app/KelvaraOutlook.exe"
+      --reset "$wine_data/instance-*.lock" "${wine_programs[@]}"
+    rm -f $wine_data/instance-*.lock
+    start_handover="$app/start_handover.exe"
+    export DISPLAY="$display"
+    second_start_series "Windows build under Wine" "$app/KelvaraOutlook.exe" "$app/instance_server.exe" \
+      --wrap /usr/lib/wine/wine64 handover="$start_handover" program="$app/KelvaraOutlook.exe"
+    if [[ -d "$work/win-before" ]]; then
+      second_start_series "Windows build under Wine, before" "$work/win-before/KelvaraOutlook.exe" \
+        "$(before_tool "$work/win-before/instance_server.exe" "$app/instance_server.exe")" \
+        --wrap /usr/lib/wine/wine64 handover="$start_handover" \
+        before="$work/win-before/KelvaraOutlook.exe"
+    fi
+    unset DISPLAY
   fi
 fi
 
@@ -114,6 +195,6 @@ echo
 echo "Benchmarks of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, built with -j$jobs" \
   "(start-up: $runs interleaved rounds each)"
 echo
-echo "| Benchmark | Case | Result (start-up: wall min / median / max, peak RSS median) | Start-up ratio per round: to bare min / median / max; to floor; peak RSS to bare |"
+echo "| Benchmark | Case | Result (start-up: wall min / median / max, peak RSS median) | Start-up ratio per round (min / median / max) to each reference; peak RSS to the first |"
 echo "|---|---|---|---|"
 cat "$rows"

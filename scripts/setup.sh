@@ -22,6 +22,7 @@ PACKAGES=(
   libssl-dev  # the file digest through OpenSSL's libcrypto
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)
+  dbus-daemon  # the session bus a desktop has, for the start-up benchmark (bench/ only)
   clang-format  # the form of the C++ sources (scripts/format.sh, checked by test.sh)
   dpkg-dev  # dpkg-source, for building Qt for mingw from Debian's source (scripts/build-windows.sh)
   python3-pyatspi at-spi2-core dbus  # the screen-reader check: the running program's tree over AT-SPI

@@ -9,7 +9,9 @@
 #  1. starts the deployed KelvaraOutlook.exe from another folder, checks the
 #     start-up records of app.log and its CR LF line endings, takes a picture
 #     of the window, minimises it and starts the program again (the second
-#     start must bring the first window back to the front and end with 0),
+#     start must bring the first window back to the front and end with 0,
+#     and the first must have loaded neither Qt Network nor the trust
+#     lookup's module),
 #     clicks "Restart Outlook" (found by its colour on the screen) and closes
 #     the window while the restart runs: the process must end at once with
 #     status 0; then kills a start and checks that the next one takes over
@@ -28,8 +30,8 @@
 #     checking and fails on any invalid free;
 #  2b. runs the trust lookup over real TLS (Schannel, the system's roots)
 #     against a local HTTPS stand-in outside Wine with its test root in the
-#     prefix's Root store: a clean report, the cache, 404, 401 with the key
-#     masked, a wrong host, an expired certificate and an unknown root, each
+#     prefix's Root store: a clean report, the cache, 404, 401 (no body
+#     logged, the key nowhere), a wrong host, an expired certificate and an unknown root, each
 #     with its badge and record; closing the window after a lookup and during
 #     a restart ends the process;
 #  3. removes the App Paths entry and runs the cases where Outlook cannot be
@@ -55,6 +57,7 @@ since() { secs $(($(now) - $1)); }
 
 for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_window.exe \
   tests/e2e/trust_window.exe tests/e2e/add_root_cert.exe tests/vt_certs/expired.pem tests/vt_tests.exe \
+  tests/e2e/loaded_modules.exe \
   tests/windows/stand_in_outlook.exe tests/windows/stand_in_tasklist.exe \
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
@@ -118,7 +121,7 @@ cp -r "$build/install/." "$app/"
 place_stand_in_tools "$build"
 cp "$build/tests/e2e/kelvara_e2e.exe" "$build/tests/e2e/close_window.exe" "$qt_bin/Qt6Test.dll" \
   "$build/tests/e2e/trust_window.exe" "$build/tests/e2e/add_root_cert.exe" "$build/tests/vt_tests.exe" \
-  "$app/"
+  "$build/tests/e2e/loaded_modules.exe" "$app/"
 cp "$build/tests/windows/stand_in_outlook.exe" "$drive/kelvara-e2e/outlook/OUTLOOK.EXE"
 # The new Outlook's stand-in: the same program as olk.exe, outside App Paths.
 mkdir -p "$drive/kelvara-e2e/new-outlook"
@@ -261,6 +264,17 @@ sleep 0.5
 import -window root "$shots/second-start.png"
 say "A second start brought the minimised window back to the front and ended with 0"
 
+# With the trust lookup off the running program has loaded neither Qt Network
+# nor the lookup's module (its first frame and the work after it are done: it
+# has just served the second start).
+first_pid="$(tail -1 "$log" | tr -d '\r' | sed -n 's/.*Already running in this session (process \([0-9]*\)).*/\1/p')"
+modules="$(wine "$win_app\\loaded_modules.exe" "$first_pid" 2>/dev/null | tr -d '\r')"
+grep -qix 'Qt6Widgets.dll' <<<"$modules" || fail "the module list of process $first_pid lacks Qt6Widgets.dll: $modules"
+for dll in Qt6Network.dll kelvara_trust.dll; do
+  ! grep -qix "$dll" <<<"$modules" || fail "the program has loaded $dll with the trust lookup off"
+done
+say "Loaded $(wc -l <<<"$modules") modules, neither Qt6Network.dll nor kelvara_trust.dll"
+
 # Click "Restart Outlook" where it is on the screen, and close the window
 # while the restart runs (taskkill, waiting for Outlook to go, a one-second
 # pause, the launch: the new Outlook must never start).
@@ -354,7 +368,7 @@ trust_over_tls() {
   trust_case unseen       good      unseen-key      "Trust: new build, not yet scanned"  unseen   1 \
     "INFO    | virustotal | VT: hash not yet seen by VirusTotal"
   trust_case wrong_key    good      wrong-key-4711  "$unavailable"                       none     1 \
-    'WARNING | virustotal | VT HTTP 401 body={"error": "wrong key ***", "again": "***"}'
+    'WARNING | virustotal | VT HTTP 401'
   trust_case wrong_host   wronghost clean-key       "$unavailable"                       none     0 \
     "INFO    | virustotal | VT network error: The host name did not match any of the valid hosts for this certificate"
   trust_case expired      expired   clean-key       "$unavailable"                       none     0 \
@@ -362,6 +376,7 @@ trust_over_tls() {
   trust_case unknown_root rogue     clean-key       "$unavailable"                       none     0 \
     "INFO    | virustotal | VT network error: The root CA certificate is not trusted for this purpose"
   ! grep -a -q "wrong-key-4711" "$log" || fail "the API key reached app.log"
+  ! grep -a -q "VT HTTP 401 body=" "$log" || fail "the body of a 401 answer reached app.log"
   say "Trust lookup over TLS: 7 cases, badge, record, cache and requests as expected"
 }
 

@@ -50,18 +50,10 @@ void show_error_box(std::string_view title, std::string_view text);
 // Elsewhere never.
 [[nodiscard]] bool is_setting_change(const void* message);
 
-// The process at the other end of a connected local socket (QLocalSocket's
-// socketDescriptor()): Linux asks the socket (SO_PEERCRED), Windows the pipe
+// The process at the other end of a connected local channel (its socket, or
+// its pipe's handle): Linux asks the socket (SO_PEERCRED), Windows the pipe
 // (GetNamedPipeServerProcessId). Nullopt when it cannot be told, or when the
 // peer runs as another user.
 [[nodiscard]] std::optional<std::int64_t> peer_process(std::intptr_t descriptor);
-
-// Windows: creates the first instance of the named pipe `name` with
-// FILE_FLAG_FIRST_PIPE_INSTANCE, so that a name another process created
-// first is refused rather than joined; the returned handle keeps the name
-// until release_pipe_name. 0 and the reason in `error` when the name is taken
-// or cannot be made. Elsewhere nothing needs holding: 1, always.
-[[nodiscard]] std::intptr_t hold_pipe_name(const QString& name, QString& error);
-void release_pipe_name(std::intptr_t held);
 
 }  // namespace kelvara::ui::desktop

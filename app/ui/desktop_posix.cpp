@@ -53,7 +53,4 @@ std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
 #endif
 }
 
-std::intptr_t hold_pipe_name(const QString& /*name*/, QString& /*error*/) { return 1; }
-void release_pipe_name(std::intptr_t /*held*/) {}
-
 }  // namespace kelvara::ui::desktop

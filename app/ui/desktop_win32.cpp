@@ -68,29 +68,4 @@ std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
     return static_cast<std::int64_t>(pid);
 }
 
-std::intptr_t hold_pipe_name(const QString& name, QString& error) {
-    // The mode of Qt's own instances, which join this one: they must agree.
-    const std::wstring path = L"\\\\.\\pipe\\" + name.toStdWString();
-    // A name that answers already is taken. FILE_FLAG_FIRST_PIPE_INSTANCE
-    // settles it on Windows; Wine 8 does not honour the flag, this look does.
-    if (::WaitNamedPipeW(path.c_str(), 1) || ::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        error = QStringLiteral("another process already serves the name");
-        return 0;
-    }
-    const HANDLE pipe = ::CreateNamedPipeW(
-        path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-        PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
-    if (pipe != INVALID_HANDLE_VALUE) return reinterpret_cast<std::intptr_t>(pipe);
-    const DWORD code = ::GetLastError();
-    error = code == ERROR_ACCESS_DENIED || code == ERROR_PIPE_BUSY
-                ? QStringLiteral("another process already serves the name")
-                : QString::fromStdString(win32::error_text(code));
-    return 0;
-}
-
-void release_pipe_name(std::intptr_t held) {
-    if (held != 0) ::CloseHandle(reinterpret_cast<HANDLE>(held));
-}
-
 }  // namespace kelvara::ui::desktop

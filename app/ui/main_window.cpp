@@ -17,6 +17,7 @@
 #include "components.hpp"
 #include "config.hpp"
 #include "desktop.hpp"
+#include "first_frame.hpp"
 #include "help_dialog.hpp"
 #include "images.hpp"
 #include "logger.hpp"
@@ -127,12 +128,12 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
     setCentralWidget(root);
     _root = std::make_unique<Packer>(root, Packer::Axis::Vertical);
 
-    _set_window_icon();
+    // The first frame needs no icon: decoding and sending its sizes waits
+    // until after it.
+    after_first_frame(this, [this] { _set_window_icon(); });
     _build_header();
     _build_footer();
     _build_body();
-
-    busy = new BusyOverlay(this);
 
     // Reading order, whatever order the builders created the buttons in.
     setTabOrder(help_btn, kelvara_card->button);
@@ -396,6 +397,10 @@ void MainWindow::_on_help() {
 }
 
 void MainWindow::_do_restart(bool safe_mode) {
+    if (busy == nullptr) {  // built on first use, in the look the window has now
+        busy = new BusyOverlay(this);
+        theme::apply_look(busy);
+    }
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
                          : QStringLiteral("Restoring Outlook..."));
     // Disabling the focused button would pass the focus, as Tab does, to the

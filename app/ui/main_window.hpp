@@ -3,7 +3,9 @@
 // line, Help button), the body with the two action cards inside the showcase
 // (wordmark, tagline, feature tiles, help nudge), and a dark footer (version,
 // website, notice). A click on a card restarts Outlook on a worker thread
-// behind the busy overlay and reports the outcome in a message box.
+// behind the busy overlay and reports the outcome in a message box. What the
+// first frame does not need waits: the window icon is set right after that
+// frame, and the busy overlay is built by the first restart.
 //
 // The window owns every widget it shows. What touches the system comes in
 // through MainWindowDeps, whose defaults are the production ones, so tests
@@ -86,7 +88,7 @@ class MainWindow : public QMainWindow {
 
     ActionCard* kelvara_card = nullptr;
     ActionCard* safe_card = nullptr;
-    BusyOverlay* busy = nullptr;
+    BusyOverlay* busy = nullptr;  // built by the first restart
     QPushButton* help_btn = nullptr;
     QLabel* trust_badge = nullptr;  // created in the footer when the trust badge is on
 

@@ -1,19 +1,17 @@
 #include "single_instance.hpp"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSysInfo>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <thread>
+
+#include "local_channel.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -22,26 +20,16 @@ using Clock = std::chrono::steady_clock;
 
 // One line each way: a later start asks, the running one answers once its
 // window is in front.
-constexpr QByteArrayView REQUEST = "show\n";
-constexpr QByteArrayView REPLY = "shown\n";
-constexpr qint64 MAX_LINE = 64;
+const QByteArray REQUEST = QByteArrayLiteral("show\n");
+const QByteArray REPLY = QByteArrayLiteral("shown\n");
+constexpr qsizetype MAX_LINE = 64;
 // A client that connects and says nothing is dropped after this long.
 constexpr int IDLE_CLIENT_MS = 3000;
 
-int ms_until(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
-}
-
-void drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
-}
-
-// A holder listens within moments of taking its lock: a lock this old with
-// no server behind it belongs to no start that will ever answer.
-constexpr qint64 SERVERLESS_LOCK_MS = 2000;
+// A holder listens right after its window's first frame, seconds after it
+// took its lock even on a cold start: a lock this old with no server behind
+// it belongs to no start that will ever answer.
+constexpr qint64 SERVERLESS_LOCK_MS = 15000;
 constexpr qsizetype TOKEN_CHARS = 32;
 
 bool is_token(const QByteArray& text) {
@@ -100,8 +88,8 @@ QString folder_token(const QString& dir, QString& problem) {
 }
 
 #ifndef _WIN32
-// A socket's path must fit sockaddr_un (108 bytes), with the nine more
-// bytes of the folder QLocalServer makes it in before moving it into place.
+// A socket's path must fit sockaddr_un (108 bytes), with the more bytes of
+// the name the socket is made under before it is moved into place.
 constexpr qsizetype MAX_SOCKET_PATH = 96;
 #endif
 
@@ -153,18 +141,6 @@ InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scop
     return names;
 }
 
-void bring_to_front(QWidget* window) {
-    if (window == nullptr) return;
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) {
-        modal->raise();
-        modal->activateWindow();
-    }
-}
-
 SingleInstance::SingleInstance(InstanceNames names, Options options, QObject* parent)
     : QObject(parent), _names(std::move(names)), _options(std::move(options)) {}
 
@@ -180,8 +156,7 @@ SingleInstance::Role SingleInstance::claim() {
     for (;;) {
         if (_lock->tryLock(0)) {
             _remove_ended_locks();
-            _listen();
-            if (_problem.isEmpty()) _problem = _names.problem;
+            _problem = _names.problem;
             return Role::First;
         }
         if (_lock->error() != QLockFile::LockFailedError) {
@@ -249,96 +224,64 @@ void SingleInstance::_remove_ended_locks() const {
 }
 
 SingleInstance::Reached SingleInstance::_hand_over(Clock::time_point deadline, QString& error) {
-    QLocalSocket socket;
-    socket.connectToServer(_names.server_name);
-    if (!socket.waitForConnected(ms_until(deadline))) {
-        error = socket.errorString();
-        const auto code = socket.error();
-        return code == QLocalSocket::ServerNotFoundError ||
-                       code == QLocalSocket::ConnectionRefusedError
-                   ? Reached::NoServer
-                   : Reached::Unreachable;
+    bool impostor = false;
+    const channel::Exchange exchange = channel::ask(
+        _names.server_name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
+            // Only the process the lock names is trusted with the hand-over.
+            if (_holder_pid <= 0) {
+                error = QStringLiteral("the lock file names no process");
+                return false;
+            }
+            const std::optional<std::int64_t> peer = desktop::peer_process(descriptor);
+            if (peer != _holder_pid) {
+                error = QStringLiteral("the server %1 is %2, not the running start (process %3)")
+                            .arg(QDir::toNativeSeparators(_names.server_name),
+                                 peer ? QStringLiteral("process %1").arg(*peer)
+                                      : QStringLiteral("a process that cannot be told"))
+                            .arg(_holder_pid);
+                impostor = true;
+                return false;
+            }
+            // Windows gives the foreground only to the process the user works
+            // with now, which is this one; the holder gets leave to take it.
+            if (_options.allow_foreground) (void)_options.allow_foreground(_holder_pid);
+            return true;
+        });
+    if (impostor) return Reached::Impostor;
+    if (!exchange.connected) {
+        error = exchange.error;
+        return exchange.no_server ? Reached::NoServer : Reached::Unreachable;
     }
-    // Only the process the lock names is trusted with the hand-over.
-    if (_holder_pid <= 0) {
-        error = QStringLiteral("the lock file names no process");
+    if (!exchange.error.isEmpty()) {
+        if (error.isEmpty()) error = exchange.error;
         return Reached::Unreachable;
     }
-    const std::optional<std::int64_t> peer = desktop::peer_process(socket.socketDescriptor());
-    if (peer != _holder_pid) {
-        error = QStringLiteral("the server %1 is %2, not the running start (process %3)")
-                    .arg(QDir::toNativeSeparators(_names.server_name),
-                         peer ? QStringLiteral("process %1").arg(*peer)
-                              : QStringLiteral("a process that cannot be told"))
-                    .arg(_holder_pid);
-        return Reached::Impostor;
-    }
-    // Windows gives the foreground only to the process the user works with
-    // now, which is this one; the holder gets leave to take it.
-    if (_options.allow_foreground) (void)_options.allow_foreground(_holder_pid);
-    socket.write(REQUEST.data(), REQUEST.size());
-    (void)socket.waitForBytesWritten(ms_until(deadline));
-    while (!socket.canReadLine()) {
-        if (socket.bytesAvailable() > MAX_LINE || !socket.waitForReadyRead(ms_until(deadline))) {
-            error = socket.errorString();
-            return Reached::Unreachable;
-        }
-    }
-    const QByteArray answer = socket.readLine(MAX_LINE);
-    socket.disconnectFromServer();
-    if (answer != REPLY) {
-        error = QStringLiteral("unexpected answer \"%1\"").arg(QString::fromUtf8(answer.trimmed()));
+    if (exchange.reply != REPLY) {
+        error = QStringLiteral("unexpected answer \"%1\"")
+                    .arg(QString::fromUtf8(exchange.reply.trimmed()));
         return Reached::Unreachable;
     }
     return Reached::Answered;
 }
 
 void SingleInstance::_listen() {
-    // On Windows the name is first made ours alone, so that a pipe someone
-    // else created first is refused instead of joined; Qt's listener then
-    // keeps it, and the placeholder goes (a client that met it tries again).
-    QString taken;
-    const std::intptr_t held = desktop::hold_pipe_name(_names.server_name, taken);
-    if (held == 0) {
-        _problem = QStringLiteral("listening as %1 failed: %2").arg(_names.server_name, taken);
-        return;
-    }
-    _server = new QLocalServer(this);
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(_server, &QLocalServer::newConnection, this, &SingleInstance::_on_connection);
-    // On Unix a socket file left by a crashed start is replaced: with
-    // UserAccessOption the socket is made elsewhere and renamed into place.
-    const bool listening = _server->listen(_names.server_name);
-    desktop::release_pipe_name(held);
-    if (listening) return;
+    _server = new channel::Server(
+        {REQUEST, REPLY, MAX_LINE, IDLE_CLIENT_MS},
+        [this] {
+            if (_show) _show();
+        },
+        this);
+    // On Windows the pipe is made as the name's first instance, so that a
+    // pipe someone else created first is refused instead of joined; on Unix
+    // a socket file left by a crashed start is replaced (local_channel.hpp).
+    if (_server->listen(_names.server_name)) return;
     _problem = QStringLiteral("listening as %1 failed: %2")
                    .arg(_names.server_name, _server->errorString());
 }
 
-void SingleInstance::serve(std::function<void()> show) { _show = std::move(show); }
-
-void SingleInstance::_on_connection() {
-    while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { _on_request(socket); });
-        QTimer::singleShot(IDLE_CLIENT_MS, socket, [socket] { drop(socket); });
-        _on_request(socket);
-    }
-}
-
-void SingleInstance::_on_request(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > MAX_LINE) drop(socket);
-        return;
-    }
-    if (socket->readLine(MAX_LINE) != REQUEST) {
-        drop(socket);
-        return;
-    }
-    socket->disconnect(this);  // one request per connection
-    if (_show) _show();
-    socket->write(REPLY.data(), REPLY.size());
-    socket->disconnectFromServer();  // after the answer is written
+void SingleInstance::serve(std::function<void()> show) {
+    _show = std::move(show);
+    if (_server == nullptr && _lock && _lock->isLocked()) _listen();
 }
 
 void SingleInstance::release() {

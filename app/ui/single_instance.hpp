@@ -1,7 +1,7 @@
 #pragma once
 // One running program per user and login session. The first start takes a
-// lock file in the data folder and listens on a local server (a named pipe on
-// Windows, a socket in the data folder elsewhere); a later start of the same
+// lock file in the data folder and listens on a local channel (a named pipe on
+// Windows, a socket in the data folder elsewhere: local_channel.hpp); a later start of the same
 // user in the same session finds the lock taken, asks that server to bring
 // its window to the front, and ends. The names carry the machine, the user,
 // the session and the data folder (resolved), so another session, user or
@@ -11,7 +11,8 @@
 // lock left by a start that crashed is taken over: QLockFile tells a live
 // holder from a dead one by its process, and a lock whose holder cannot be
 // reached counts as stale at once when it was written on another machine
-// or no server of it exists.
+// or no server of it exists (for longer than a start takes to its first
+// frame). Qt Core only: the entry hands over before it loads the widgets.
 
 #include <QObject>
 #include <QString>
@@ -22,12 +23,13 @@
 
 #include "desktop.hpp"
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
-class QWidget;
 
 namespace kelvara::ui {
+
+namespace channel {
+class Server;
+}
 
 struct InstanceNames {
     QString lock_file;    // full path, in the data folder
@@ -46,11 +48,6 @@ inline constexpr char TOKEN_FILE[] = "instance-token";
 // first start.
 [[nodiscard]] InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope,
                                            const QString& machine = machine_name());
-
-// Shows the window in front: out of the minimised state (a maximised window
-// stays maximised), raised and activated; an open modal dialog over it is
-// raised and activated after it, since it holds the input.
-void bring_to_front(QWidget* window);
 
 struct InstanceOptions {
     // How long a later start keeps trying to reach the holder, which may
@@ -74,18 +71,21 @@ class SingleInstance : public QObject {
     explicit SingleInstance(InstanceNames names, Options options = {}, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the lock and listens, or hands over to the holder. Blocks for at
-    // most the deadline; call once, on a thread with a Qt application.
+    // Takes the lock, or hands over to the holder. Blocks for at most the
+    // deadline; call once. Needs no Qt application: a later start hands over
+    // before it makes one.
     [[nodiscard]] Role claim();
 
     // Process id of the start that holds the lock, when known (0 otherwise).
     [[nodiscard]] std::int64_t holder_pid() const { return _holder_pid; }
-    // What went wrong: why a start is Alone, or why a First one cannot be
-    // reached by later starts. Empty when nothing did.
+    // What went wrong: why a start is Alone, or (after serve) why a First one
+    // cannot be reached by later starts. Empty when nothing did.
     [[nodiscard]] const QString& problem() const { return _problem; }
 
-    // First only: runs show on this object's thread for each later start,
-    // before that start is answered.
+    // First only: listens, and runs show on this object's thread for each
+    // later start, before that start is answered. Needs a Qt application
+    // (its event loop serves). Later starts keep trying for their deadline,
+    // so the program listens after its first frame.
     void serve(std::function<void()> show);
 
     // Stops serving and gives the lock back.
@@ -98,13 +98,11 @@ class SingleInstance : public QObject {
                                      QString& error);
     [[nodiscard]] bool _is_stale(Reached reached, const QString& host) const;
     void _remove_ended_locks() const;
-    void _on_connection();
-    void _on_request(QLocalSocket* socket);
 
     InstanceNames _names;
     Options _options;
     std::unique_ptr<QLockFile> _lock;
-    QLocalServer* _server = nullptr;
+    channel::Server* _server = nullptr;
     std::function<void()> _show;
     std::int64_t _holder_pid = 0;
     QString _problem;

@@ -46,10 +46,19 @@ inline constexpr std::string_view BORDER_STRONG = "#C8CDDC";
 inline constexpr std::string_view SURFACE_DISABLED = "#E1E4EE";
 inline constexpr std::string_view TEXT_DISABLED = "#555A72";
 
-// Font families (Windows system fonts; elsewhere the toolkit falls back).
+// Font families (Windows system fonts).
 inline constexpr std::string_view FONT_FAMILY = "Segoe UI";
 inline constexpr std::string_view FONT_FAMILY_DISPLAY = "Segoe UI Semibold";
 inline constexpr std::string_view FONT_FAMILY_BLACK = "Segoe UI Black";
+// Where the Segoe families do not exist, the family the toolkit falls back to
+// for each of them (fontconfig's sans face on Debian). font() names it first,
+// so that the toolkit finds it at once instead of searching for a substitute
+// at every start; the look is the same. Empty on Windows.
+#ifdef _WIN32
+inline constexpr std::string_view FONT_FAMILY_HERE = "";
+#else
+inline constexpr std::string_view FONT_FAMILY_HERE = "DejaVu Sans";
+#endif
 
 // A font: family, pixel size, weight.
 struct FontSpec {
@@ -87,7 +96,8 @@ inline constexpr std::array<TileAccent, 3> TILE_ACCENTS{{
     {BRAND_TEAL, "#DCF1EE", BRAND_TEAL},
 }};
 
-// The toolkit font of a FontSpec (pixel size, bold or regular).
+// The toolkit font of a FontSpec (pixel size, bold or regular): the families
+// FONT_FAMILY_HERE (when there is one) and the FontSpec's family.
 [[nodiscard]] QFont font(const FontSpec& wanted);
 // A colour constant as a QString for style sheets.
 [[nodiscard]] QString qcolor(std::string_view colour);

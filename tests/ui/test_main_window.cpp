@@ -185,7 +185,8 @@ TEST_F(MainWindowTest, ShowsTheTextsOfHeaderBodyAndFooter) {
     }
 
     EXPECT_EQ(w.trust_badge, nullptr);
-    EXPECT_FALSE(w.busy->isVisible());
+    EXPECT_EQ(w.busy, nullptr);  // no restart yet: no overlay at all
+    EXPECT_EQ(w.findChild<BusyOverlay*>(), nullptr);
     EXPECT_TRUE(w.kelvara_card->button->isEnabled());
     EXPECT_TRUE(w.safe_card->button->isEnabled());
 }
@@ -317,6 +318,35 @@ TEST_F(MainWindowTest, TheLogoIsTheDrawingMadeForTheDisplaysScale) {
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               file.convertToFormat(QImage::Format_ARGB32))
         << drawing;
+}
+
+// The first frame goes out without what it does not need: the icon follows
+// right after it, and the overlay comes with the first restart.
+TEST_F(MainWindowTest, TheIconFollowsTheFirstFrameAndTheOverlayTheFirstRestart) {
+    window = std::make_unique<MainWindow>(fake_deps(fakes, source_assets()));
+    MainWindow& w = *window;
+    QApplication::processEvents();
+    EXPECT_TRUE(w.windowIcon().isNull());
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.windowIcon().isNull(); }, 5000));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(w.findChild<BusyOverlay*>(), nullptr);
+
+    w.kelvara_card->button->click();
+    ASSERT_NE(w.busy, nullptr);
+    EXPECT_EQ(w.findChild<BusyOverlay*>(), w.busy);
+    EXPECT_TRUE(w.busy->isVisible());
+    EXPECT_EQ(w.busy->label->text(), QStringLiteral("Restoring Outlook..."));
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_FALSE(w.busy->isVisible());
+    // A second restart shows the same overlay again.
+    w.safe_card->button->click();
+    EXPECT_EQ(w.findChildren<BusyOverlay*>().size(), 1);
+    EXPECT_TRUE(w.busy->isVisible());
 }
 
 TEST_F(MainWindowTest, WithoutAssetsTheHeaderStartsWithTheDividerAndTheIconIsTheToolkits) {

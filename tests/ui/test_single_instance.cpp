@@ -24,6 +24,7 @@
 #include <future>
 #include <string>
 
+#include "bring_to_front.hpp"
 #include "single_instance.hpp"
 
 #ifndef _WIN32
@@ -169,6 +170,25 @@ TEST_F(SingleInstanceTest, LaterStartHandsOverAndTheFirstShowsItsWindow) {
     EXPECT_EQ(shown, 2);
 }
 
+// The program serves only from after its first frame; a later start that
+// comes before that keeps trying and is handed over once it serves.
+TEST_F(SingleInstanceTest, ALaterStartBeforeTheFirstServesIsHandedOverOnceItDoes) {
+    SingleInstance first(names());
+    ASSERT_EQ(first.claim(), Role::First);
+    auto later = std::async(std::launch::async, [n = names()] {
+        SingleInstance instance(n);
+        return instance.claim();
+    });
+    EXPECT_EQ(later.wait_for(300ms), std::future_status::timeout);  // still trying
+    int shown = 0;
+    first.serve([&] { ++shown; });
+    while (later.wait_for(0ms) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(later.get(), Role::HandedOver);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(SingleInstanceTest, TheWindowComesBackFromMinimisedAndKeepsItsMaximisedState) {
     const struct {
         const char* label;
@@ -244,6 +264,7 @@ TEST_F(SingleInstanceTest, AReleasedLockGoesToTheNextStart) {
 TEST_F(SingleInstanceTest, AHolderThatDoesNotAnswerLeavesTheLaterStartAlone) {
     SingleInstance first(names());
     ASSERT_EQ(first.claim(), Role::First);
+    first.serve([] {});  // listening, but this thread never gets to answer
     InstanceOptions options;
     options.deadline = 400ms;
     const Claim later = claim_elsewhere(names(), options, /*serve=*/false);
@@ -345,6 +366,7 @@ TEST_F(SingleInstanceTest, LockFilesOfEndedStartsAreRemovedAndLiveOnesStay) {
     SingleInstance live(
         instance_names(data.path(), {scope.user, scope.session + QStringLiteral("-live")}));
     ASSERT_EQ(live.claim(), Role::First);
+    live.serve([] {});
     const QString ended_here =
         data.path() + QStringLiteral("/instance-000000000000000000000001.lock");
     const QString ended_elsewhere =
@@ -372,8 +394,10 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
     write_lock(names().lock_file, holder.process.processId(), holder.name, machine_name());
     QLocalServer impostor;
     ASSERT_TRUE(impostor.listen(names().server_name)) << impostor.errorString().toStdString();
+    int asked = 0;
     QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
         while (QLocalSocket* socket = impostor.nextPendingConnection()) {
+            ++asked;
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
                 socket->readAll();
                 socket->write("shown\n");
@@ -383,8 +407,11 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
     });
     const Claim later = claim_elsewhere(names());
     EXPECT_EQ(later.role, Role::Alone);
-    // The later start reached the impostor (this process) and turned away,
-    // often before the impostor's event loop even saw the connection.
+    // It reached the impostor, which it names, and did not trust it. (Under
+    // Wine a pipe client that has gone again is not reported to the server.)
+#ifndef _WIN32
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked >= 1; }, 5000));
+#endif
     EXPECT_TRUE(
         later.problem.contains(QStringLiteral("is process %1, not the running start (process %2)")
                                    .arg(QCoreApplication::applicationPid())
@@ -398,6 +425,7 @@ TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
     ASSERT_TRUE(squatter.listen(names().server_name)) << squatter.errorString().toStdString();
     SingleInstance first(names());
     ASSERT_EQ(first.claim(), Role::First);
+    first.serve([] {});  // it listens from its first frame on
     EXPECT_TRUE(first.problem().contains(QStringLiteral("another process already serves the name")))
         << first.problem().toStdString();
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "config.hpp"
 #include "desktop.hpp"
 #include "qt_printers.hpp"
 #include "single_instance.hpp"
@@ -201,12 +202,12 @@ class Starts {
         return QDir(folder()).entryList({QStringLiteral("instance-*.lock")}, QDir::Files).size();
     }
 
-    QProcess* start(const QString& session) {
+    QProcess* start(const QString& session, const QString& platform = QStringLiteral("offscreen")) {
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         env.insert(QStringLiteral("HOME"), data_.path());
         env.insert(QStringLiteral("LOCALAPPDATA"), data_.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_SESSION_ID"), session);
         sessions_.insert(session);
         auto& program = running_.emplace_back(std::make_unique<QProcess>());
@@ -263,6 +264,56 @@ TEST(Program, ASecondStartInTheSameSessionHandsOverAndEndsWithZero) {
                   .arg(first->processId()));
     EXPECT_TRUE(starts.log().contains(
         QStringLiteral("| INFO    | main | Already running in this session")));
+}
+
+// The libraries a running process has mapped, one file name per mapping (Linux).
+QString mapped_files(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+}
+
+// As shipped, with the trust lookup off, the program serves later starts
+// (its first frame is out and the work after it done) without ever having
+// mapped Qt Network, the crypto library or the lookup's module.
+TEST(Program, WithTheTrustLookupOffItMapsNeitherQtNetworkNorTheCryptoLibrary) {
+#ifndef __linux__
+    GTEST_SKIP() << "reads /proc/PID/maps";
+#endif
+    if (config::VIRUSTOTAL_ENABLED) GTEST_SKIP() << "this build looks the trust score up";
+    Starts starts;
+    QProcess* first = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; }));
+    QProcess* second = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(second->waitForFinished(20000));
+    ASSERT_EQ(second->exitCode(), 0) << starts.log().toStdString();
+
+    const QString maps = mapped_files(first->processId());
+    EXPECT_TRUE(maps.contains(QStringLiteral("libQt6Widgets"))) << maps.toStdString();
+    for (const char* library : {"libQt6Network", "libcrypto", "libssl", "kelvara_trust"}) {
+        EXPECT_FALSE(maps.contains(QLatin1String(library))) << library;
+    }
+}
+
+// The hand-over comes before the toolkit: a second start whose platform
+// plug-in does not exist (which would end the toolkit's start with an
+// abort) still hands over and ends with 0; the first start of the session,
+// which builds its window, cannot.
+TEST(Program, ASecondStartHandsOverBeforeItStartsTheToolkit) {
+    const QString no_such_platform = QStringLiteral("kelvara-no-such-platform");
+    Starts starts;
+    QProcess* first = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; }));
+    QProcess* second = starts.start(QStringLiteral("s1"), no_such_platform);
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << starts.log().toStdString();
+    EXPECT_TRUE(starts.log().contains(
+        QStringLiteral("Already running in this session (process %1)").arg(first->processId())))
+        << starts.log().toStdString();
+
+    QProcess* alone = starts.start(QStringLiteral("s2"), no_such_platform);
+    ASSERT_TRUE(alone->waitForFinished(20000));
+    EXPECT_FALSE(alone->exitStatus() == QProcess::NormalExit && alone->exitCode() == 0);
 }
 
 TEST(Program, AStartInAnotherSessionOpensItsOwnWindow) {

@@ -1,13 +1,17 @@
 // The palette's style-sheet fill, checked against every colour the theme
-// header declares, so that a colour added there cannot be missing here.
+// header declares, so that a colour added there cannot be missing here; and
+// the fonts' families.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QString>
 
 #include "qt_printers.hpp"
+#include "text.hpp"
 #include "theme.hpp"
 
 namespace kelvara::theme {
@@ -34,6 +38,24 @@ TEST(StyleSheet, FillsEveryPlaceAndLeavesOtherBracesAsWritten) {
     EXPECT_EQ(style_sheet(QStringLiteral("a { b: {BRAND_INDIGO}; c: {BRAND_INDIGO_HOVER}; }"
                                          " d { e: {BRAND_INDIGO}; f: {NOT_A_COLOUR}; }")),
               QStringLiteral("a { b: #5A4FCF; c: #4A40B8; } d { e: #5A4FCF; f: {NOT_A_COLOUR}; }"));
+}
+
+// The toolkit finds every font's first family at once: it exists on this
+// system, so no search for a substitute runs at start. The program's own
+// family stays in the list after it.
+TEST(Fonts, TheFirstFamilyOfEveryFontExistsOnThisSystem) {
+    for (const FontSpec& spec :
+         {FONT_HERO, FONT_HERO_TAGLINE, FONT_DISPLAY, FONT_TITLE, FONT_SUBTITLE, FONT_BODY,
+          FONT_BODY_BOLD, FONT_SMALL, FONT_SMALL_BOLD, FONT_PILL, FONT_BUTTON, FONT_BUTTON_SM,
+          FONT_TILE_NUM, FONT_TILE_TITLE, FONT_TILE_BODY}) {
+        const QFont f = font(spec);
+        ASSERT_FALSE(f.families().isEmpty());
+        EXPECT_TRUE(QFontDatabase::hasFamily(f.families().first()))
+            << f.families().first().toStdString();
+        EXPECT_EQ(f.families().last(), ui::to_qstring(spec.family));
+        EXPECT_EQ(f.pixelSize(), spec.size);
+        EXPECT_EQ(f.bold(), spec.bold);
+    }
 }
 
 }  // namespace

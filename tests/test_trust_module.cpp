@@ -1,0 +1,162 @@
+// The trust lookup as the program runs it: its HTTPS GET and its digest come
+// from the module that the program loads on the first lookup (linked here the
+// program's way, through kelvara_vt_client), against the local stand-in for
+// the scan service. The lookup's own cases, linked in directly, are in
+// test_virustotal.cpp.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "config.hpp"
+#include "fake_vt_service.hpp"
+#include "logger.hpp"
+#include "sha256.hpp"
+#include "temp_dir.hpp"
+#include "trust_module.hpp"
+#include "virustotal.hpp"
+
+#ifndef KELVARA_TEST_CERT_DIR
+#error "KELVARA_TEST_CERT_DIR names the folder of the test certificates"
+#endif
+#ifndef KELVARA_TRUST_MODULE
+#error "KELVARA_TRUST_MODULE names the built module"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace vt = kelvara::virustotal;
+using kelvara::testing::FakeVtService;
+
+// SHA-256 of "abc", the stand-in executable's content.
+const std::string ABC_SHA = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+void write_bytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+kelvara::testing::FakeAnswer http_200(QByteArray body) {
+    kelvara::testing::FakeAnswer answer;
+    answer.body = std::move(body);
+    return answer;
+}
+
+#ifdef __linux__
+// Whether this process has mapped a file whose name ends in name.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() >= name.size() && line.ends_with(name)) return true;
+    }
+    return false;
+}
+#endif
+
+class TrustModuleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        kelvara::trust_module::use_module_at(KELVARA_TRUST_MODULE);
+        ASSERT_TRUE(service_.listening());
+        write_bytes(exe(), "abc");
+        ASSERT_FALSE(kelvara::logger::configure({.file = log()}).has_value());
+    }
+
+    [[nodiscard]] fs::path exe() const { return dir_.path() / "KelvaraOutlook.exe"; }
+    [[nodiscard]] fs::path log() const { return dir_.path() / "test.log"; }
+
+    [[nodiscard]] vt::Settings settings() const {
+        vt::Settings s;
+        s.enabled = true;
+        s.api_key = "module-test-key";
+        s.service_url = service_.url();
+        s.user_agent = std::string(kelvara::config::USER_AGENT);
+        s.timeout_seconds = 2;
+        s.deadline_seconds = 5;
+        s.cache_file = dir_.path() / "vt_cache.json";
+        s.executable = exe();
+        s.now = [] { return 1700000000.0; };
+        s.trusted_roots_pem =
+            FakeVtService::read_file(QStringLiteral(KELVARA_TEST_CERT_DIR "/ca.pem")).toStdString();
+        return s;
+    }
+
+    kelvara::testing_support::TempDir dir_;
+    FakeVtService service_{QStringLiteral(KELVARA_TEST_CERT_DIR)};
+};
+
+TEST_F(TrustModuleTest, TheDigestComesFromTheModule) {
+    std::string error;
+    EXPECT_EQ(kelvara::digest::sha256_file(exe(), error), ABC_SHA) << error;
+#ifdef __linux__
+    EXPECT_TRUE(mapped(kelvara::trust_module::FILE_NAME));
+#endif
+    const std::optional<std::string> missing =
+        kelvara::digest::sha256_file(dir_.path() / "absent", error);
+    EXPECT_FALSE(missing.has_value());
+    EXPECT_NE(error.find("absent"), std::string::npos) << error;
+}
+
+TEST_F(TrustModuleTest, ALookupThroughTheModuleAsksTheServiceAndKeepsItsAnswer) {
+    service_.answer(
+        http_200(R"({"data": {"attributes": {"last_analysis_stats": )"
+                 R"({"malicious": 0, "suspicious": 0, "harmless": 60, "undetected": 10}}}})"));
+    const std::optional<vt::TrustResult> result = vt::fetch_trust_score(settings());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->value("status", ""), "ok");
+    EXPECT_EQ(result->value("sha256", ""), ABC_SHA);
+    EXPECT_EQ(result->value("label", ""), "70/70 clean engines");
+    EXPECT_EQ(service_.request_count(), 1);
+    EXPECT_NE(read_bytes(settings().cache_file).find(ABC_SHA), std::string::npos);
+    EXPECT_NE(read_bytes(log()).find("Computed SHA-256 of KelvaraOutlook.exe"), std::string::npos);
+}
+
+TEST_F(TrustModuleTest, AnUntrustedServerIsRefusedThroughTheModuleToo) {
+    service_.use_certificate(FakeVtService::Certificate::SelfSigned);
+    service_.answer(http_200("{}"));
+    const std::optional<vt::TrustResult> result = vt::fetch_trust_score(settings());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->value("status", ""), "unavailable");
+    EXPECT_NE(read_bytes(log()).find("VT network error"), std::string::npos) << read_bytes(log());
+}
+
+// Without its module the lookup cannot hash the program and gives no result;
+// the record says why. A process of its own, since the module loads once.
+TEST(TrustModuleDeathTest, WithoutTheModuleTheLookupSaysWhyAndGivesNoResult) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const kelvara::testing_support::TempDir dir;
+            kelvara::trust_module::use_module_at(dir.path() / kelvara::trust_module::FILE_NAME);
+            (void)kelvara::logger::configure({.file = dir.path() / "test.log"});
+            write_bytes(dir.path() / "program", "abc");
+            vt::Settings s;
+            s.enabled = true;
+            s.api_key = "module-test-key";
+            s.executable = dir.path() / "program";
+            s.cache_file = dir.path() / "vt_cache.json";
+            s.now = [] { return 0.0; };
+            const bool no_result = !vt::fetch_trust_score(s).has_value();
+            const std::string log = read_bytes(dir.path() / "test.log");
+            std::fprintf(stderr, "%s", log.c_str());
+            const bool said_why =
+                log.find(
+                    "WARNING | virustotal | Cannot read executable to hash: the trust "
+                    "lookup's module cannot be loaded") != std::string::npos;
+            std::exit(no_result && said_why ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
