@@ -44,17 +44,17 @@ TEST(StyleSheet, FillsEveryPlaceAndLeavesOtherBracesAsWritten) {
 // system, so no search for a substitute runs at start. The program's own
 // family stays in the list after it.
 TEST(Fonts, TheFirstFamilyOfEveryFontExistsOnThisSystem) {
-    for (const FontSpec& spec :
+    for (const FontSpec& wanted :
          {FONT_HERO, FONT_HERO_TAGLINE, FONT_DISPLAY, FONT_TITLE, FONT_SUBTITLE, FONT_BODY,
           FONT_BODY_BOLD, FONT_SMALL, FONT_SMALL_BOLD, FONT_PILL, FONT_BUTTON, FONT_BUTTON_SM,
           FONT_TILE_NUM, FONT_TILE_TITLE, FONT_TILE_BODY}) {
-        const QFont f = font(spec);
+        const QFont f = font(wanted);
         ASSERT_FALSE(f.families().isEmpty());
         EXPECT_TRUE(QFontDatabase::hasFamily(f.families().first()))
             << f.families().first().toStdString();
-        EXPECT_EQ(f.families().last(), ui::to_qstring(spec.family));
-        EXPECT_EQ(f.pixelSize(), spec.size);
-        EXPECT_EQ(f.bold(), spec.bold);
+        EXPECT_EQ(f.families().last(), ui::to_qstring(wanted.family));
+        EXPECT_EQ(f.pixelSize(), wanted.size);
+        EXPECT_EQ(f.bold(), wanted.bold);
     }
 }
 
