@@ -8,7 +8,15 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root"
 command -v clang-format >/dev/null || fail "clang-format is missing (run scripts/setup.sh)"
-mapfile -t files < <(git ls-files '*.cpp' '*.hpp' '*.h')
+# The tracked sources; a tree without git (an exported copy) is walked instead,
+# leaving out the build folders.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.hpp' '*.h')
+else
+  mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print |
+    sed 's|^\./||' | sort)
+fi
+((${#files[@]} > 0)) || fail "no C++ sources found under $root"
 if [[ "${1:-}" == "--check" ]]; then
   drifted=()
   for f in "${files[@]}"; do
