@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <regex>
@@ -238,6 +239,34 @@ TEST(Rotation, AFileThatCannotMoveKeepsEveryRecordAndWarnsOnce) {
     lines = lines_of(read_file(log.file()));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].ends_with("| main | rotated")) << lines[0];
+}
+
+TEST(Rotation, AFailureAfterAGoodRotationWarnsAgain) {
+    LogCapture log(300);
+    const fs::path blocker = log.file().string() + ".rotating";
+    const auto warnings_in = [](const fs::path& f) {
+        const auto lines = lines_of(read_file(f));
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find(" | WARNING | logger | Cannot rotate the log file ") !=
+                   std::string::npos;
+        });
+    };
+    auto& ch = logger::get_logger("main");
+    fs::create_directories(blocker / "occupied");
+    for (int i = 0; i < 6; ++i) ch.info("first %s %s", i, std::string(60, '.'));
+    ASSERT_EQ(warnings_in(log.file()), 1);
+
+    fs::remove_all(blocker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // past the next try
+    ch.info("rotated");
+    ASSERT_TRUE(fs::exists(log.file().string() + ".1"));
+    ASSERT_EQ(warnings_in(log.file()), 0);
+
+    // A new spell of failures is told again, once.
+    fs::create_directories(blocker / "occupied");
+    for (int i = 0; i < 6; ++i) ch.info("second %s %s", i, std::string(60, '.'));
+    EXPECT_EQ(warnings_in(log.file()), 1);
+    EXPECT_EQ(lines_of(read_file(log.file())).size(), 8u);  // none lost
 }
 
 TEST(Rotation, ARecordThatWouldReachTheLimitStartsANewFile) {
@@ -594,6 +623,29 @@ TEST(DiskFaults, AFileAtTheSizeLimitRotatesEarlyAndKeepsTheNewestRecordsInWholeL
     }
     EXPECT_EQ(next, RECORDS) << "the newest record is lost";
     EXPECT_EQ(warnings, 1);  // at most one a minute
+}
+
+// A write that starts where the file size limit lies fails instead of ending
+// the process with SIGXFSZ; the file is rotated early and the record kept.
+TEST(DiskFaults, AWriteStartingAtTheSizeLimitDoesNotEndTheProcess) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "app.log";
+    constexpr rlim_t LIMIT = 1000;
+    const std::string old = std::string(LIMIT - 1, 'o') + "\n";
+    std::ofstream(file, std::ios::binary) << old;
+    ASSERT_EQ(fs::file_size(file), LIMIT);
+    const int status = in_child_process([&] {
+        if (logger::configure({file})) return 2;
+        const rlimit limit{LIMIT, LIMIT};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        logger::get_logger("main").info("at the limit");
+        return 0;
+    });
+    ASSERT_EQ(status, 0) << "the write at the limit ended the process";
+    EXPECT_EQ(read_file(file.string() + ".1"), old);
+    const auto lines = lines_of(read_file(file));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().ends_with("| main | at the limit")) << lines.back();
 }
 
 TEST(DiskFaults, AFolderThatCannotBeWrittenIsReportedAsSuch) {

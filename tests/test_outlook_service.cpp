@@ -391,7 +391,16 @@ INSTANTIATE_TEST_SUITE_P(
             {"WARNING | outlook_service | Process listing failed: tasklist.exe did not "
              "finish within 5000 ms",
              "WARNING | outlook_service | Outlook's exit could not be checked; the close "
-             "counts as done"}}),
+             "counts as done"}},
+        // Output past 400 bytes is cut before the character that crosses the
+        // limit, never inside its UTF-8 sequence (the \u00e9 at bytes 399-400).
+        CloseStoryCase{"long_output_cut_between_characters",
+                       {{}, 1, "", std::string(399, 'x') + "\u00e9 and more\r\n"},
+                       {RUNNING, GONE},
+                       true,
+                       {"WARNING | outlook_service | taskkill exited with status 1: " +
+                            std::string(399, 'x') + "...",
+                        "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloseOutlook, AnErrorFromThePlatformIsAFailureNotAnException) {

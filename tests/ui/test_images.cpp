@@ -129,6 +129,11 @@ struct LogoCase {
     bool with_variants;
     QSize device;
     Qt::GlobalColor drawing;
+    friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << case_name(c); }
+    static std::string case_name(const LogoCase& c) {
+        return "at_" + std::to_string(static_cast<int>(c.ratio * 100)) + "_percent" +
+               (c.with_variants ? "" : "_base_only");
+    }
 };
 
 class LogoScale : public ::testing::TestWithParam<LogoCase> {};
@@ -159,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, LogoScale,
                                            LogoCase{3.0, true, {480, 180}, Qt::blue},
                                            LogoCase{2.0, false, {320, 120}, Qt::red}),
                          [](const ::testing::TestParamInfo<LogoCase>& info) {
-                             return "at_" +
-                                    std::to_string(static_cast<int>(info.param.ratio * 100)) +
-                                    "_percent" + (info.param.with_variants ? "" : "_base_only");
+                             return LogoCase::case_name(info.param);
                          });
 
 TEST(Images, AtOneHundredPercentTheLogoIsTheFileItself) {

@@ -379,6 +379,11 @@ struct RestartCase {
     const char* busy_text;
     MessageKind kind;
     const char* message;
+    friend void PrintTo(const RestartCase& c, std::ostream* os) { *os << case_name(c); }
+    static std::string case_name(const RestartCase& c) {
+        return std::string(c.safe_mode ? "safe_mode" : "normal") +
+               (c.ok ? "_restarted" : "_failed");
+    }
 };
 
 class RestartFlow : public MainWindowTest, public ::testing::WithParamInterface<RestartCase> {};
@@ -428,7 +433,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{false, false, "Restoring Outlook...", MessageKind::Error,
                     "Could not restart Outlook. Make sure Microsoft Outlook is installed."},
         RestartCase{true, false, "Starting Outlook in Safe Mode...", MessageKind::Error,
-                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."}));
+                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) {
+        return RestartCase::case_name(info.param);
+    });
 
 TEST_F(MainWindowTest, AResultArrivingAfterTheWindowIsGoneIsDropped) {
     MainWindow& w = open(source_assets());
@@ -500,6 +508,11 @@ TEST_F(MainWindowTest, TabVisitsEveryButtonInReadingOrder) {
 struct FocusCase {
     bool safe_mode;
     bool by_keyboard;
+    friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << case_name(c); }
+    static std::string case_name(const FocusCase& c) {
+        return std::string(c.safe_mode ? "safe_mode" : "normal") +
+               (c.by_keyboard ? "_by_keyboard" : "_by_click");
+    }
 };
 
 class RestartFocus : public MainWindowTest, public ::testing::WithParamInterface<FocusCase> {};
@@ -532,8 +545,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, RestartFocus,
                          ::testing::Values(FocusCase{false, false}, FocusCase{true, false},
                                            FocusCase{false, true}, FocusCase{true, true}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) {
-                             return std::string(info.param.safe_mode ? "safe_mode" : "normal") +
-                                    (info.param.by_keyboard ? "_by_keyboard" : "_by_click");
+                             return FocusCase::case_name(info.param);
                          });
 
 struct KeyCase {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "bring_to_front.hpp"
+#include "local_channel.hpp"
 #include "single_instance.hpp"
 
 #ifndef _WIN32
@@ -304,6 +306,22 @@ TEST_F(SingleInstanceTest, AStrangerOnTheServerIsDroppedAndOthersAreStillServed)
 
     EXPECT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SingleInstanceTest, AClientThatSaysNothingIsDroppedAfterTheIdleTime) {
+    int requests = 0;
+    channel::Server server({"show\n", "shown\n", 64, 200}, [&] { ++requests; });
+    ASSERT_TRUE(server.listen(names().server_name)) << server.errorString().toStdString();
+    QLocalSocket silent;
+    silent.connectToServer(names().server_name);
+    ASSERT_TRUE(silent.waitForConnected(5000)) << silent.errorString().toStdString();
+    // Far longer than the idle time: a client the server kept stays connected.
+    const QDeadlineTimer limit(10000);
+    while (silent.state() != QLocalSocket::UnconnectedState && !limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(silent.state(), QLocalSocket::UnconnectedState) << "the silent client was kept";
+    EXPECT_EQ(requests, 0);
 }
 
 // A lock file as QLockFile writes it: process, program, machine.
