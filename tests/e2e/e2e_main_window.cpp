@@ -221,6 +221,9 @@ class BoxWatcher {
 class MainWindowE2E : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A record of an Outlook an earlier case or step started is no sign of
+        // the stand-in this case starts: it would pass for it before its window is up.
+        forget_record();
         window = std::make_unique<MainWindow>();
         window->show();
         window->activateWindow();
@@ -229,9 +232,6 @@ class MainWindowE2E : public ::testing::Test {
     void TearDown() override {
         if (const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK")) end_stand_ins(*outlook);
         if (const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK")) end_stand_ins(*olk);
-        // The record of an Outlook this case started would otherwise pass for
-        // the next case's stand-in before that one is up.
-        forget_record();
         window.reset();
         QTest::qWait(50);
     }
@@ -349,7 +349,6 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
     std::error_code ignored;
     std::filesystem::remove(*saved_marker(), ignored);
 
-    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -423,7 +422,6 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
     const ScopedEnv deny(L"KELVARA_STAND_IN_TASKKILL", L"deny");
-    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -501,7 +499,6 @@ TEST_F(MainWindowE2E, NewOutlookIsClosedAndItsFailedActivationEndsInTheFailureBo
     const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"close");
     std::error_code ignored;
     std::filesystem::remove(*saved_marker(), ignored);
-    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*olk);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
@@ -528,7 +525,6 @@ TEST_F(MainWindowE2E, SwitchedDeskHandsOverToTheNewOutlookAndSaysSo) {
     const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
     const auto olk = env_w(L"KELVARA_E2E_NEW_OUTLOOK");
     ASSERT_TRUE(outlook && olk && record_file());
-    forget_record();  // a record of an earlier case's Outlook is no sign of this one
     const UniqueHandle running = start_stand_in(*outlook);
     ASSERT_TRUE(running);
     ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
