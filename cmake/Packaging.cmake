@@ -18,11 +18,11 @@ if(NOT KELVARA_WITH_QT)
 endif()
 
 set(KELVARA_PACKAGE_TITLE "Kelvara Outlook by ZORVIK")
-# The product's web address, as the program shows it (app/config.hpp).
-file(STRINGS "${PROJECT_SOURCE_DIR}/app/config.hpp" _website REGEX "APP_WEBSITE = \"[^\"]*\"")
+# The product's web address, as the program shows it (app/base/config.hpp).
+file(STRINGS "${PROJECT_SOURCE_DIR}/app/base/config.hpp" _website REGEX "APP_WEBSITE = \"[^\"]*\"")
 string(REGEX REPLACE ".*APP_WEBSITE = \"([^\"]*)\".*" "\\1" KELVARA_WEBSITE "${_website}")
 if(NOT KELVARA_WEBSITE MATCHES "^https://")
-  message(FATAL_ERROR "No APP_WEBSITE address in app/config.hpp")
+  message(FATAL_ERROR "No APP_WEBSITE address in app/base/config.hpp")
 endif()
 
 # --- Windows run-time files ------------------------------------------------

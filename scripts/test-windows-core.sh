@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Qt-free core and its tests for 64-bit Windows and runs them
-# under Wine in a throwaway prefix: core_tests.exe (the portable logic) and
+# under Wine in a throwaway prefix: core_tests.exe (the portable logic),
+# digest_tests.exe (the trust lookup's file digest, CNG) and
 # win32_tests.exe (the Windows platform layer against the real Windows API,
 # Wine's cmd and registry, with stand-in programs: Outlook, and tasklist and
 # taskkill in the prefix's System32, because Wine's own list nothing and
@@ -29,7 +30,7 @@ started=$(date +%s)
 # --- build ------------------------------------------------------------------
 echo "== building into $build"
 cmake -S "$root" --preset mingw-core -B "$build" >/dev/null
-cmake --build "$build" --parallel "$jobs" --target core_tests win32_tests log_soak
+cmake --build "$build" --parallel "$jobs" --target core_tests digest_tests win32_tests log_soak
 
 # --- a fresh Wine prefix -----------------------------------------------------
 export WINEPREFIX="$build/wineprefix"
@@ -87,6 +88,7 @@ run() {
     fi
 }
 run "$build/tests/core_tests.exe"
+run "$build/tests/digest_tests.exe"
 run "$build/tests/windows/win32_tests.exe"
 # Threads that log and end, again under Wine's heap checking: any free of a
 # block that is not one (a per-thread object destroyed after its storage went)

@@ -47,8 +47,8 @@ check_property "$msi" ProductName "$title"
 check_property "$msi" ProductVersion "$version"
 check_property "$msi" ALLUSERS 1
 check_property "$msi" UpgradeCode "{$upgrade_code}"
-website="$(sed -n 's/.*APP_WEBSITE = "\(.*\)";$/\1/p' "$root/app/config.hpp")"
-[[ "$website" == https://* ]] || fail "no APP_WEBSITE in app/config.hpp"
+website="$(sed -n 's/.*APP_WEBSITE = "\(.*\)";$/\1/p' "$root/app/base/config.hpp")"
+[[ "$website" == https://* ]] || fail "no APP_WEBSITE in app/base/config.hpp"
 for name in ARPHELPLINK ARPURLINFOABOUT ARPCONTACT; do
   check_property "$msi" "$name" "$website"
 done
