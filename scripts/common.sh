@@ -44,6 +44,38 @@ start_xvfb() {  # first last screen log
   wait_until 5 test -e "/tmp/.X11-unix/X${DISPLAY_NAME#:}" || true
 }
 
+# The desktop the Windows build runs on under Wine: Xvfb on the first free
+# display from FIRST to LAST, with openbox for focus and stacking as on a
+# desktop, logs in FOLDER. Sets DISPLAY, XVFB_PID and `pids`, the processes
+# to end with it; the EXIT trap (wine_desktop_end) ends Wine, those processes
+# and the display, after the caller's `before_wine_desktop_end` if defined.
+wine_desktop() {  # first last screen folder
+  start_xvfb "$1" "$2" "$3" "$4/xvfb.log" || fail "no free X display number"
+  export DISPLAY="$DISPLAY_NAME"
+  pids=()
+  trap wine_desktop_end EXIT
+  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display $DISPLAY did not start"
+  openbox --sm-disable >"$4/openbox.log" 2>&1 &
+  pids+=($!)
+}
+wine_desktop_end() {
+  local status=$? p
+  if declare -F before_wine_desktop_end >/dev/null; then before_wine_desktop_end || true; fi
+  wineserver -k >/dev/null 2>&1 || true
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  exit "$status"
+}
+
+# A fresh prefix in WINEPREFIX with the program's fonts (wine_fonts), the
+# log of its start in FOLDER.
+wine_prefix() {  # folder
+  wineboot -i >"$1/wineboot.log" 2>&1 || fail "wineboot -i failed; see $1/wineboot.log"
+  wineserver -w
+  wine_fonts || fail "DejaVu fonts missing (fonts-dejavu-core)"
+}
+
 # Gives the Wine prefix in WINEPREFIX the program's fonts. Without real fonts
 # Wine's fallback is a serif face; the program asks for Segoe UI, which
 # Windows has and which DejaVu Sans stands in for here. Wine's font

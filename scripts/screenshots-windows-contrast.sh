@@ -24,26 +24,10 @@ help_title="How to Use - $title"
 rm -rf "$work" "$shots"
 mkdir -p "$work" "$shots"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-start_xvfb 141 179 2560x1600x24 "$work/xvfb.log" || fail "no free X display number"
-xvfb_pid="$XVFB_PID"
-export DISPLAY="$DISPLAY_NAME"
-pids=()
-cleanup() {
-  local status=$?
-  wineserver -k >/dev/null 2>&1 || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  exit "$status"
-}
-trap cleanup EXIT
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+wine_desktop 141 179 2560x1600x24 "$work"
 
 say "Creating a Wine prefix in High Contrast Black"
-wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot -i failed; see $work/wineboot.log"
-wineserver -w
-wine_fonts || fail "DejaVu fonts missing (fonts-dejavu-core)"
+wine_prefix "$work"
 colours=(
   "Window=0 0 0" "WindowText=255 255 255" "ButtonFace=0 0 0" "ButtonText=255 255 255"
   "Hilight=26 235 255" "HilightText=0 0 0" "HotTrackingColor=255 255 0" "GrayText=63 242 63"

@@ -81,32 +81,15 @@ unset KELVARA_STAND_IN_RECORD KELVARA_E2E_OUTLOOK KELVARA_E2E_NEW_OUTLOOK KELVAR
   KELVARA_STAND_IN_MODE KELVARA_STAND_IN_NEW_OUTLOOK KELVARA_STAND_IN_TASKKILL
 
 # --- virtual display ----------------------------------------------------------
-start_xvfb 91 140 2560x1600x24 "$e2e/xvfb.log" || fail "no free X display number"
-display="$DISPLAY_NAME" xvfb_pid="$XVFB_PID"
-pids=()
-cleanup() {
-  local status=$?
+# The screenshots the cases took are kept, however the run ends.
+before_wine_desktop_end() {
   cp "$WINEPREFIX/drive_c/kelvara-e2e/screenshots/"*.png "$shots/" 2>/dev/null || true
-  wineserver -k >/dev/null 2>&1 || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  exit "$status"
 }
-trap cleanup EXIT
-export DISPLAY="$display"
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display $display did not start"
-if command -v openbox >/dev/null; then
-  # A window manager gives the windows focus and stacking as on a desktop.
-  openbox --sm-disable >"$e2e/openbox.log" 2>&1 &
-  pids+=($!)
-fi
+wine_desktop 91 140 2560x1600x24 "$e2e"
 
 # --- Wine prefix, fonts, the test copy of the program ---------------------------
 say "Creating a fresh Wine prefix in $WINEPREFIX"
-wineboot -i >"$e2e/wineboot.log" 2>&1 || fail "wineboot -i failed; see $e2e/wineboot.log"
-wineserver -w
-wine_fonts || fail "DejaVu fonts missing (fonts-dejavu-core)"
+wine_prefix "$e2e"
 # The dialog font, which message boxes use, is a substitute name.
 substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 for family in "MS Shell Dlg" "MS Shell Dlg 2"; do
