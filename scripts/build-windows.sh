@@ -105,6 +105,9 @@ build_qt_from_source() {
   cp "$toolchain" "$prefix/lib/cmake/Qt6/mingw-w64-toolchain.cmake"
   sed -i 's|^set(__qt_initially_configured_toolchain_file .*)$|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-toolchain.cmake")|' \
     "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+  grep -q '^set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/' \
+    "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ||
+    fail "Qt's qt.toolchain.cmake has no line set(__qt_initially_configured_toolchain_file ...) to point at its copy"
   rm -rf "$dest/build" "$src"
   touch "$prefix/.complete"
   say "Qt for mingw built in $(($(now) - start)) s" >&2
