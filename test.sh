@@ -4,7 +4,7 @@
 # cross-built with mingw-w64 and run under Wine. Exits non-zero on any failure.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 echo "==> Source form (clang-format)"
 "$root/scripts/format.sh" --check
 "$root/scripts/build.sh"

@@ -55,12 +55,12 @@ list(JOIN KELVARA_NOTICE_QT_FILES ", " _qt_files)
 list(JOIN KELVARA_NOTICE_GCC_FILES ", " _gcc_files)
 list(JOIN KELVARA_NOTICE_PTHREAD_FILES ", " _pthread_files)
 
-set(_t "THIRD-PARTY NOTICES: ${KELVARA_PACKAGE_TITLE} ${PROJECT_VERSION}
+set(_t "THIRD-PARTY NOTICES: ${KELVARA_PRODUCT_TITLE} ${PROJECT_VERSION}
 
-${KELVARA_PACKAGE_TITLE} ships the following software of others. Each
+${KELVARA_PRODUCT_TITLE} ships the following software of others. Each
 entry names the files of this folder it makes up, its copyright holders, its
 licence and where its source can be had. The licence texts follow the
-entries, in full. The program's own files are ZORVIK's:
+entries, in full. The program's own files are ${KELVARA_VENDOR_BRAND}'s:
    Files: KelvaraOutlook.exe, kelvara_core.dll, kelvara_gui.dll, kelvara_trust.dll
 
 1. Qt ${_qt_version} (Qt Base: Core, Gui, Widgets, Network and the plug-ins below)
@@ -85,7 +85,7 @@ string(APPEND _t "   Qt Base contains code of others under permissive licences o
    (among them zlib, PCRE2, HarfBuzz, FreeType, libpng, libjpeg and
    double-conversion); each is listed with its licence in the source above,
    in src/3rdparty/*/qt_attribution.json.
-   Zorvik sends the complete corresponding source of these libraries on
+   ${KELVARA_VENDOR} sends the complete corresponding source of these libraries on
    request, for three years from the release of this version, at no more
    than the cost of sending it.
 ")

@@ -11,13 +11,12 @@
 # folder, the NSIS uninstaller and the installers are signed; SHA256SUMS lists
 # the packages and a winget manifest describes the installers. On Windows the
 # folder holds THIRD-PARTY-NOTICES.txt (cmake/Notices.cmake). Names and
-# version come from the project; the version has no other source.
+# version come from the top-level CMakeLists.txt; they have no other source.
 
 if(NOT KELVARA_WITH_QT)
   return()
 endif()
 
-set(KELVARA_PACKAGE_TITLE "Kelvara Outlook by ZORVIK")
 # The product's web address, as the program shows it (app/base/config.hpp).
 file(STRINGS "${PROJECT_SOURCE_DIR}/app/base/config.hpp" _website REGEX "APP_WEBSITE = \"[^\"]*\"")
 string(REGEX REPLACE ".*APP_WEBSITE = \"([^\"]*)\".*" "\\1" KELVARA_WEBSITE "${_website}")
@@ -103,11 +102,11 @@ if(WIN32)
 endif()
 
 # --- Packages ----------------------------------------------------------------
-set(CPACK_PACKAGE_NAME "KelvaraOutlook")
-set(CPACK_PACKAGE_VENDOR "Zorvik")
+set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
+set(CPACK_PACKAGE_VENDOR "${KELVARA_VENDOR}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${KELVARA_PACKAGE_TITLE} - ${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kelvara Outlook")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${KELVARA_PRODUCT_TITLE} - ${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${KELVARA_PRODUCT}")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -119,16 +118,17 @@ set(CPACK_GENERATOR ZIP)
 if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "KelvaraOutlook-${PROJECT_VERSION}-win64")
   # Executable and Start-menu caption; NSIS and WiX make the shortcut from it.
-  set(CPACK_PACKAGE_EXECUTABLES "KelvaraOutlook" "Kelvara Outlook")
+  set(CPACK_PACKAGE_EXECUTABLES "${PROJECT_NAME}" "${KELVARA_PRODUCT}")
   set(_kelvara_icon "${PROJECT_SOURCE_DIR}/assets/kvicon.ico")
   set(_kelvara_templates "${CMAKE_BINARY_DIR}/packaging")
 
   # NSIS: installs into %LOCALAPPDATA%\Programs for the current user. CMake's
   # own NSIS template asks for administrator rights and switches to all users
   # for administrators; a copy of the running CMake's template, with those two
-  # lines changed, is used instead.
-  set(CPACK_NSIS_PACKAGE_NAME "${KELVARA_PACKAGE_TITLE}")
-  set(CPACK_NSIS_DISPLAY_NAME "${KELVARA_PACKAGE_TITLE}")
+  # lines changed, is used instead (cmake/InstallerTemplates.cmake; the
+  # configure fails when the template or a line to change is not found).
+  set(CPACK_NSIS_PACKAGE_NAME "${KELVARA_PRODUCT_TITLE}")
+  set(CPACK_NSIS_DISPLAY_NAME "${KELVARA_PRODUCT_TITLE}")
   set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")  # the program is at the top, not in bin/
   set(CPACK_NSIS_INSTALLED_ICON_NAME "KelvaraOutlook.exe")
@@ -142,40 +142,16 @@ if(WIN32)
     set(CPACK_NSIS_MUI_ICON "${_kelvara_icon}")
     set(CPACK_NSIS_MUI_UNIICON "${_kelvara_icon}")
   endif()
-  set(_nsis_template "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in")
-  if(EXISTS "${_nsis_template}")
-    file(READ "${_nsis_template}" _text)
-    string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" _text "${_text}")
-    string(REPLACE "SetShellVarContext all" "SetShellVarContext current" _text "${_text}")
-    # The template looks for the installed version (to uninstall it first)
-    # and keeps its component flags in HKLM; a per-user install registers in
-    # HKCU (SHCTX of the current user), so both look there.
-    string(REPLACE "HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
-                   "HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" _text "${_text}")
-    if(_text MATCHES "HKLM \"Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall")
-      message(FATAL_ERROR "CMake's NSIS template still reads the uninstall entry from HKLM")
-    endif()
-    # A 64-bit installer for the 64-bit program where NSIS has the 64-bit stubs
-    # (Debian's has; the Windows download has only the 32-bit ones). It goes
-    # after the first line, which starts with a byte-order mark.
-    string(FIND "${_text}" "\n" _eol)
-    math(EXPR _eol "${_eol} + 1")
-    string(SUBSTRING "${_text}" 0 ${_eol} _first)
-    string(SUBSTRING "${_text}" ${_eol} -1 _rest)
-    # The uninstaller is signed as it is made (NSIS 3.08 and later), before
-    # the installer takes it in; cmake/Sign.cmake does nothing without a
-    # certificate.
-    set(_finalize "!uninstfinalize '\"${CMAKE_COMMAND}\" \"-DKELVARA_SIGN_FILE=%1\" -P \"${_kelvara_templates}/sign-file.cmake\"'\n")
-    set(_text "${_first}!if /FileExists \"\${NSISDIR}/Stubs/lzma-amd64-unicode\"\n  Target amd64-unicode\n!endif\n${_finalize}${_rest}")
-    file(WRITE "${_kelvara_templates}/NSIS.template.in" "${_text}")
-  endif()
+  include("${PROJECT_SOURCE_DIR}/cmake/InstallerTemplates.cmake")
+  kelvara_patch_nsis_template("${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in"
+                              "${_kelvara_templates}/NSIS.template.in" "${_kelvara_templates}/sign-file.cmake")
 
   # The MSI, from WiX on a Windows host and from wixl elsewhere: per machine,
   # into Program Files\Kelvara Outlook, with the product name and version of
   # the program. The upgrade code never changes: each MSI replaces an
   # installed one of the same or an earlier version.
   set(CPACK_WIX_UPGRADE_GUID "11D8363C-581D-40D5-8E62-B109A12C73AD")
-  set(CPACK_WIX_PROGRAM_MENU_FOLDER "Kelvara Outlook")
+  set(CPACK_WIX_PROGRAM_MENU_FOLDER "${KELVARA_PRODUCT}")
   if(EXISTS "${_kelvara_icon}")
     set(CPACK_WIX_PRODUCT_ICON "${_kelvara_icon}")
   endif()
@@ -185,14 +161,10 @@ if(WIN32)
     set(CPACK_WIX_PROPERTY_ALLUSERS 1)
   endif()
   # CMake's WiX template names the product after the package file name.
-  set(_wix_template "${CMAKE_ROOT}/Modules/Internal/CPack/WIX.template.in")
-  if(EXISTS "${_wix_template}")
-    file(READ "${_wix_template}" _text)
-    string(REPLACE "Name=\"$(var.CPACK_PACKAGE_NAME)\"" "Name=\"${KELVARA_PACKAGE_TITLE}\"" _text "${_text}")
-    file(WRITE "${_kelvara_templates}/WIX.template.in" "${_text}")
-  endif()
+  kelvara_patch_wix_template("${CMAKE_ROOT}/Modules/Internal/CPack/WIX.template.in"
+                             "${_kelvara_templates}/WIX.template.in" "${KELVARA_PRODUCT_TITLE}")
   set(CPACK_MODULE_PATH "${_kelvara_templates}" ${CMAKE_MODULE_PATH})
-  set(CPACK_KELVARA_PRODUCT_NAME "${KELVARA_PACKAGE_TITLE}")
+  set(CPACK_KELVARA_PRODUCT_NAME "${KELVARA_PRODUCT_TITLE}")
   set(CPACK_KELVARA_DESCRIPTION "${PROJECT_DESCRIPTION}")
   set(CPACK_KELVARA_WEBSITE "${KELVARA_WEBSITE}")
   # The NSIS uninstall entry's key, which winget takes for its product code.
@@ -220,7 +192,7 @@ if(WIN32)
   endforeach()
   set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/ReleaseFiles.cmake")
   set(_sign_program [==[
-    set(KELVARA_SIGN_DESCRIPTION "@KELVARA_PACKAGE_TITLE@")
+    set(KELVARA_SIGN_DESCRIPTION "@KELVARA_PRODUCT_TITLE@")
     include("@PROJECT_SOURCE_DIR@/cmake/Sign.cmake")
     kelvara_sign_tree("$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
   ]==])
@@ -233,7 +205,7 @@ if(WIN32)
   # makensis runs this on the uninstaller it made, before packing it in.
   file(WRITE "${_kelvara_templates}/sign-file.cmake"
        "# Signs KELVARA_SIGN_FILE with this build's signing settings (cmake/Sign.cmake).\n"
-       "${_sign_settings}set(KELVARA_SIGN_DESCRIPTION [==[${KELVARA_PACKAGE_TITLE}]==])\n"
+       "${_sign_settings}set(KELVARA_SIGN_DESCRIPTION [==[${KELVARA_PRODUCT_TITLE}]==])\n"
        "include([==[${PROJECT_SOURCE_DIR}/cmake/Sign.cmake]==])\n"
        "kelvara_sign(\"\${KELVARA_SIGN_FILE}\")\n")
 

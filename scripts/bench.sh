@@ -23,12 +23,15 @@
 # tree's own instance_server when it has one).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+# The table alone goes to standard output; progress (say) and the tools' own
+# output to standard error.
+exec {table}>&1 1>&2
 build="$linux_build"
 runs="${KELVARA_BENCH_RUNS:-15}"
 jobs=$(($(nproc) / 2))
 ((jobs >= 1)) || jobs=1
 export KELVARA_JOBS="$jobs"
-"$root/scripts/setup.sh" >&2
+"$root/scripts/setup.sh" test >&2
 "$root/scripts/build.sh" >&2
 
 work="$(mktemp -d)"
@@ -42,7 +45,6 @@ cleanup() {
 trap cleanup EXIT
 rows="$work/rows"
 : >"$rows"
-say() { echo "==> $*" >&2; }
 
 # The programs write their log into a throwaway data folder.
 export LOCALAPPDATA="$work/data" XDG_RUNTIME_DIR="$work/runtime"
@@ -118,9 +120,12 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     "$root/scripts/build-windows.sh" >&2 || say "no Windows build: its series is left out"
   fi
   # The program's build leaves the benchmarks out; the reference windows and
-  # the plug-in are built into it here.
+  # the plug-in are built into it here, configured as build-windows.sh
+  # configures it (the "mingw" preset with the Qt it chose) and the benchmarks on.
   if [[ -f "$win_build/install/KelvaraOutlook.exe" ]] &&
-    cmake -S "$root" -B "$win_build" -DKELVARA_BUILD_BENCH=ON >/dev/null &&
+    qt="$(cat "$win_build/.qt-prefix")" &&
+    cmake -S "$root" --preset mingw -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DCMAKE_INSTALL_PREFIX="$win_build/install" -DKELVARA_BUILD_BENCH=ON >/dev/null &&
     cmake --build "$win_build" -j"$jobs" --target start_bare start_label start_floor start_handover \
       instance_server exit_at_first_frame >&2; then
     # The Windows programs keep their data in the prefix's own user folder.
@@ -191,10 +196,12 @@ say "log against spdlog"
 say "idle window"
 "$build/bench/bench_idle" 2>/dev/null | awk -F': ' 'NF == 2 { printf "| idle window | %s | %s | |\n", $1, $2 }' >>"$rows"
 
-echo
-echo "Benchmarks of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, built with -j$jobs" \
-  "(start-up: $runs interleaved rounds each)"
-echo
-echo "| Benchmark | Case | Result (start-up: wall min / median / max, peak RSS median) | Start-up ratio per round (min / median / max) to each reference; peak RSS to the first |"
-echo "|---|---|---|---|"
-cat "$rows"
+{
+  echo
+  echo "Benchmarks of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, built with -j$jobs" \
+    "(start-up: $runs interleaved rounds each)"
+  echo
+  echo "| Benchmark | Case | Result (start-up: wall min / median / max, peak RSS median) | Start-up ratio per round (min / median / max) to each reference; peak RSS to the first |"
+  echo "|---|---|---|---|"
+  cat "$rows"
+} >&"$table"

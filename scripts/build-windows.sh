@@ -27,7 +27,6 @@ jobs="${KELVARA_JOBS:-$(nproc)}"
 toolchain="$root/cmake/mingw-w64.cmake"
 qt_version=6.4.2
 
-die() { echo "build-windows: $*" >&2; exit 1; }
 now() { date +%s; }
 
 # A Qt prefix is a folder with the chained toolchain file of Qt's CMake package.
@@ -51,15 +50,15 @@ unpack_archive() {
   digest="$(sha256sum "$archive" | cut -c1-16)"
   dest="$cache/unpacked-$digest"
   if [[ -f "$dest/.complete" ]]; then
-    prefix_in "$dest" || die "$dest holds no Qt prefix; remove it and try again"
+    prefix_in "$dest" || fail "$dest holds no Qt prefix; remove it and try again"
     return 0
   fi
   say "Unpacking Qt for mingw from $archive into $dest (once)" >&2
   rm -rf "$dest" "$dest.tmp"
   mkdir -p "$dest.tmp"
   tmp="$dest.tmp"
-  (cd "$tmp" && cmake -E tar xf "$archive") || die "cannot unpack $archive"
-  prefix_in "$tmp" >/dev/null || die "$archive holds no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
+  (cd "$tmp" && cmake -E tar xf "$archive") || fail "cannot unpack $archive"
+  prefix_in "$tmp" >/dev/null || fail "$archive holds no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
   touch "$tmp/.complete"
   mv "$tmp" "$dest"
   prefix_in "$dest"
@@ -67,35 +66,27 @@ unpack_archive() {
 
 # Builds Qt base for mingw-w64 from Debian's source package of the same version
 # as the host tools (moc, rcc, uic from qt6-base-dev-tools), which the cross
-# build runs. Needs root for apt-get when a deb-src entry is missing.
+# build runs. Needs root for apt-get when a deb-src entry is missing
+# (scripts/setup.sh qt-source adds it).
 build_qt_from_source() {
   local dest="$cache/source-build" host_version src qtsrc start
   local prefix="$dest/prefix"
   if [[ -f "$prefix/.complete" ]]; then echo "$prefix"; return 0; fi
-  [[ -f "$toolchain" ]] || die "$toolchain is missing; it is needed to build Qt"
+  [[ -f "$toolchain" ]] || fail "$toolchain is missing; it is needed to build Qt"
   start=$(now)
   host_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null)" ||
-    die "qt6-base-dev-tools is not installed (run scripts/setup.sh)"
+    fail "qt6-base-dev-tools is not installed (run scripts/setup.sh)"
   say "No Qt for mingw given (KELVARA_QT_MINGW is unset): building Qt base $host_version" \
     "for mingw-w64 from Debian's source once, into $dest (about 5 minutes on 12 cores," \
     "20-30 on 2)" >&2
-  if ! grep -rqs -E '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    say "Adding a deb-src entry for the machine's Debian archive" >&2
-    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-        >/etc/apt/sources.list.d/kelvara-deb-src.sources
-    else
-      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/kelvara-deb-src.list
-    fi
-    apt-get update -qq >&2
-  fi
-  command -v dpkg-source >/dev/null || die "dpkg-source is missing (run scripts/setup.sh)"
+  "$root/scripts/setup.sh" qt-source >&2
+  command -v dpkg-source >/dev/null || fail "dpkg-source is missing (run scripts/setup.sh)"
   rm -rf "$dest"
   src="$dest/src"
   mkdir -p "$src"
-  (cd "$src" && apt-get source -qq "qt6-base=$host_version" >&2) || die "apt-get source qt6-base failed"
+  (cd "$src" && apt-get source -qq "qt6-base=$host_version" >&2) || fail "apt-get source qt6-base failed"
   qtsrc="$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
-  [[ -n "$qtsrc" ]] || die "no unpacked qt6-base source under $src"
+  [[ -n "$qtsrc" ]] || fail "no unpacked qt6-base source under $src"
   local features=(sql printsupport opengl dynamicgl dbus openssl xml vulkan tabletevent)
   local system_libs=(zlib pcre2 harfbuzz png jpeg freetype doubleconversion libb2 textmarkdownreader)
   local args=(-G Ninja -S "$qtsrc" -B "$dest/build"
@@ -106,14 +97,17 @@ build_qt_from_source() {
   local f
   for f in "${features[@]}"; do args+=("-DFEATURE_$f=OFF"); done
   for f in "${system_libs[@]}"; do args+=("-DFEATURE_system_$f=OFF"); done
-  cmake "${args[@]}" >"$dest/configure.log" 2>&1 || die "Qt configure failed; see $dest/configure.log"
-  cmake --build "$dest/build" -j"$jobs" >"$dest/build.log" 2>&1 || die "Qt build failed; see $dest/build.log"
-  cmake --install "$dest/build" >"$dest/install.log" 2>&1 || die "Qt install failed; see $dest/install.log"
+  cmake "${args[@]}" >"$dest/configure.log" 2>&1 || fail "Qt configure failed; see $dest/configure.log"
+  cmake --build "$dest/build" -j"$jobs" >"$dest/build.log" 2>&1 || fail "Qt build failed; see $dest/build.log"
+  cmake --install "$dest/build" >"$dest/install.log" 2>&1 || fail "Qt install failed; see $dest/install.log"
   # Make the prefix relocatable: it carries its own copy of the toolchain, and
   # qt.toolchain.cmake finds that copy beside itself.
   cp "$toolchain" "$prefix/lib/cmake/Qt6/mingw-w64-toolchain.cmake"
   sed -i 's|^set(__qt_initially_configured_toolchain_file .*)$|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-toolchain.cmake")|' \
     "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+  grep -q '^set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/' \
+    "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ||
+    fail "Qt's qt.toolchain.cmake has no line set(__qt_initially_configured_toolchain_file ...) to point at its copy"
   rm -rf "$dest/build" "$src"
   touch "$prefix/.complete"
   say "Qt for mingw built in $(($(now) - start)) s" >&2
@@ -125,17 +119,17 @@ resolve_qt() {
   if [[ -z "$setting" ]]; then
     build_qt_from_source
   elif [[ -d "$setting" ]]; then
-    is_qt_prefix "$setting" || die "KELVARA_QT_MINGW=$setting is no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
+    is_qt_prefix "$setting" || fail "KELVARA_QT_MINGW=$setting is no Qt prefix (lib/cmake/Qt6/qt.toolchain.cmake)"
     realpath "$setting"
   elif [[ -f "$setting" ]]; then
     unpack_archive "$setting"
   else
-    die "KELVARA_QT_MINGW=$setting names neither a folder nor an archive"
+    fail "KELVARA_QT_MINGW=$setting names neither a folder nor an archive"
   fi
 }
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres cmake ninja; do
-  command -v "$tool" >/dev/null || die "$tool is missing (run scripts/setup.sh)"
+  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 
 t0=$(now)
@@ -163,7 +157,7 @@ mkdir -p "$build"
 echo "$qt" >"$build/.qt-prefix"
 cmake "${configure[@]}" >"$build/configure.log" 2>&1 || {
   cat "$build/configure.log" >&2
-  die "configure failed"
+  fail "configure failed"
 }
 say "Building (mingw-w64, $jobs jobs)"
 cmake --build "$build" -j"$jobs"
@@ -180,7 +174,7 @@ rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha
 cmake --install "$build" --strip >/dev/null
 (cd "$build" && cpack -G "$generators" -C Release >"$build/cpack.log" 2>&1) || {
   cat "$build/cpack.log" >&2
-  die "packing failed"
+  fail "packing failed"
 }
 # The External generator also leaves its description of the staged install.
 rm -f "$build"/KelvaraOutlook-*-win64.json{,.sha256}
@@ -193,7 +187,7 @@ for f in KelvaraOutlook.exe kelvara_core.dll kelvara_gui.dll kelvara_trust.dll Q
   tls/qschannelbackend.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   [[ -f "$build/install/$f" ]] || missing+=("$f")
 done
-((${#missing[@]} == 0)) || die "the deployed folder lacks ${missing[*]}"
+((${#missing[@]} == 0)) || fail "the deployed folder lacks ${missing[*]}"
 
 say "Windows build done: Qt $((t_qt - t0)) s, build $((t_build - t_qt)) s," \
   "deploy and packages $((t_pack - t_build)) s:" $(cd "$build" && ls KelvaraOutlook-*-win64.{zip,exe,msi} SHA256SUMS 2>/dev/null)

@@ -1,11 +1,14 @@
 # Shell helpers the project's scripts share. Sourced, never run:
-#   source "$(dirname "$0")/common.sh"    (sets root, linux_build, win_build)
+#   source "$(dirname "$0")/common.sh"    (sets root, linux_build, run_build, win_build)
 # shellcheck shell=bash
 
-# The project, and the build folders of the "linux" and "mingw" presets of
-# CMakePresets.json (KELVARA_BUILD_DIR and KELVARA_WIN_BUILD_DIR move them).
+# The project, and the build folders of the "linux", "linux-release" (the
+# program alone, as ./run.sh builds it) and "mingw" presets of
+# CMakePresets.json (KELVARA_BUILD_DIR and KELVARA_WIN_BUILD_DIR move the first
+# and the last).
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux_build="${KELVARA_BUILD_DIR:-$root/build}"
+run_build="$root/build-linux-release"
 win_build="${KELVARA_WIN_BUILD_DIR:-$root/build-win}"
 
 say() { echo "==> $*"; }

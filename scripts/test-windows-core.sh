@@ -25,7 +25,7 @@ build=$(cd "$build" && pwd)
 jobs=${KELVARA_JOBS:-6}
 started=$(date +%s)
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 
 # --- build ------------------------------------------------------------------
 echo "== building into $build"

@@ -72,7 +72,7 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     return text;
 }
 
-std::string layout(const json& value) { return vt::dump_cache_layout(value).value_or("<none>"); }
+std::string layout(const json& value) { return vt::format_cache(value).value_or("<none>"); }
 
 // A stand-in executable, a log file of its own, the local service and a clock.
 class VtTest : public ::testing::Test {
@@ -473,7 +473,7 @@ TEST(VtBoundedJson, TakesAnyValueUpToSixtyFourLevels) {
 
 // ---- The cache file's layout -----------------------------------------------------------
 
-TEST(VtCacheLayout, WritesTheOneLinePythonLayout) {
+TEST(VtCacheLayout, WritesTheOneLineLayout) {
     const struct {
         json value;
         std::string expected;
@@ -497,7 +497,7 @@ TEST(VtCacheLayout, WritesTheOneLinePythonLayout) {
 
     json deep = json::array();
     for (int i = 0; i < 300; ++i) deep = json::array({deep});
-    EXPECT_FALSE(vt::dump_cache_layout(deep).has_value());
+    EXPECT_FALSE(vt::format_cache(deep).has_value());
 }
 
 TEST(VtResults, EachStatusHasItsMembersInOrder) {

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     QPointer<kelvara::ui::HelpDialog> dialog =
         new kelvara::ui::HelpDialog(&master, [](const QString&) {});
     wait_ms(100);
-    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
 
     struct Size {
         const char* name;

@@ -12,13 +12,16 @@
 #ifndef KELVARA_VERSION
 #error "KELVARA_VERSION comes from the CMake project version"
 #endif
+#if !defined(KELVARA_PRODUCT_TITLE) || !defined(KELVARA_VENDOR) || !defined(KELVARA_VENDOR_BRAND)
+#error "The product's and the vendor's names come from the top-level CMakeLists.txt"
+#endif
 
 namespace kelvara::config {
 
-inline constexpr std::string_view APP_NAME = "Kelvara Outlook by ZORVIK";
+inline constexpr std::string_view APP_NAME = KELVARA_PRODUCT_TITLE;
 inline constexpr std::string_view APP_SHORT_NAME = "KelvaraOutlook";
 inline constexpr std::string_view APP_VERSION = KELVARA_VERSION;
-inline constexpr std::string_view APP_PUBLISHER = "Zorvik";
+inline constexpr std::string_view APP_PUBLISHER = KELVARA_VENDOR;
 inline constexpr std::string_view APP_WEBSITE = "https://www.zorvik.com";
 inline constexpr std::string_view APP_SUPPORT_EMAIL = "support@zorvik.com";
 
@@ -33,7 +36,7 @@ inline constexpr int VIRUSTOTAL_CACHE_TTL_HOURS = 24;
 inline constexpr std::string_view VIRUSTOTAL_SERVICE_URL = "https://www.virustotal.com";
 
 // Names of the two folders under the base folder, and of the log file.
-inline constexpr std::string_view DATA_FOLDER_VENDOR = "ZORVIK";
+inline constexpr std::string_view DATA_FOLDER_VENDOR = KELVARA_VENDOR_BRAND;
 inline constexpr std::string_view LOG_FILE_NAME = "app.log";
 
 using EnvLookup = std::function<std::optional<std::string>(std::string_view)>;

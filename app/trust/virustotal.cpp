@@ -62,8 +62,9 @@ std::string first_characters(const std::string& bytes, std::size_t count) {
         .toStdString();
 }
 
-// A float as Python's repr writes it: the shortest digits that read back the
-// same value (the closest of them), positional for exponents from -4 to 15.
+// A float in its shortest round-trip form: the shortest digits that read back
+// the same value (the closest of them), positional for exponents from -4 to 15,
+// else with an exponent of at least two digits.
 void write_float(std::string& out, double value) {
     char sci[32];  // "-d.ddde+XX"
     char* const end = std::to_chars(sci, sci + 31, value, std::chars_format::scientific).ptr;
@@ -90,7 +91,7 @@ void write_float(std::string& out, double value) {
     }
 }
 
-// A scalar as the JSON writer writes it, non-ASCII escaped; a finite float as Python does.
+// A scalar as the JSON writer writes it, non-ASCII escaped; a finite float by write_float.
 void write_scalar(std::string& out, const json& value) {
     if (value.is_number_float() && std::isfinite(value.get<double>())) {
         write_float(out, value.get<double>());
@@ -281,7 +282,7 @@ bool is_empty_value(const json& value) {
     return value.is_null() || (value.is_structured() && value.empty());
 }
 
-std::optional<std::string> dump_cache_layout(const json& value) {
+std::optional<std::string> format_cache(const json& value) {
     std::string out;
     if (!write_value(out, value, 0)) return std::nullopt;
     return out;
@@ -439,7 +440,7 @@ json _load_cache(const Settings& settings) {
 }
 
 bool _save_cache(const json& data, const Settings& settings) {
-    const std::optional<std::string> text = dump_cache_layout(data);
+    const std::optional<std::string> text = format_cache(data);
     std::string error = text ? "" : "the cache nests too deeply to be written";
     // Only a regular file is rewritten: opening a FIFO in its place would wait for good.
     std::error_code ec;

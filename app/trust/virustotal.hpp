@@ -92,10 +92,10 @@ struct Settings {
 // True for the values that count as empty: null, false, 0, "", [] and {}.
 [[nodiscard]] bool is_empty_value(const json& value);
 
-// The Python-compatible one-line layout of the cache file: ", " and ": "
+// The cache file's text in its one-line layout: ", " and ": "
 // separators, every character outside ASCII as a \uXXXX escape, floats in
 // their shortest round-trip form. Nullopt past MAX_CACHE_DEPTH levels.
-[[nodiscard]] std::optional<std::string> dump_cache_layout(const json& value);
+[[nodiscard]] std::optional<std::string> format_cache(const json& value);
 
 // The cache object of a cache file's bytes, in one pass over them; an empty
 // object when they are not UTF-8 JSON (a byte-order mark included), not an

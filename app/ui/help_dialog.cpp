@@ -43,89 +43,89 @@ const QString TAB_SUPPORT = QStringLiteral("Support");
 
 // The window and its hero band.
 constexpr char WINDOW_RULES[] = R"(
-QDialog#HelpDialog { background: {BG_GRADIENT_TOP}; }
-QFrame#helpHero { background: {BRAND_INDIGO}; border: none; border-radius: 0px; }
-QLabel#helpHeroTitle { color: {TEXT_ON_PRIMARY}; background: transparent; }
-QLabel#helpHeroSubtitle { color: {TEXT_ON_DARK}; background: transparent; }
+QDialog#help_dialog { background: {BG_GRADIENT_TOP}; }
+QFrame#help_hero { background: {BRAND_INDIGO}; border: none; border-radius: 0px; }
+QLabel#help_hero_title { color: {TEXT_ON_PRIMARY}; background: transparent; }
+QLabel#help_hero_subtitle { color: {TEXT_ON_DARK}; background: transparent; }
 )";
 
 // The tab view: a centred bar of rounded tab buttons over a body in the window's colour.
 constexpr char TAB_RULES[] = R"(
-QTabWidget#helpTabs::pane { background: {BG_GRADIENT_TOP}; border: none; border-radius: 12px; }
-QTabWidget#helpTabs::tab-bar { alignment: center; }
-QTabBar#helpTabBar { background: {SURFACE_CARD}; border-radius: 8px; outline: none; }
-QTabBar#helpTabBar::tab {
+QTabWidget#help_tabs::pane { background: {BG_GRADIENT_TOP}; border: none; border-radius: 12px; }
+QTabWidget#help_tabs::tab-bar { alignment: center; }
+QTabBar#help_tab_bar { background: {SURFACE_CARD}; border-radius: 8px; outline: none; }
+QTabBar#help_tab_bar::tab {
     background: {SURFACE_CARD}; color: {TEXT_PRIMARY};
     border: 2px solid transparent; border-radius: 6px; margin: 3px; padding: 3px 16px;
 }
-QTabBar#helpTabBar[keyboard_focus="true"]::tab:selected { border-color: {TEXT_PRIMARY}; }
-QTabBar#helpTabBar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
-QTabBar#helpTabBar::tab:selected { background: {BRAND_INDIGO}; }
-QTabBar#helpTabBar::tab:selected:hover { background: {BRAND_INDIGO_HOVER}; }
-QTabBar#helpTabBar::tab:disabled { color: {TEXT_MUTED}; }
-QWidget#helpTabPage { background: transparent; }
+QTabBar#help_tab_bar[keyboard_focus="true"]::tab:selected { border-color: {TEXT_PRIMARY}; }
+QTabBar#help_tab_bar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
+QTabBar#help_tab_bar::tab:selected { background: {BRAND_INDIGO}; }
+QTabBar#help_tab_bar::tab:selected:hover { background: {BRAND_INDIGO_HOVER}; }
+QTabBar#help_tab_bar::tab:disabled { color: {TEXT_MUTED}; }
+QWidget#help_tab_page { background: transparent; }
 )";
 
 // Each tab's scrolling card and its slim scroll bar.
 constexpr char CARD_RULES[] = R"(
-QScrollArea#helpScroll {
+QScrollArea#help_scroll {
     background: {SURFACE_CARD}; border: 1px solid {BORDER_SUBTLE}; border-radius: 10px;
 }
-QScrollArea#helpScroll[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
-QScrollArea#helpScroll > QWidget#qt_scrollarea_viewport { background: transparent; }
-QWidget#helpScrollContent { background: transparent; }
-QScrollBar#helpScrollBar:vertical {
+QScrollArea#help_scroll[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QScrollArea#help_scroll > QWidget#qt_scrollarea_viewport { background: transparent; }
+QWidget#help_scroll_content { background: transparent; }
+QScrollBar#help_scroll_bar:vertical {
     background: transparent; width: 10px; margin: 10px 3px 10px 0px;
 }
-QScrollBar#helpScrollBar::handle:vertical {
+QScrollBar#help_scroll_bar::handle:vertical {
     background: {TEXT_MUTED}; border-radius: 3px; min-height: 24px;
 }
-QScrollBar#helpScrollBar::handle:vertical:hover { background: {TEXT_SECONDARY}; }
-QScrollBar#helpScrollBar::add-line:vertical,
-QScrollBar#helpScrollBar::sub-line:vertical { height: 0px; border: none; }
-QScrollBar#helpScrollBar::add-page:vertical,
-QScrollBar#helpScrollBar::sub-page:vertical { background: transparent; }
+QScrollBar#help_scroll_bar::handle:vertical:hover { background: {TEXT_SECONDARY}; }
+QScrollBar#help_scroll_bar::add-line:vertical,
+QScrollBar#help_scroll_bar::sub-line:vertical { height: 0px; border: none; }
+QScrollBar#help_scroll_bar::add-page:vertical,
+QScrollBar#help_scroll_bar::sub-page:vertical { background: transparent; }
 )";
 
 // The content blocks: headings, paragraphs and numbered steps.
 constexpr char BLOCK_RULES[] = R"(
-QLabel#sectionHeading { color: {TEXT_PRIMARY}; background: transparent; }
+QLabel#section_heading { color: {TEXT_PRIMARY}; background: transparent; }
 QLabel#paragraph { color: {TEXT_SECONDARY}; background: transparent; }
-QFrame#stepRow, QFrame#stepColumn { background: transparent; border: none; }
-QLabel#stepTitle { color: {TEXT_PRIMARY}; background: transparent; }
-QLabel#stepBody { color: {TEXT_SECONDARY}; background: transparent; }
+QFrame#step_row, QFrame#step_column { background: transparent; border: none; }
+QLabel#step_title { color: {TEXT_PRIMARY}; background: transparent; }
+QLabel#step_body { color: {TEXT_SECONDARY}; background: transparent; }
 )";
 
 // The Support tab's contact card.
 constexpr char CONTACT_RULES[] = R"(
-QFrame#contactCard {
+QFrame#contact_card {
     background: {SURFACE_CARD_ALT}; border: 1px solid {BORDER_SUBTLE}; border-radius: 10px;
 }
-QFrame#contactRow { background: transparent; border: none; }
-QLabel#contactKey { color: {TEXT_MUTED}; background: transparent; }
-QLabel#contactValue { color: {TEXT_PRIMARY}; background: transparent; }
-QLabel#contactValue[linked="true"] { color: {BRAND_INDIGO}; }
+QFrame#contact_row { background: transparent; border: none; }
+QLabel#contact_key { color: {TEXT_MUTED}; background: transparent; }
+QLabel#contact_value { color: {TEXT_PRIMARY}; background: transparent; }
+QLabel#contact_value[linked="true"] { color: {BRAND_INDIGO}; }
 )";
 
 // The bottom row's website and Close buttons.
 constexpr char BUTTON_RULES[] = R"(
-QFrame#helpButtonRow { background: transparent; border: none; }
-QPushButton#helpWebsiteButton {
+QFrame#help_button_row { background: transparent; border: none; }
+QPushButton#help_website_button {
     background: transparent; color: {BRAND_INDIGO};
     border: 1px solid {BRAND_INDIGO}; border-radius: 8px; outline: none;
 }
-QPushButton#helpWebsiteButton:hover, QPushButton#helpWebsiteButton:pressed {
+QPushButton#help_website_button:hover, QPushButton#help_website_button:pressed {
     background: {BG_GRADIENT_BOTTOM};
 }
-QPushButton#helpWebsiteButton[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
-QPushButton#helpCloseButton {
+QPushButton#help_website_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QPushButton#help_close_button {
     background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
     outline: none;
 }
-QPushButton#helpCloseButton:hover, QPushButton#helpCloseButton:pressed {
+QPushButton#help_close_button:hover, QPushButton#help_close_button:pressed {
     background: {BRAND_INDIGO_HOVER};
 }
-QPushButton#helpCloseButton[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QPushButton#help_close_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 )";
 
 QString dialog_style() {
@@ -144,7 +144,7 @@ HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links,
     : QDialog(master) {
     install_accessibility();
 
-    setObjectName(QStringLiteral("HelpDialog"));
+    setObjectName(QStringLiteral("help_dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("How to Use - ") + to_qstring(config::APP_NAME));
     resize(760, 600);
@@ -158,13 +158,13 @@ HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links,
                         first_focus == Qt::BacktabFocusReason ||
                         first_focus == Qt::ShortcutFocusReason;
     if (by_key) first_focus_from_keyboard(this);
-    findChild<QTabBar*>(QStringLiteral("helpTabBar"))->setFocus(first_focus);
+    findChild<QTabBar*>(QStringLiteral("help_tab_bar"))->setFocus(first_focus);
     theme::apply_look(this);
 
     // The timer is the dialog's child and the dialog is its connection's
     // context: closed within the delay, the dialog takes the timer with it.
     auto* centring = new QTimer(this);
-    centring->setObjectName(QStringLiteral("helpCentreTimer"));
+    centring->setObjectName(QStringLiteral("help_centre_timer"));
     centring->setSingleShot(true);
     centring->setInterval(CENTRE_DELAY_MS);
     connect(centring, &QTimer::timeout, this, [this] { _center_on_master(); });
@@ -191,17 +191,17 @@ namespace {
 // The hero band: its height stays 82 whatever the labels need. Returns the
 // subtitle, which also describes the dialog to screen readers.
 QLabel* build_hero(QWidget* dialog, Packer& root) {
-    QFrame* hero = make_frame(dialog, QStringLiteral("helpHero"));
+    QFrame* hero = make_frame(dialog, QStringLiteral("help_hero"));
     hero->setFixedHeight(82);
     root.pack(hero, {}, Fill::Both);
     Packer row(hero, Packer::Axis::Horizontal);
-    QLabel* title = make_label(hero, QStringLiteral("helpHeroTitle"),
+    QLabel* title = make_label(hero, QStringLiteral("help_hero_title"),
                                QStringLiteral("How to Use Kelvara Outlook"),
                                th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
     mark_heading(title);
     row.pack(title, {26, 26, 18, 18}, Fill::Both);
     QLabel* subtitle =
-        make_label(hero, QStringLiteral("helpHeroSubtitle"),
+        make_label(hero, QStringLiteral("help_hero_subtitle"),
                    QStringLiteral("Restarts and support, step by step."), th::FONT_SUBTITLE);
     row.pack(subtitle, {0, 26, 0, 0}, Fill::Both);
     return subtitle;
@@ -210,8 +210,8 @@ QLabel* build_hero(QWidget* dialog, Packer& root) {
 // The tab view with one empty page per guide, in reading order.
 QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     auto* tabs = new QTabWidget(dialog);
-    tabs->setObjectName(QStringLiteral("helpTabs"));
-    tabs->tabBar()->setObjectName(QStringLiteral("helpTabBar"));
+    tabs->setObjectName(QStringLiteral("help_tabs"));
+    tabs->tabBar()->setObjectName(QStringLiteral("help_tab_bar"));
     ring_for_keyboard_focus(tabs->tabBar());
     tabs->setAccessibleName(QStringLiteral("Guides"));
     tabs->setAccessibleDescription(
@@ -230,7 +230,7 @@ QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     };
     for (const TabInfo& info : tab_infos) {
         auto* page = new QWidget(tabs);
-        page->setObjectName(QStringLiteral("helpTabPage"));
+        page->setObjectName(QStringLiteral("help_tab_page"));
         page->setAccessibleName(info.name);
         const int index = tabs->addTab(page, info.name);
         tabs->setTabToolTip(index, QLatin1String(info.tip));
@@ -260,17 +260,17 @@ QString guide_text(const QWidget* page) {
     for (const QLabel* label : page->findChildren<QLabel*>()) {
         const QString name = label->objectName();
         const QString text = label->text().simplified();
-        if (name == QLatin1String("sectionHeading") || name == QLatin1String("paragraph")) {
+        if (name == QLatin1String("section_heading") || name == QLatin1String("paragraph")) {
             lines << text;
-        } else if (name == QLatin1String("stepBadge")) {
+        } else if (name == QLatin1String("step_badge")) {
             lines << text + QStringLiteral(".");
-        } else if (name == QLatin1String("stepTitle")) {
+        } else if (name == QLatin1String("step_title")) {
             lines.last() += QLatin1Char(' ') + text + QLatin1Char(':');
-        } else if (name == QLatin1String("stepBody")) {
+        } else if (name == QLatin1String("step_body")) {
             lines.last() += QLatin1Char(' ') + text;
-        } else if (name == QLatin1String("contactKey")) {
+        } else if (name == QLatin1String("contact_key")) {
             lines << text + QLatin1Char(':');
-        } else if (name == QLatin1String("contactValue")) {
+        } else if (name == QLatin1String("contact_value")) {
             lines.last() += QLatin1Char(' ') + text;
         }
     }
@@ -298,17 +298,17 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
     setAccessibleDescription(subtitle->text());
     QTabWidget* tabs = build_tabs(this, root);
 
-    QFrame* buttons = make_frame(this, QStringLiteral("helpButtonRow"));
+    QFrame* buttons = make_frame(this, QStringLiteral("help_button_row"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
     QPushButton* website = bottom_button(
-        buttons, "helpWebsiteButton", QStringLiteral("Visit ") + without_https(links.website),
+        buttons, "help_website_button", QStringLiteral("Visit ") + without_https(links.website),
         {190, 38},
         QStringLiteral("Opens ") + links.website + QStringLiteral(" in your web browser"));
     connect(website, &QPushButton::clicked, this, [opener, site = links.website] {
         if (opener && !site.isEmpty()) opener(site);
     });
     QPushButton* close_button =
-        bottom_button(buttons, "helpCloseButton", QStringLiteral("Close"), {120, 38},
+        bottom_button(buttons, "help_close_button", QStringLiteral("Close"), {120, 38},
                       QStringLiteral("Closes the How to Use window"));
     // Enter on a control that has no action of its own closes the dialog,
     // rather than opening the website, the first button in the focus chain.
@@ -332,7 +332,7 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         // tab when the tab is chosen, and with its scrolling card.
         const QString guide = guide_text(page);
         set_tab_description(tabs->tabBar(), i, guide);
-        if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("helpScroll"))) {
+        if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))) {
             scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
                                              scroll->accessibleDescription() + QStringLiteral("."));
         }
@@ -343,7 +343,7 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
 QWidget* HelpDialog::_scrollable(QWidget* tab) {
     Packer tab_box(tab, Packer::Axis::Vertical);
     auto* scroll = new QScrollArea(tab);
-    scroll->setObjectName(QStringLiteral("helpScroll"));
+    scroll->setObjectName(QStringLiteral("help_scroll"));
     ring_for_keyboard_focus(scroll);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -351,14 +351,14 @@ QWidget* HelpDialog::_scrollable(QWidget* tab) {
     // The scroll bar's style rules were resolved when the area was created,
     // before it had its name: resolve them again.
     QScrollBar* bar = scroll->verticalScrollBar();
-    bar->setObjectName(QStringLiteral("helpScrollBar"));
+    bar->setObjectName(QStringLiteral("help_scroll_bar"));
     bar->style()->unpolish(bar);
     bar->style()->polish(bar);
     scroll->setAccessibleName(tab->accessibleName() + QStringLiteral(" guide"));
     scroll->setAccessibleDescription(QStringLiteral("Scroll with the arrow and page keys"));
     // Blocks are packed from the top; the spare space stays below them.
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("helpScrollContent"));
+    content->setObjectName(QStringLiteral("help_scroll_content"));
     const Packer blocks(content, Packer::Axis::Vertical);  // found again by Packer::of
     scroll->setWidget(content);
     tab_box.pack(scroll, {4, 4, 4, 4}, Fill::Both, Anchor::Center, true);
@@ -366,7 +366,7 @@ QWidget* HelpDialog::_scrollable(QWidget* tab) {
 }
 
 void HelpDialog::_section_heading(QWidget* parent, const QString& text) {
-    QLabel* heading = make_label(parent, QStringLiteral("sectionHeading"), text, th::FONT_TITLE);
+    QLabel* heading = make_label(parent, QStringLiteral("section_heading"), text, th::FONT_TITLE);
     mark_heading(heading);
     Packer::of(parent).pack(heading, {22, 22, 18, 6}, Fill::Both);
 }
@@ -379,26 +379,26 @@ void HelpDialog::_paragraph(QWidget* parent, const QString& text) {
 
 void HelpDialog::_step(QWidget* parent, int number, const QString& title, const QString& body,
                        std::string_view accent) {
-    QFrame* row = make_frame(parent, QStringLiteral("stepRow"));
+    QFrame* row = make_frame(parent, QStringLiteral("step_row"));
     Packer row_box(row, Packer::Axis::Horizontal);
 
     QLabel* badge =
-        make_label(row, QStringLiteral("stepBadge"), QString::number(number), th::FONT_TILE_NUM);
+        make_label(row, QStringLiteral("step_badge"), QString::number(number), th::FONT_TILE_NUM);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(28, 28);
     badge->setProperty("accent", th::qcolor(accent));
     badge->setStyleSheet(
         th::style_sheet(
-            QStringLiteral("QLabel#stepBadge { background: %1; color: {TEXT_ON_PRIMARY};"
+            QStringLiteral("QLabel#step_badge { background: %1; color: {TEXT_ON_PRIMARY};"
                            " border-radius: 14px; }"))
             .arg(th::qcolor(accent)));
     row_box.pack(badge, {0, 12, 0, 0}, Fill::X, Anchor::North);
 
-    QFrame* column = make_frame(row, QStringLiteral("stepColumn"));
+    QFrame* column = make_frame(row, QStringLiteral("step_column"));
     Packer column_box(column, Packer::Axis::Vertical);
-    column_box.pack(make_label(column, QStringLiteral("stepTitle"), title, th::FONT_BODY_BOLD), {},
+    column_box.pack(make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD), {},
                     Fill::Both);
-    column_box.pack_wrapped(make_label(column, QStringLiteral("stepBody"), body, th::FONT_BODY),
+    column_box.pack_wrapped(make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY),
                             STEP_BODY_WRAP, {0, 0, 2, 6});
     row_box.pack(column, {}, Fill::Both, Anchor::Center, true);
 
@@ -451,15 +451,15 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
     QWidget* s = _scrollable(tab);
     _section_heading(s, QStringLiteral("Need help?"));
 
-    QFrame* card = make_frame(s, QStringLiteral("contactCard"));
+    QFrame* card = make_frame(s, QStringLiteral("contact_card"));
     Packer::of(s).pack(card, {22, 22, 10, 10}, Fill::Both);
     Packer card_box(card, Packer::Axis::Vertical);
 
     // One contact row; an empty link leaves the value plain text.
     const auto row = [&](const QString& k, const QString& v, const QString& link) {
-        QFrame* frame = make_frame(card, QStringLiteral("contactRow"));
+        QFrame* frame = make_frame(card, QStringLiteral("contact_row"));
         Packer row_box(frame, Packer::Axis::Horizontal);
-        QLabel* key = make_label(frame, QStringLiteral("contactKey"), k, th::FONT_SMALL_BOLD);
+        QLabel* key = make_label(frame, QStringLiteral("contact_key"), k, th::FONT_SMALL_BOLD);
         key->setFixedWidth(110);
         row_box.pack(key, {}, Fill::Both);
         QLabel* value = nullptr;
@@ -472,7 +472,7 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
             value->setAccessibleName(k + QStringLiteral(": ") + v);
             value->setAccessibleDescription(QStringLiteral("Opens ") + link);
         }
-        value->setObjectName(QStringLiteral("contactValue"));
+        value->setObjectName(QStringLiteral("contact_value"));
         value->setTextFormat(Qt::PlainText);
         value->setFont(th::font(th::FONT_BODY));
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vt::json cache =
         vt::parse_cache(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!cache.is_object()) std::abort();
-    const auto text = vt::dump_cache_layout(cache);
+    const auto text = vt::format_cache(cache);
     if (!text) std::abort();  // nothing deeper than the writer's bound is ever read
-    const auto again = vt::dump_cache_layout(vt::parse_cache(*text));
+    const auto again = vt::format_cache(vt::parse_cache(*text));
     if (again != text) std::abort();
     read_every_value(cache);
     vt::Settings settings;

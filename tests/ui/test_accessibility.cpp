@@ -136,7 +136,7 @@ class GuideText : public AccessibilityTest, public ::testing::WithParamInterface
 TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
     open();
     auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
-    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
     ASSERT_NE(tabs, nullptr);
     int index = -1;
     for (int i = 0; i < tabs->count(); ++i) {
@@ -245,13 +245,14 @@ TEST_F(AccessibilityTest, TitlesAreHeadings) {
     EXPECT_EQ(access(w.findChild<QLabel*>(QStringLiteral("header_title")))->role(),
               QAccessible::Heading);
     auto* dialog = new HelpDialog(&w, [](const QString&) {});
-    const QList<QLabel*> headings = dialog->findChildren<QLabel*>(QStringLiteral("sectionHeading"));
+    const QList<QLabel*> headings =
+        dialog->findChildren<QLabel*>(QStringLiteral("section_heading"));
     ASSERT_EQ(headings.size(), 5);
     for (QLabel* heading : headings) {
         EXPECT_EQ(access(heading)->role(), QAccessible::Heading) << heading->text().toStdString();
         EXPECT_EQ(access(heading)->text(QAccessible::Name), heading->text());
     }
-    EXPECT_EQ(access(dialog->findChild<QLabel*>(QStringLiteral("helpHeroTitle")))->role(),
+    EXPECT_EQ(access(dialog->findChild<QLabel*>(QStringLiteral("help_hero_title")))->role(),
               QAccessible::Heading);
     dialog->close();
 }
@@ -280,7 +281,7 @@ TEST_F(AccessibilityTest, TheBusyOverlayIsABusyIndicatorAndTheWindowSaysBusy) {
 TEST_F(AccessibilityTest, TheTabListKeepsItsNameAndTheCurrentTabIsSelected) {
     open();
     auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
-    auto* bar = dialog->findChild<QTabBar*>(QStringLiteral("helpTabBar"));
+    auto* bar = dialog->findChild<QTabBar*>(QStringLiteral("help_tab_bar"));
     ASSERT_NE(bar, nullptr);
     QAccessibleInterface* list = access(bar);
     EXPECT_EQ(list->role(), QAccessible::PageTabList);
@@ -364,7 +365,7 @@ TEST_P(HelpFirstFocus, ShowsItsRingOnlyWhenAKeyOpenedIt) {
         return QApplication::focusWidget() != nullptr &&
                QApplication::focusWidget()->window() == help();
     }));
-    auto* bar = help()->findChild<QTabBar*>(QStringLiteral("helpTabBar"));
+    auto* bar = help()->findChild<QTabBar*>(QStringLiteral("help_tab_bar"));
     EXPECT_EQ(QApplication::focusWidget(), bar);
     EXPECT_EQ(bar->property("keyboard_focus").toBool(), GetParam().by_key);
     help()->close();
@@ -413,14 +414,14 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
         return QApplication::focusWidget() != nullptr &&
                QApplication::focusWidget()->window() == dialog;
     }));
-    for (const RingCase& c : {RingCase{"helpWebsiteButton", theme::TEXT_PRIMARY},
-                              RingCase{"helpCloseButton", theme::TEXT_PRIMARY}}) {
+    for (const RingCase& c : {RingCase{"help_website_button", theme::TEXT_PRIMARY},
+                              RingCase{"help_close_button", theme::TEXT_PRIMARY}}) {
         check(dialog, c);
     }
     // A link in the Help dialog rings in its own text colour.
     dialog->findChild<QTabBar*>()->setCurrentIndex(2);
     QApplication::processEvents();
-    auto* email = dialog->findChildren<QLabel*>(QStringLiteral("contactValue")).front();
+    auto* email = dialog->findChildren<QLabel*>(QStringLiteral("contact_value")).front();
     email->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(pixel(email, 1, email->height() / 2), QColor(theme::qcolor(theme::BRAND_INDIGO)));

@@ -117,7 +117,7 @@ class HelpDialogTest : public ::testing::Test {
         return dialog_->findChild<T*>(QLatin1String(name));
     }
 
-    QTabWidget* tabs() const { return find<QTabWidget>("helpTabs"); }
+    QTabWidget* tabs() const { return find<QTabWidget>("help_tabs"); }
 
     // Makes tab index current and lays it out.
     QWidget* show_tab(int index) {
@@ -170,10 +170,10 @@ TEST_F(HelpDialogTest, PaintsBackgroundHeroAndButtonsInThemeColours) {
     EXPECT_EQ(image.pixelColor(5, 5), colour(th::BRAND_INDIGO));
     EXPECT_EQ(image.pixelColor(755, 80), colour(th::BRAND_INDIGO));
     EXPECT_EQ(image.pixelColor(5, 84), colour(th::BG_GRADIENT_TOP));
-    auto* close = find<QPushButton>("helpCloseButton");
+    auto* close = find<QPushButton>("help_close_button");
     const QPoint inside_close = close->mapTo(dialog_.data(), QPoint(10, 19));
     EXPECT_EQ(image.pixelColor(inside_close), colour(th::BRAND_INDIGO));
-    auto* scroll = tabs()->currentWidget()->findChild<QScrollArea*>(QStringLiteral("helpScroll"));
+    auto* scroll = tabs()->currentWidget()->findChild<QScrollArea*>(QStringLiteral("help_scroll"));
     const QPoint inside_card = scroll->mapTo(dialog_.data(), QPoint(scroll->width() - 6, 200));
     EXPECT_EQ(image.pixelColor(inside_card), colour(th::SURFACE_CARD));
 }
@@ -183,10 +183,10 @@ TEST_F(HelpDialogTest, HeroBandKeepsItsHeightAndShowsTitleAndSubtitle) {
     for (const QSize size : {QSize(760, 600), QSize(680, 560), QSize(1000, 800)}) {
         dialog_->resize(size);
         settle(20);
-        auto* hero = find<QWidget>("helpHero");
+        auto* hero = find<QWidget>("help_hero");
         EXPECT_EQ(hero->geometry(), QRect(0, 0, size.width(), 82));
-        auto* title = find<QLabel>("helpHeroTitle");
-        auto* subtitle = find<QLabel>("helpHeroSubtitle");
+        auto* title = find<QLabel>("help_hero_title");
+        auto* subtitle = find<QLabel>("help_hero_subtitle");
         EXPECT_EQ(title->text(), QStringLiteral("How to Use Kelvara Outlook"));
         EXPECT_EQ(title->font().pixelSize(), 20);
         EXPECT_TRUE(title->font().bold());
@@ -208,8 +208,8 @@ TEST_F(HelpDialogTest, LaysOutTabViewAndButtonRowWithTheirMargins) {
     EXPECT_EQ(tab_view.left(), 22);
     EXPECT_EQ(tab_view.top(), 82 + 14);
     EXPECT_EQ(dialog_->width() - (tab_view.right() + 1), 22);
-    auto* website = find<QPushButton>("helpWebsiteButton");
-    auto* close = find<QPushButton>("helpCloseButton");
+    auto* website = find<QPushButton>("help_website_button");
+    auto* close = find<QPushButton>("help_close_button");
     EXPECT_EQ(website->size(), QSize(190, 38));
     EXPECT_EQ(close->size(), QSize(120, 38));
     const QRect web = QRect(website->mapTo(dialog_.data(), QPoint(0, 0)), website->size());
@@ -221,7 +221,7 @@ TEST_F(HelpDialogTest, LaysOutTabViewAndButtonRowWithTheirMargins) {
     // Each tab's scrolling card sits 4 px inside the tab.
     for (int i = 0; i < tabs()->count(); ++i) {
         QWidget* page = show_tab(i);
-        auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("helpScroll"));
+        auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"));
         ASSERT_NE(scroll, nullptr);
         EXPECT_EQ(scroll->geometry(), page->rect().adjusted(4, 4, -4, -4)) << i;
     }
@@ -263,7 +263,7 @@ Block step(int n, const char* title, const char* body, std::string_view accent) 
 // Reads the blocks of the shown tab top to bottom, checking the fonts and
 // colours that tell the kinds apart.
 std::vector<Block> blocks_of(QWidget* page) {
-    auto* content = page->findChild<QWidget*>(QStringLiteral("helpScrollContent"));
+    auto* content = page->findChild<QWidget*>(QStringLiteral("help_scroll_content"));
     std::vector<QWidget*> children;
     for (QWidget* w : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         children.push_back(w);
@@ -273,7 +273,7 @@ std::vector<Block> blocks_of(QWidget* page) {
     std::vector<Block> blocks;
     for (QWidget* w : children) {
         const QString name = w->objectName();
-        if (name == QLatin1String("sectionHeading")) {
+        if (name == QLatin1String("section_heading")) {
             auto* label = static_cast<QLabel*>(w);
             EXPECT_EQ(label->font().pixelSize(), th::FONT_TITLE.size);
             EXPECT_TRUE(label->font().bold());
@@ -288,10 +288,10 @@ std::vector<Block> blocks_of(QWidget* page) {
             EXPECT_EQ(label->x(), 22);
             EXPECT_LE(label->width(), 640);
             blocks.push_back({"paragraph", label->text(), {}, 0, {}});
-        } else if (name == QLatin1String("stepRow")) {
-            auto* badge = w->findChild<QLabel*>(QStringLiteral("stepBadge"));
-            auto* title = w->findChild<QLabel*>(QStringLiteral("stepTitle"));
-            auto* body = w->findChild<QLabel*>(QStringLiteral("stepBody"));
+        } else if (name == QLatin1String("step_row")) {
+            auto* badge = w->findChild<QLabel*>(QStringLiteral("step_badge"));
+            auto* title = w->findChild<QLabel*>(QStringLiteral("step_title"));
+            auto* body = w->findChild<QLabel*>(QStringLiteral("step_body"));
             EXPECT_EQ(w->x(), 22);
             EXPECT_EQ(badge->geometry(), QRect(0, 0, 28, 28));
             EXPECT_EQ(title->font().pixelSize(), th::FONT_BODY_BOLD.size);
@@ -300,7 +300,7 @@ std::vector<Block> blocks_of(QWidget* page) {
             // The badge's fill, left of its number.
             const QColor fill = badge->grab().toImage().pixelColor(4, 14);
             blocks.push_back({"step", title->text(), body->text(), badge->text().toInt(), fill});
-        } else if (name == QLatin1String("contactCard")) {
+        } else if (name == QLatin1String("contact_card")) {
             blocks.push_back({"contacts", {}, {}, 0, {}});
         } else {
             ADD_FAILURE() << "unexpected block " << name.toStdString();
@@ -374,7 +374,7 @@ TEST_F(HelpDialogTest, LongTextWrapsAndShortTextStaysOnOneLine) {
     EXPECT_GE(paragraphs[0]->height(), 2 * line);
     EXPECT_LE(paragraphs[0]->width(), 640);
 
-    const auto bodies = page->findChildren<QLabel*>(QStringLiteral("stepBody"));
+    const auto bodies = page->findChildren<QLabel*>(QStringLiteral("step_body"));
     ASSERT_EQ(bodies.size(), 3);
     EXPECT_GE(bodies[1]->height(), 2 * line) << "the Diagnose body wraps";
     EXPECT_LT(bodies[2]->height(), 2 * line) << "a short body keeps one line";
@@ -392,7 +392,7 @@ TEST_F(HelpDialogTest, EachTabScrollsOnItsOwnWhenItsContentIsTaller) {
     const auto range_of = [this](int index) {
         QWidget* page = show_tab(index);
         settle(20);
-        return page->findChild<QScrollArea*>(QStringLiteral("helpScroll"))
+        return page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))
             ->verticalScrollBar()
             ->maximum();
     };
@@ -435,14 +435,14 @@ class HelpDialogLinks : public HelpDialogTest, public ::testing::WithParamInterf
     std::vector<std::pair<QLabel*, QLabel*>> rows() {
         show_tab(2);
         settle(20);
-        auto* card = find<QWidget>("contactCard");
-        auto frames = card->findChildren<QWidget*>(QStringLiteral("contactRow"));
+        auto* card = find<QWidget>("contact_card");
+        auto frames = card->findChildren<QWidget*>(QStringLiteral("contact_row"));
         std::sort(frames.begin(), frames.end(),
                   [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
         std::vector<std::pair<QLabel*, QLabel*>> out;
         for (QWidget* f : frames) {
-            out.emplace_back(f->findChild<QLabel*>(QStringLiteral("contactKey")),
-                             f->findChild<QLabel*>(QStringLiteral("contactValue")));
+            out.emplace_back(f->findChild<QLabel*>(QStringLiteral("contact_key")),
+                             f->findChild<QLabel*>(QStringLiteral("contact_value")));
         }
         return out;
     }
@@ -462,7 +462,7 @@ TEST_P(HelpDialogLinks, ContactRowsShowKeysValuesAndLinkState) {
         EXPECT_EQ(key->text(), want.key);
         EXPECT_EQ(key->width(), 110);
         // 18 px inside the card's 1 px border.
-        EXPECT_EQ(key->mapTo(find<QWidget>("contactCard"), QPoint(0, 0)).x(), 1 + 18);
+        EXPECT_EQ(key->mapTo(find<QWidget>("contact_card"), QPoint(0, 0)).x(), 1 + 18);
         EXPECT_EQ(key->font().pixelSize(), th::FONT_SMALL_BOLD.size);
         EXPECT_TRUE(key->font().bold());
         EXPECT_EQ(key->palette().color(key->foregroundRole()), colour(th::TEXT_MUTED));
@@ -522,7 +522,7 @@ TEST_P(HelpDialogLinks, EachValueOpensExactlyItsLinkByClickEnterAndSpace) {
 TEST_P(HelpDialogLinks, WebsiteButtonShowsTheSiteAndOpensIt) {
     const LinksCase& c = GetParam();
     open(c.links);
-    auto* website = find<QPushButton>("helpWebsiteButton");
+    auto* website = find<QPushButton>("help_website_button");
     EXPECT_EQ(website->text(), c.button_text);
     EXPECT_EQ(website->font().pixelSize(), th::FONT_BUTTON_SM.size);
     QTest::mouseClick(website, Qt::LeftButton);
@@ -554,7 +554,7 @@ TEST_F(HelpDialogTest, EmptySupportAddressStillLinksToMailto) {
     open(HelpLinks{QStringLiteral("https://www.zorvik.com"), QString()});
     show_tab(2);
     auto values =
-        find<QWidget>("contactCard")->findChildren<QLabel*>(QStringLiteral("contactValue"));
+        find<QWidget>("contact_card")->findChildren<QLabel*>(QStringLiteral("contact_value"));
     std::sort(values.begin(), values.end(),
               [](QLabel* a, QLabel* b) { return a->parentWidget()->y() < b->parentWidget()->y(); });
     ASSERT_EQ(values.size(), 3);
@@ -567,7 +567,7 @@ TEST_F(HelpDialogTest, EmptySupportAddressStillLinksToMailto) {
 TEST_F(HelpDialogTest, CloseButtonDestroysTheDialogAndReleasesTheGrab) {
     open();
     ASSERT_EQ(QApplication::activeModalWidget(), dialog_.data());
-    QTest::mouseClick(find<QPushButton>("helpCloseButton"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("help_close_button"), Qt::LeftButton);
     settle(20);
     EXPECT_TRUE(dialog_.isNull());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -596,7 +596,7 @@ TEST_F(HelpDialogTest, MasterIgnoresClicksWhileTheDialogExists) {
     settle(20);
     QTest::mouseClick(master_button_, Qt::LeftButton);
     EXPECT_EQ(master_clicks_, 0) << "the dialog holds the input grab";
-    QTest::mouseClick(find<QPushButton>("helpCloseButton"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("help_close_button"), Qt::LeftButton);
     settle(20);
     ASSERT_TRUE(dialog_.isNull());
     QTest::mouseClick(master_button_, Qt::LeftButton);
@@ -626,7 +626,7 @@ TEST_F(HelpDialogTest, TopEdgeStaysAtFortyBelowAMasterAboveTheScreen) {
 
 TEST_F(HelpDialogTest, CentringWaitsOnATimerTheDialogOwns) {
     open();
-    auto* timer = dialog_->findChild<QTimer*>(QStringLiteral("helpCentreTimer"));
+    auto* timer = dialog_->findChild<QTimer*>(QStringLiteral("help_centre_timer"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->parent(), dialog_.data());
     EXPECT_TRUE(timer->isActive());
@@ -674,19 +674,19 @@ TEST_F(HelpDialogTest, TabWalksTheControlsInReadingOrder) {
     settle(20);
     ASSERT_EQ(QApplication::activeWindow(), dialog_.data()) << "the dialog takes the keyboard";
     EXPECT_EQ(QApplication::focusWidget(), tabs()->tabBar()) << "reading starts at the tabs";
-    const std::vector<QString> first = {QStringLiteral("helpTabBar"), QStringLiteral("helpScroll"),
-                                        QStringLiteral("helpWebsiteButton"),
-                                        QStringLiteral("helpCloseButton"),
-                                        QStringLiteral("helpTabBar")};
+    const std::vector<QString> first = {
+        QStringLiteral("help_tab_bar"), QStringLiteral("help_scroll"),
+        QStringLiteral("help_website_button"), QStringLiteral("help_close_button"),
+        QStringLiteral("help_tab_bar")};
     EXPECT_EQ(tab_cycle(dialog_.data(), 5), first);
 
     show_tab(2);
     tabs()->tabBar()->setFocus(Qt::TabFocusReason);
     const std::vector<QString> support = {
-        QStringLiteral("helpTabBar"),        QStringLiteral("helpScroll"),
-        QStringLiteral("contactValue"),      QStringLiteral("contactValue"),
-        QStringLiteral("helpWebsiteButton"), QStringLiteral("helpCloseButton"),
-        QStringLiteral("helpTabBar")};
+        QStringLiteral("help_tab_bar"),        QStringLiteral("help_scroll"),
+        QStringLiteral("contact_value"),       QStringLiteral("contact_value"),
+        QStringLiteral("help_website_button"), QStringLiteral("help_close_button"),
+        QStringLiteral("help_tab_bar")};
     EXPECT_EQ(tab_cycle(dialog_.data(), 7), support);
 }
 
@@ -720,7 +720,7 @@ TEST_F(HelpDialogTest, FocusRingsShowForTheKeyboardOnly) {
     settle(5);
     EXPECT_EQ(bar->grab().toImage(), plain);
 
-    auto* website = find<QPushButton>("helpWebsiteButton");
+    auto* website = find<QPushButton>("help_website_button");
     QTest::mouseClick(website, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), website);
     EXPECT_FALSE(ring(website)) << "after a click on a button";
@@ -743,7 +743,7 @@ TEST_F(HelpDialogTest, FocusedLinkOpensWithEnterAndCloseWithSpace) {
     QTest::keyClick(email, Qt::Key_Tab);
     EXPECT_FALSE(email->font().underline());
 
-    find<QPushButton>("helpCloseButton")->setFocus(Qt::TabFocusReason);
+    find<QPushButton>("help_close_button")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog_->focusWidget(), Qt::Key_Space);
     settle(20);
     EXPECT_TRUE(dialog_.isNull());
@@ -754,7 +754,7 @@ TEST_F(HelpDialogTest, ControlsCarryAccessibleNamesAndDescriptions) {
     std::vector<QWidget*> controls;
     for (QPushButton* b : dialog_->findChildren<QPushButton*>()) controls.push_back(b);
     for (QScrollArea* s : dialog_->findChildren<QScrollArea*>()) controls.push_back(s);
-    for (QLabel* l : dialog_->findChildren<QLabel*>(QStringLiteral("contactValue"))) {
+    for (QLabel* l : dialog_->findChildren<QLabel*>(QStringLiteral("contact_value"))) {
         if (l->focusPolicy() != Qt::NoFocus) controls.push_back(l);
     }
     controls.push_back(tabs());
