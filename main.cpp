@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         // Without a display the toolkit would abort the process while starting.
-        if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
+        if (const Result<> display = ui::display_available(sys::env_var); !display)
+            throw std::runtime_error(display.error());
         ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: end_process
         const gui::Entry run = load_window_side();
         const gui::Start start{
