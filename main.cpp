@@ -81,8 +81,9 @@ kelvara::gui::Entry load_window_side() {
 
 int main(int argc, char** argv) {
     using namespace kelvara;
-    if (auto error = config::load()) fail_before_log(*error);
-    if (auto error = logger::configure(logger::default_setup())) fail_before_log(*error);
+    if (const Result<> loaded = config::load(); !loaded) fail_before_log(loaded.error());
+    if (const Result<> configured = logger::configure(logger::default_setup()); !configured)
+        fail_before_log(configured.error());
 
     const logger::Channel& log = logger::get_logger("main");
     log.info("Starting %s v%s", config::APP_NAME, config::APP_VERSION);
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         // Without a display the toolkit would abort the process while starting.
-        if (auto reason = ui::missing_display(sys::env_var)) throw std::runtime_error(*reason);
+        if (const Result<> display = ui::display_available(sys::env_var); !display)
+            throw std::runtime_error(display.error());
         ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: end_process
         const gui::Entry run = load_window_side();
         const gui::Start start{

@@ -60,10 +60,9 @@ void BM_compute_executable_sha256(benchmark::State& state) {
     vt::Settings settings;
     settings.executable = bench_file();
     for (auto _ : state) {
-        std::string error;
-        auto digest = vt::compute_executable_sha256(error, settings);
+        auto digest = vt::compute_executable_sha256(settings);
         if (!digest) {
-            state.SkipWithError(error.c_str());
+            state.SkipWithError(digest.error().c_str());
             break;
         }
         benchmark::DoNotOptimize(digest);
@@ -101,7 +100,7 @@ BENCHMARK(BM_sha256sum)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 
 int main(int argc, char** argv) {
     // Each digest writes an INFO record; keep them out of the user's data folder.
-    if (kelvara::logger::configure({.file = work_dir() / "bench.log"})) return 1;
+    if (!kelvara::logger::configure({.file = work_dir() / "bench.log"})) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

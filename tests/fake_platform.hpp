@@ -54,16 +54,19 @@ class FakeWindows : public platform::Platform {
     double now = 0;          // seconds on the fake clock
     double run_seconds = 0;  // how long each run_and_wait takes on that clock
     // Answers of successive tasklist runs; the last one repeats.
-    std::deque<platform::RunOutput> listings = {{{}, 0, "INFO: No tasks are running.", ""}};
-    platform::RunOutput taskkill_result{{}, 128, "", "ERROR: not found"};
-    platform::Status detached_result;
-    platform::Status shell_result;
+    std::deque<platform::RunOutput> listings = {
+        platform::ProcessOutput{0, "INFO: No tasks are running.", ""}};
+    platform::RunOutput taskkill_result = platform::ProcessOutput{128, "", "ERROR: not found"};
+    Result<> detached_result;
+    Result<> shell_result;
     // No new Outlook on the desk unless a test says so.
-    platform::Activation activation_result{
-        platform::Status::failure("ActivateApplication failed: Class not registered"), 0};
+    platform::Activation activation_result =
+        failure("ActivateApplication failed: Class not registered");
     std::function<void()> throw_on_run;  // when set, called by run_and_wait
-    // The desktop's visible top-level windows, and those whose thread does not answer.
-    platform::WindowList desktop;
+    // The desktop's visible top-level windows (listed unless desktop_status is
+    // a failure), and those whose thread does not answer.
+    std::vector<platform::TopWindow> desktop;
+    Result<> desktop_status;
     std::set<std::uint64_t> hung;
     std::vector<std::uint64_t> probed;  // the windows asked, in order
     std::vector<std::chrono::milliseconds> probe_timeouts;
@@ -96,8 +99,7 @@ class FakeWindows : public platform::Platform {
         }
         return taskkill_result;
     }
-    platform::Status start_detached(const std::vector<std::string>& argv,
-                                    std::uint32_t flags) override {
+    Result<> start_detached(const std::vector<std::string>& argv, std::uint32_t flags) override {
         starts.push_back({Start::Kind::Detached, argv, flags, {}});
         return detached_result;
     }
@@ -113,7 +115,7 @@ class FakeWindows : public platform::Platform {
                     "The system cannot find the file specified."};
         return it->second;
     }
-    platform::Status shell_run(std::string_view name) override {
+    Result<> shell_run(std::string_view name) override {
         starts.push_back({Start::Kind::Shell, {std::string(name)}, 0, {}});
         return shell_result;
     }
@@ -123,7 +125,10 @@ class FakeWindows : public platform::Platform {
     }
     platform::Seconds clock() const override { return platform::Seconds(now); }
     std::optional<std::uint32_t> session_id() const override { return session; }
-    platform::WindowList visible_windows() override { return desktop; }
+    platform::WindowList visible_windows() override {
+        if (!desktop_status) return failure(desktop_status.error());
+        return desktop;
+    }
     bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override {
         probed.push_back(handle);
         probe_timeouts.push_back(timeout);
@@ -140,7 +145,7 @@ class FakeWindows : public platform::Platform {
     // A visible window of OUTLOOK.EXE with that handle, process and session.
     void add_window(std::uint64_t handle, std::uint32_t pid = 4242, std::uint32_t in_session = 1,
                     std::string image = "OUTLOOK.EXE") {
-        desktop.windows.push_back({handle, pid, std::move(image), in_session});
+        desktop.push_back({handle, pid, std::move(image), in_session});
     }
 
     // One row of tasklist's CSV form (/FO CSV /NH).
@@ -151,17 +156,18 @@ class FakeWindows : public platform::Platform {
     // Helpers for the common listings; a row shows its process in `in_session`.
     static platform::RunOutput listing_with(const std::string& image, int in_session = 1,
                                             std::uint32_t pid = 4242) {
-        return {{}, 0, csv_row(image, pid, in_session), ""};
+        return platform::ProcessOutput{0, csv_row(image, pid, in_session), ""};
     }
     static platform::RunOutput listing_of(const std::vector<std::uint32_t>& pids,
                                           const std::vector<std::uint32_t>& new_outlook = {}) {
         std::string out;
         for (std::uint32_t pid : pids) out += csv_row("OUTLOOK.EXE", pid);
         for (std::uint32_t pid : new_outlook) out += csv_row("olk.exe", pid);
-        return {{}, 0, out, ""};
+        return platform::ProcessOutput{0, out, ""};
     }
     static platform::RunOutput listing_empty() {
-        return {{}, 0, "INFO: No tasks are running which match the specified criteria.\r\n", ""};
+        return platform::ProcessOutput{
+            0, "INFO: No tasks are running which match the specified criteria.\r\n", ""};
     }
 
   private:
@@ -177,8 +183,8 @@ class FakeWindows : public platform::Platform {
     // session stay, and none left is tasklist's INFO line.
     static platform::RunOutput only_session(platform::RunOutput run,
                                             const std::optional<std::string>& session) {
-        if (!session || !run.status.ok()) return run;
-        std::istringstream in(run.out);
+        if (!session || !run) return run;
+        std::istringstream in(run.value().out);
         std::string kept;
         bool any = false, dropped = false;
         for (std::string line; std::getline(in, line);) {
@@ -191,7 +197,7 @@ class FakeWindows : public platform::Platform {
             kept += line + "\n";
         }
         if (!any && dropped) return listing_empty();
-        run.out = kept;
+        run.value().out = kept;
         return run;
     }
 };

@@ -53,8 +53,8 @@ bool wait_for(const fs::path& file) {
 
 int write_records(const fs::path& folder, const std::string& tag, int threads, long records,
                   int interval_ms) {
-    if (auto error = logger::configure({folder / "app.log"})) {
-        std::fprintf(stderr, "log_soak: %s\n", error->c_str());
+    if (const auto configured = logger::configure({folder / "app.log"}); !configured) {
+        std::fprintf(stderr, "log_soak: %s\n", configured.error().c_str());
         return 2;
     }
     std::ofstream(folder / ("ready-" + tag)).put('1');

@@ -57,11 +57,10 @@ TEST(BaseFolder, PrefersLocalAppDataThenAppDataThenHome) {
 TEST(ResolveAppDir, CreatesVendorAndProductFoldersWithParents) {
     TempDir tmp;
     const fs::path base = tmp.path() / "deep" / "Local";
-    std::string error;
-    auto dir = config::_resolve_app_dir(error, env_of({{"LOCALAPPDATA", base.string()}}), "/nope");
-    ASSERT_TRUE(dir) << error;
-    EXPECT_EQ(*dir, base / "ZORVIK" / "KelvaraOutlook");
-    EXPECT_TRUE(fs::is_directory(*dir));
+    const auto dir = config::_resolve_app_dir(env_of({{"LOCALAPPDATA", base.string()}}), "/nope");
+    ASSERT_TRUE(dir) << dir.error();
+    EXPECT_EQ(dir.value(), base / "ZORVIK" / "KelvaraOutlook");
+    EXPECT_TRUE(fs::is_directory(dir.value()));
 }
 
 TEST(ResolveAppDir, AcceptsAnExistingFolderUnchanged) {
@@ -69,29 +68,26 @@ TEST(ResolveAppDir, AcceptsAnExistingFolderUnchanged) {
     const fs::path existing = tmp.path() / "ZORVIK" / "KelvaraOutlook";
     fs::create_directories(existing);
     std::ofstream(existing / "app.log", std::ios::binary) << "earlier run\n";
-    std::string error;
-    auto dir = config::_resolve_app_dir(error, env_of({{"APPDATA", tmp.path().string()}}), {});
-    ASSERT_TRUE(dir) << error;
-    EXPECT_EQ(testing_support::read_file(*dir / "app.log"), "earlier run\n");
+    const auto dir = config::_resolve_app_dir(env_of({{"APPDATA", tmp.path().string()}}), {});
+    ASSERT_TRUE(dir) << dir.error();
+    EXPECT_EQ(testing_support::read_file(dir.value() / "app.log"), "earlier run\n");
 }
 
 TEST(ResolveAppDir, AFileInTheWayIsAnErrorWithItsReason) {
     TempDir tmp;
     fs::create_directories(tmp.path() / "ZORVIK");
     std::ofstream(tmp.path() / "ZORVIK" / "KelvaraOutlook") << "not a folder";
-    std::string error;
-    auto dir = config::_resolve_app_dir(error, env_of({}), tmp.path());
-    EXPECT_FALSE(dir);
-    EXPECT_NE(error.find("cannot create data folder"), std::string::npos) << error;
-    EXPECT_NE(error.find("KelvaraOutlook"), std::string::npos) << error;
+    const auto dir = config::_resolve_app_dir(env_of({}), tmp.path());
+    ASSERT_FALSE(dir);
+    EXPECT_NE(dir.error().find("cannot create data folder"), std::string::npos) << dir.error();
+    EXPECT_NE(dir.error().find("KelvaraOutlook"), std::string::npos) << dir.error();
 }
 
 TEST(ResolveAppDir, HomeIsTheLastFallback) {
     TempDir tmp;
-    std::string error;
-    auto dir = config::_resolve_app_dir(error, env_of({{"LOCALAPPDATA", ""}}), tmp.path());
-    ASSERT_TRUE(dir) << error;
-    EXPECT_EQ(*dir, tmp.path() / "ZORVIK" / "KelvaraOutlook");
+    const auto dir = config::_resolve_app_dir(env_of({{"LOCALAPPDATA", ""}}), tmp.path());
+    ASSERT_TRUE(dir) << dir.error();
+    EXPECT_EQ(dir.value(), tmp.path() / "ZORVIK" / "KelvaraOutlook");
 }
 
 TEST(ResourcePath, IsAbsoluteBesideTheExecutableWhateverTheCurrentFolder) {

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "log_records.hpp"
+#include "log_system.hpp"
 #include "logger.hpp"
-#include "logger_platform.hpp"
 #include "system.hpp"
 #include "temp_dir.hpp"
 
@@ -151,7 +151,7 @@ TEST(Records, AppendToAnExistingFile) {
     TempDir tmp;
     const fs::path file = tmp.path() / "app.log";
     { std::ofstream(file, std::ios::binary) << "earlier" << sys::LINE_END; }
-    ASSERT_FALSE(logger::configure({file}));
+    ASSERT_TRUE(logger::configure({file}));
     logger::get_logger("main").info("later");
     (void)logger::configure(logger::Setup{});
     const auto lines = lines_of(read_file(file));
@@ -162,9 +162,10 @@ TEST(Records, AppendToAnExistingFile) {
 
 TEST(Records, AnUnusableFileFailsTheSetupButNeverTheCaller) {
     TempDir tmp;
-    auto error = logger::configure({tmp.path() / "missing-folder" / "app.log"});
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("cannot open log file"), std::string::npos) << *error;
+    const Result<> configured = logger::configure({tmp.path() / "missing-folder" / "app.log"});
+    ASSERT_FALSE(configured);
+    EXPECT_NE(configured.error().find("cannot open log file"), std::string::npos)
+        << configured.error();
     EXPECT_NO_THROW(logger::get_logger("main").error("lost %s", "record"));
 }
 
@@ -195,7 +196,7 @@ TEST(Records, AnUnterminatedLastLineIsEndedBeforeTheFirstNewRecord) {
     TempDir tmp;
     const fs::path file = tmp.path() / "app.log";
     { std::ofstream(file, std::ios::binary) << "whole" << sys::LINE_END << "cut off by a cra"; }
-    ASSERT_FALSE(logger::configure({file}));
+    ASSERT_TRUE(logger::configure({file}));
     logger::get_logger("main").info("after");
     logger::get_logger("main").info("and again");
     (void)logger::configure(logger::Setup{});
@@ -362,8 +363,8 @@ TEST(Processes, AHolderThatDoesNotLetGoCostsOneWaitThenRecordsGoOutUnguarded) {
     LogCapture log;
     std::promise<void> held, done;
     std::thread holder([&] {
-        logger::platform::ProcessLock lock(log.file());
-        if (lock.lock() == logger::platform::ProcessLock::Taken::Held) held.set_value();
+        logger::log_system::ProcessLock lock(log.file());
+        if (lock.lock() == logger::log_system::ProcessLock::Taken::Held) held.set_value();
         done.get_future().wait();
         lock.unlock();
     });
@@ -421,7 +422,7 @@ TEST(DiskFaults, AFullDiskGivesUpTheOldestBackupForTheNewestRecords) {
         GTEST_SKIP() << "needs a small file system: KELVARA_TEST_SMALL_DISK, or root to mount one";
     const fs::path file = disk.folder() / "app.log";
     constexpr int RECORDS = 3000;  // about 300 KB, on 64 KiB
-    ASSERT_FALSE(logger::configure({file, false, 24 * 1024, 3}));
+    ASSERT_TRUE(logger::configure({file, false, 24 * 1024, 3}));
     for (int i = 0; i < RECORDS; ++i)
         logger::get_logger("main").info("record %s %s", i, std::string(50, '='));
     (void)logger::configure(logger::Setup{});
@@ -499,10 +500,10 @@ TEST(Processes, AWriterThatDiedHoldingTheLockLeavesNeitherAHangNorAMixedLine) {
     logger::get_logger("main").info("before");
     // Another writer takes the lock, writes half a record and dies.
     const int status = in_child_process([&] {
-        logger::platform::ProcessLock lock(log.file());
-        logger::platform::LogFile file;
-        if (file.open(log.file())) return 2;
-        if (lock.lock() != logger::platform::ProcessLock::Taken::Held) return 3;
+        logger::log_system::ProcessLock lock(log.file());
+        logger::log_system::LogFile file;
+        if (!file.open(log.file())) return 2;
+        if (lock.lock() != logger::log_system::ProcessLock::Taken::Held) return 3;
         (void)file.append("2026-12-20 10:00:00 | INFO    | main | half a rec");
         _exit(0);  // with the lock held and its memory still mapped, as in a crash
     });
@@ -522,8 +523,8 @@ TEST(Processes, AWriterThatHangsHoldingTheLockCostsOneWaitAndOneWarning) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        logger::platform::ProcessLock lock(log.file());
-        if (lock.lock() != logger::platform::ProcessLock::Taken::Held) _exit(2);
+        logger::log_system::ProcessLock lock(log.file());
+        if (lock.lock() != logger::log_system::ProcessLock::Taken::Held) _exit(2);
         if (write(ready[1], "h", 1) != 1) _exit(3);
         for (;;) pause();  // holds the lock until killed
     }
@@ -564,7 +565,7 @@ TEST(Processes, TheLockIsAPrivateFileBesideTheLog) {
     std::snprintf(object, sizeof object, "/dev/shm/kelvara-log-%u-%016llx",
                   static_cast<unsigned>(getuid()),
                   static_cast<unsigned long long>(
-                      logger::platform::fnv1a(fs::weakly_canonical(log.file()).native())));
+                      logger::log_system::fnv1a(fs::weakly_canonical(log.file()).native())));
     EXPECT_FALSE(fs::exists(object)) << object;
 }
 
@@ -572,7 +573,7 @@ TEST(Processes, ALinkInThePlaceOfTheLockIsNotFollowed) {
     TempDir tmp;
     const fs::path target = tmp.path() / "elsewhere";
     fs::create_symlink(target, tmp.path() / "app.log.lock");
-    ASSERT_FALSE(logger::configure({tmp.path() / "app.log"}));
+    ASSERT_TRUE(logger::configure({tmp.path() / "app.log"}));
     logger::get_logger("main").info("still written");
     (void)logger::configure(logger::Setup{});
     EXPECT_FALSE(fs::exists(target));
@@ -587,7 +588,7 @@ TEST(DiskFaults, AFileAtTheSizeLimitRotatesEarlyAndKeepsTheNewestRecordsInWholeL
     constexpr rlim_t LIMIT = 1000;
     constexpr int RECORDS = 30;  // about three files: none rotates away
     const int status = in_child_process([&] {
-        if (logger::configure({file})) return 2;
+        if (!logger::configure({file})) return 2;
         const rlimit limit{LIMIT, LIMIT};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
         for (int i = 0; i < RECORDS; ++i)
@@ -635,7 +636,7 @@ TEST(DiskFaults, AWriteStartingAtTheSizeLimitDoesNotEndTheProcess) {
     std::ofstream(file, std::ios::binary) << old;
     ASSERT_EQ(fs::file_size(file), LIMIT);
     const int status = in_child_process([&] {
-        if (logger::configure({file})) return 2;
+        if (!logger::configure({file})) return 2;
         const rlimit limit{LIMIT, LIMIT};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
         logger::get_logger("main").info("at the limit");
@@ -659,9 +660,9 @@ TEST(DiskFaults, AFolderThatCannotBeWrittenIsReportedAsSuch) {
                                 fs::perms::others_exec);
     const int status = in_child_process([&] {
         if (setgid(65534) != 0 || setuid(65534) != 0) return 2;  // nobody
-        const auto error = logger::configure({folder / "app.log"});
-        if (!error) return 3;
-        return error->find("Permission denied") != std::string::npos ? 0 : 4;
+        const Result<> configured = logger::configure({folder / "app.log"});
+        if (configured) return 3;
+        return configured.error().find("Permission denied") != std::string::npos ? 0 : 4;
     });
     EXPECT_EQ(status, 0) << "the setup's error does not name the refusal";
 }
@@ -675,7 +676,7 @@ TEST(Mirror, WritesTheSameLineToStandardError) {
     dup2(fileno(sink), STDERR_FILENO);
     {
         logger::Setup setup{tmp.path() / "app.log", true};
-        ASSERT_FALSE(logger::configure(setup));
+        ASSERT_TRUE(logger::configure(setup));
         logger::get_logger("main").info("mirrored %s", 1);
         logger::get_logger("main").debug("not mirrored");
         (void)logger::configure(logger::Setup{});

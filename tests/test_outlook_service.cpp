@@ -170,19 +170,20 @@ TEST(IsOutlookRunning, ReadsOnlyStandardOutputCaseSensitively) {
         {FakeWindows::listing_with("outlook.exe"), false},
         {FakeWindows::listing_with("Outlook.exe"), false},
         {FakeWindows::listing_empty(), false},
-        {{{}, 1, "", "OUTLOOK.EXE in standard error only"}, false},
+        {platform::ProcessOutput{1, "", "OUTLOOK.EXE in standard error only"}, false},
         // the exit status is not looked at
-        {{{}, 1, FakeWindows::csv_row("OUTLOOK.EXE", 4242), ""}, true},
+        {platform::ProcessOutput{1, FakeWindows::csv_row("OUTLOOK.EXE", 4242), ""}, true},
         // a row without a process id, or text that is no CSV row, shows no process
-        {{{}, 0, "\"OUTLOOK.EXE\",\"N/A\",\"Console\",\"1\",\"0 K\"\r\n", ""}, false},
-        {{{}, 1, "OUTLOOK.EXE", ""}, false},
-        {{platform::Status::failure("CreateProcessW failed: not found"), 0, "OUTLOOK.EXE", ""},
+        {platform::ProcessOutput{0, "\"OUTLOOK.EXE\",\"N/A\",\"Console\",\"1\",\"0 K\"\r\n", ""},
          false},
+        {platform::ProcessOutput{1, "OUTLOOK.EXE", ""}, false},
+        {failure("CreateProcessW failed: not found"), false},
     };
     for (const Case& c : cases) {
         Machine os;
         os.listings = {c.run};
-        EXPECT_EQ(is_outlook_running(os), c.expected) << c.run.out << "|" << c.run.err;
+        EXPECT_EQ(is_outlook_running(os), c.expected)
+            << (c.run ? c.run.value().out + "|" + c.run.value().err : c.run.error());
     }
 }
 
@@ -214,7 +215,8 @@ TEST(IsOutlookRunning, AnUnknownSessionListsNothingAndCountsAsNotRunning) {
 
 TEST(CloseOutlook, LooksOnceKillsByForceThenFindsItGoneAfterOneCheck) {
     Machine os;
-    os.taskkill_result = {{}, 128, "", "ERROR: The process \"OUTLOOK.EXE\" not found."};
+    os.taskkill_result =
+        platform::ProcessOutput{128, "", "ERROR: The process \"OUTLOOK.EXE\" not found."};
     os.session = 3;
     EXPECT_TRUE(close_outlook(true, os));
     const Strings listing = {SYSTEM32_TASKLIST, "/FI", "SESSION eq 3", "/FO", "CSV", "/NH"};
@@ -290,7 +292,7 @@ TEST(CloseOutlook, GoneAtTheEleventhCheckIsSuccess) {
 
 TEST(CloseOutlook, MissingTasklistCountsAsGone) {
     Machine os;
-    os.listings = {{platform::Status::failure("CreateProcessW(tasklist) failed"), 0, "", ""}};
+    os.listings = {failure("CreateProcessW(tasklist) failed")};
     EXPECT_TRUE(close_outlook(true, os));
     EXPECT_EQ(os.listing_runs(), 2);  // the look before and one check
 }
@@ -298,7 +300,7 @@ TEST(CloseOutlook, MissingTasklistCountsAsGone) {
 TEST(CloseOutlook, TaskkillThatCannotRunWarnsAndDoesNotPoll) {
     LogCapture log;
     Machine os;
-    os.taskkill_result = {platform::Status::failure("timed out after 10 s"), 0, "", ""};
+    os.taskkill_result = failure("timed out after 10 s");
     EXPECT_FALSE(close_outlook(true, os));
     EXPECT_EQ(os.listing_runs(), 1) << "only the look before the kill";
     EXPECT_EQ(log.records(),
@@ -331,17 +333,15 @@ const platform::RunOutput RUNNING = FakeWindows::listing_with("OUTLOOK.EXE");
 // An Outlook with a process id that no listing before the launch showed.
 const platform::RunOutput NEW_OUTLOOK = FakeWindows::listing_of({5151});
 const platform::RunOutput GONE = FakeWindows::listing_empty();
-const platform::RunOutput LISTING_HANGS = {
-    platform::Status::failure("tasklist.exe did not finish within 5000 ms"), 0, "", ""};
-const platform::RunOutput KILLED = {
-    {}, 0, "SUCCESS: The process \"OUTLOOK.EXE\" with PID 4242 has been terminated.\r\n", ""};
-const platform::RunOutput NOT_FOUND = {
-    {}, 128, "", "ERROR: The process \"OUTLOOK.EXE\" not found.\r\n"};
-const platform::RunOutput DENIED = {{},
-                                    1,
-                                    "",
-                                    "ERROR: The process \"OUTLOOK.EXE\" with PID 4242 could not be "
-                                    "terminated.\r\nReason: Access is denied.\r\n"};
+const platform::RunOutput LISTING_HANGS = failure("tasklist.exe did not finish within 5000 ms");
+const platform::RunOutput KILLED = platform::ProcessOutput{
+    0, "SUCCESS: The process \"OUTLOOK.EXE\" with PID 4242 has been terminated.\r\n", ""};
+const platform::RunOutput NOT_FOUND =
+    platform::ProcessOutput{128, "", "ERROR: The process \"OUTLOOK.EXE\" not found.\r\n"};
+const platform::RunOutput DENIED =
+    platform::ProcessOutput{1, "",
+                            "ERROR: The process \"OUTLOOK.EXE\" with PID 4242 could not be "
+                            "terminated.\r\nReason: Access is denied.\r\n"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CloseOutlookStory,
@@ -394,13 +394,14 @@ INSTANTIATE_TEST_SUITE_P(
              "counts as done"}},
         // Output past 400 bytes is cut before the character that crosses the
         // limit, never inside its UTF-8 sequence (the \u00e9 at bytes 399-400).
-        CloseStoryCase{"long_output_cut_between_characters",
-                       {{}, 1, "", std::string(399, 'x') + "\u00e9 and more\r\n"},
-                       {RUNNING, GONE},
-                       true,
-                       {"WARNING | outlook_service | taskkill exited with status 1: " +
-                            std::string(399, 'x') + "...",
-                        "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}}),
+        CloseStoryCase{
+            "long_output_cut_between_characters",
+            platform::ProcessOutput{1, "", std::string(399, 'x') + "\u00e9 and more\r\n"},
+            {RUNNING, GONE},
+            true,
+            {"WARNING | outlook_service | taskkill exited with status 1: " + std::string(399, 'x') +
+                 "...",
+             "INFO | outlook_service | Outlook ended after 1 check in 0.4 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloseOutlook, AnErrorFromThePlatformIsAFailureNotAnException) {
@@ -681,8 +682,8 @@ TEST(LaunchOutlookFailure, EmptyComSpecIsTakenAsItStandsAndFails) {
     LogCapture log;
     Machine os;
     os.environment["ComSpec"] = "";
-    os.detached_result = platform::Status::failure(
-        "CreateProcessW failed: The system cannot find the file specified.");
+    os.detached_result =
+        failure("CreateProcessW failed: The system cannot find the file specified.");
     EXPECT_FALSE(launch_outlook(true, os));
     ASSERT_EQ(os.starts.size(), 1u);
     EXPECT_EQ(os.starts[0].argv, (Strings{"", "/c", "start", "", "outlook", "/safe"}));
@@ -700,8 +701,8 @@ TEST(LaunchOutlookFailure, EveryRoadReportsItsFailure) {
         for (bool safe : {true, false}) {
             Machine os;
             if (registered) os.install_outlook();
-            os.detached_result = platform::Status::failure("denied");
-            os.shell_result = platform::Status::failure("no association");
+            os.detached_result = failure("denied");
+            os.shell_result = failure("no association");
             EXPECT_FALSE(launch_outlook(safe, os)) << registered << safe;
         }
     }
@@ -753,7 +754,7 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
         // Listed at the look before and at all 11 checks; then the new one.
         os.listings = std::deque<platform::RunOutput>(12, RUNNING);
         os.listings.push_back(NEW_OUTLOOK);
-        if (!launch_ok) os.detached_result = platform::Status::failure("denied");
+        if (!launch_ok) os.detached_result = failure("denied");
         EXPECT_EQ(restart_outlook(false, os), launch_ok);
         EXPECT_EQ(os.starts.back().argv[0], launch_ok ? SYSTEM32_TASKLIST : OUTLOOK_PATH);
         EXPECT_EQ(os.pauses[10], 1.0);
@@ -771,7 +772,7 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
 
 TEST(RestartOutlook, FailedTaskkillStillLaunches) {
     Machine os;
-    os.taskkill_result = {platform::Status::failure("CreateProcessW failed"), 0, "", ""};
+    os.taskkill_result = failure("CreateProcessW failed");
     os.listings = {RUNNING, NEW_OUTLOOK};
     EXPECT_TRUE(restart_outlook(false, os));
     EXPECT_EQ(os.starts[2].kind, Start::Kind::Shell);
@@ -798,8 +799,8 @@ TEST_P(RestartConfirmation, TrustsOnlyASighting) {
     Machine os;  // no App Paths entry
     os.listings.assign(c.listings.begin(), c.listings.end());
     if (c.launch_fails) {
-        os.detached_result = platform::Status::failure("denied");
-        os.shell_result = platform::Status::failure("denied");
+        os.detached_result = failure("denied");
+        os.shell_result = failure("denied");
     }
     EXPECT_EQ(restart_outlook(c.safe_mode, os), c.result);
     EXPECT_EQ(os.pauses, c.pauses);
@@ -896,7 +897,8 @@ TEST(RestartOutlook, AListingThatEndsInAnErrorIsNoProofOfAbsence) {
     // tasklist ran but made no listing: the launch's result stands.
     LogCapture log;
     Machine os;
-    os.listings = {GONE, GONE, {{}, 1, "", "ERROR: The RPC server is unavailable.\r\n"}};
+    os.listings = {GONE, GONE,
+                   platform::ProcessOutput{1, "", "ERROR: The RPC server is unavailable.\r\n"}};
     EXPECT_TRUE(restart_outlook(false, os));
     const Strings records = log.records();
     ASSERT_EQ(records.size(), 5u);
@@ -977,11 +979,8 @@ TEST(OutlookPids, ReadsTheImageAndPidColumnsOfTheCsvForm) {
 
 // --- Asking first, forcing when it hangs ------------------------------------
 
-const platform::RunOutput SIGNALLED = {
-    {},
-    0,
-    "SUCCESS: Sent termination signal to the process \"OUTLOOK.EXE\" with PID 4242.\r\n",
-    ""};
+const platform::RunOutput SIGNALLED = platform::ProcessOutput{
+    0, "SUCCESS: Sent termination signal to the process \"OUTLOOK.EXE\" with PID 4242.\r\n", ""};
 const Strings GRACEFUL_KILL = {SYSTEM32_TASKKILL, "/IM", "OUTLOOK.EXE", "/FI", "SESSION eq 1"};
 const Strings FORCED_KILL = {SYSTEM32_TASKKILL, "/IM", "OUTLOOK.EXE", "/F", "/FI", "SESSION eq 1"};
 
@@ -1011,7 +1010,7 @@ TEST_P(AskFirst, AsksAnAnsweringOutlookAndForcesTheRest) {
     Machine os;  // no App Paths entry: the shell starts Outlook
     os.run_seconds = 0.2;
     os.taskkill_result = SIGNALLED;
-    os.desktop.windows = c.windows;
+    os.desktop = c.windows;
     os.hung = c.hung;
     os.listings.assign(c.listings.begin(), c.listings.end());
     EXPECT_TRUE(restart_outlook(false, os));
@@ -1195,7 +1194,7 @@ TEST(AskFirst, AGracefulTaskkillThatCannotRunGoesStraightToForce) {
 TEST(AskFirst, AWindowListingThatFailsCountsAsWindowless) {
     LogCapture log;
     Machine os;
-    os.desktop.status = platform::Status::failure("EnumWindows failed: Access is denied.");
+    os.desktop_status = failure("EnumWindows failed: Access is denied.");
     os.add_window(11);
     os.listings = {RUNNING, GONE, NEW_OUTLOOK};
     EXPECT_TRUE(restart_outlook(false, os));
@@ -1334,7 +1333,7 @@ TEST_P(DeskStates, ClosesWhatRunsAndStartsWhatRan) {
         Machine os;
         os.install_outlook();
         os.taskkill_result = KILLED;
-        os.activation_result = {{}, 9090};
+        os.activation_result = 9090u;
         os.listings.assign(GetParam().listings.begin(), GetParam().listings.end());
         EXPECT_TRUE(restart_outlook(safe, os)) << safe;
         std::vector<std::string> kills;
@@ -1429,9 +1428,8 @@ TEST(NewOutlook, AnActivationThatFailsIsAnErrorNamingTheAppIdAndIsNotRepeated) {
     Machine os;
     os.install_outlook();
     os.listings = {desk({}, {8080}), desk({}, {8080}), GONE};
-    os.activation_result = {platform::Status::failure("ActivateApplication failed: Class not "
-                                                      "registered. (error 2147746132)"),
-                            0};
+    os.activation_result =
+        failure("ActivateApplication failed: Class not registered. (error 2147746132)");
     EXPECT_FALSE(restart_outlook(false, os));
     int activations = 0, after = 0;
     for (const Start& s : os.starts) {
@@ -1454,9 +1452,9 @@ TEST(NewOutlook, StartsWhenClassicOutlookCannotBeStartedAtAll) {
     for (bool safe : {false, true}) {
         LogCapture log;
         Machine os;
-        os.shell_result = platform::Status::failure("ShellExecuteExW failed: File not found.");
-        os.detached_result = platform::Status::failure("CreateProcessW failed: denied");
-        os.activation_result = {{}, 9090};
+        os.shell_result = failure("ShellExecuteExW failed: File not found.");
+        os.detached_result = failure("CreateProcessW failed: denied");
+        os.activation_result = 9090u;
         os.listings = {GONE, GONE, desk({}, {9090})};
         EXPECT_TRUE(restart_outlook(safe, os)) << safe;
         ASSERT_EQ(os.starts.back().kind, Start::Kind::RunAndWait);
@@ -1472,16 +1470,16 @@ TEST(NewOutlook, ClassicOutlookThatFailsFromItsAppPathsEntryIsNoCaseForTheNewOne
     LogCapture log;
     Machine os;
     os.install_outlook();
-    os.detached_result = platform::Status::failure("CreateProcessW failed: denied");
-    os.activation_result = {{}, 9090};
+    os.detached_result = failure("CreateProcessW failed: denied");
+    os.activation_result = 9090u;
     EXPECT_FALSE(restart_outlook(false, os));
     for (const Start& s : os.starts) EXPECT_NE(s.kind, Start::Kind::Activate);
 }
 
 TEST(NewOutlook, BothRunningAndClassicFailsStartsTheNewOneOnceAndFails) {
     Machine os;
-    os.shell_result = platform::Status::failure("ShellExecuteExW failed: File not found.");
-    os.activation_result = {{}, 9090};
+    os.shell_result = failure("ShellExecuteExW failed: File not found.");
+    os.activation_result = 9090u;
     os.listings = {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})};
     EXPECT_FALSE(restart_outlook(false, os));
     int activations = 0;
@@ -1493,7 +1491,7 @@ TEST(NewOutlook, ANewOutlookThatCannotBeClosedIsNotTakenForTheNewStart) {
     LogCapture log;
     Machine os;
     os.taskkill_result = DENIED;
-    os.activation_result = {{}, 8080};
+    os.activation_result = 8080u;
     os.listings = {desk({}, {8080})};
     EXPECT_FALSE(restart_outlook(false, os));
     EXPECT_EQ(log.records().back(),
@@ -1506,7 +1504,7 @@ TEST(NewOutlook, AnsweringNewOutlookIsAskedToClose) {
     LogCapture log;
     Machine os;
     os.taskkill_result = SIGNALLED;
-    os.activation_result = {{}, 9090};
+    os.activation_result = 9090u;
     os.add_window(31, 8080, 1, "olk.exe");
     os.add_window(11, 4242, 1, "OUTLOOK.EXE");  // not listed, not running: not asked
     // The look before, classic Outlook's check after its taskkill, the new

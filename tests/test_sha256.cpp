@@ -37,9 +37,9 @@ TEST(Sha256File, MatchesKnownDigests) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir.path() / (std::string(c.name) + ".bin");
         std::ofstream(file, std::ios::binary) << c.content;
-        std::string error;
-        EXPECT_EQ(kelvara::digest::sha256_file(file, error), c.sha256);
-        EXPECT_EQ(error, "");
+        const kelvara::Result<std::string> digest = kelvara::digest::sha256_file(file);
+        ASSERT_TRUE(digest) << digest.error();
+        EXPECT_EQ(digest.value(), c.sha256);
     }
 }
 
@@ -47,8 +47,9 @@ TEST(Sha256File, NamesTheFileAndTheFailure) {
     TempDir dir;
     const fs::path missing = dir.path() / "gone.exe";
     for (const fs::path& path : {missing, dir.path()}) {
-        std::string error;
-        EXPECT_FALSE(kelvara::digest::sha256_file(path, error).has_value());
+        const kelvara::Result<std::string> digest = kelvara::digest::sha256_file(path);
+        EXPECT_FALSE(digest);
+        const std::string& error = digest.error();
         // "path: reason", with a reason after the path.
         ASSERT_GT(error.size(), path.u8string().size() + 2) << error;
         EXPECT_EQ(error.rfind(reinterpret_cast<const char*>(path.u8string().c_str()), 0), 0u)

@@ -70,7 +70,7 @@ class TrustModuleTest : public ::testing::Test {
         kelvara::trust_module::use_module_at(KELVARA_TRUST_MODULE);
         ASSERT_TRUE(service_.listening());
         write_bytes(exe(), "abc");
-        ASSERT_FALSE(kelvara::logger::configure({.file = log()}).has_value());
+        ASSERT_TRUE(kelvara::logger::configure({.file = log()}));
     }
 
     [[nodiscard]] fs::path exe() const { return dir_.path() / "KelvaraOutlook.exe"; }
@@ -97,15 +97,16 @@ class TrustModuleTest : public ::testing::Test {
 };
 
 TEST_F(TrustModuleTest, TheDigestComesFromTheModule) {
-    std::string error;
-    EXPECT_EQ(kelvara::digest::sha256_file(exe(), error), ABC_SHA) << error;
+    const kelvara::Result<std::string> digest = kelvara::digest::sha256_file(exe());
+    ASSERT_TRUE(digest) << digest.error();
+    EXPECT_EQ(digest.value(), ABC_SHA);
 #ifdef __linux__
     EXPECT_TRUE(mapped(kelvara::trust_module::FILE_NAME));
 #endif
-    const std::optional<std::string> missing =
-        kelvara::digest::sha256_file(dir_.path() / "absent", error);
-    EXPECT_FALSE(missing.has_value());
-    EXPECT_NE(error.find("absent"), std::string::npos) << error;
+    const kelvara::Result<std::string> missing =
+        kelvara::digest::sha256_file(dir_.path() / "absent");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("absent"), std::string::npos) << missing.error();
 }
 
 TEST_F(TrustModuleTest, ALookupThroughTheModuleAsksTheServiceAndKeepsItsAnswer) {

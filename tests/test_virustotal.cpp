@@ -86,7 +86,7 @@ class VtTest : public ::testing::Test {
     // Starts a new, empty log file so that a table row reads its own records.
     void fresh_log() {
         log_file_ = dir_.path() / ("test" + std::to_string(log_count_++) + ".log");
-        ASSERT_FALSE(kelvara::logger::configure({.file = log_file_}).has_value());
+        ASSERT_TRUE(kelvara::logger::configure({.file = log_file_}));
     }
 
     [[nodiscard]] fs::path exe() const { return dir_.path() / EXE_NAME; }
@@ -536,9 +536,9 @@ TEST_F(VtTest, DigestOfTheExecutableInLowercaseHex) {
     for (const auto& c : cases) {
         fresh_log();
         write_bytes(exe(), c.content);
-        std::string error;
-        EXPECT_EQ(vt::compute_executable_sha256(error, settings()), c.sha256);
-        EXPECT_EQ(error, "");
+        const kelvara::Result<std::string> digest = vt::compute_executable_sha256(settings());
+        ASSERT_TRUE(digest) << digest.error();
+        EXPECT_EQ(digest.value(), c.sha256);
         expect_records(
             records(),
             {"INFO Computed SHA-256 of KelvaraOutlook.exe = " + c.sha256.substr(0, 16) + "..."});
@@ -560,8 +560,9 @@ TEST_F(VtTest, UnreadableExecutableGivesNoResultAndAWarning) {
         fresh_log();
         vt::Settings s = settings();
         s.executable = c.executable;
-        std::string error;
-        EXPECT_FALSE(vt::compute_executable_sha256(error, s).has_value());
+        const kelvara::Result<std::string> digest = vt::compute_executable_sha256(s);
+        EXPECT_FALSE(digest);
+        const std::string& error = digest.error();
         EXPECT_NE(error.find(c.error_contains), std::string::npos) << error;
         EXPECT_FALSE(error.empty());
 

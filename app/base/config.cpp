@@ -10,18 +10,17 @@ namespace {
 struct Paths {
     std::filesystem::path app_dir;
     std::filesystem::path log_file;
-    std::optional<std::string> error;
+    Result<> loaded;
 };
 
 const Paths& paths() {
     static const Paths resolved = [] {
         Paths p;
-        std::string error;
-        if (auto dir = _resolve_app_dir(error, sys::env_var, sys::home_folder())) {
-            p.app_dir = *dir;
-            p.log_file = *dir / LOG_FILE_NAME;
+        if (auto dir = _resolve_app_dir(sys::env_var, sys::home_folder())) {
+            p.app_dir = dir.value();
+            p.log_file = dir.value() / LOG_FILE_NAME;
         } else {
-            p.error = error;
+            p.loaded = failure(dir.error());
         }
         return p;
     }();
@@ -37,13 +36,11 @@ std::filesystem::path _base_folder(const EnvLookup& env, const std::filesystem::
     return home;
 }
 
-std::optional<std::filesystem::path> _resolve_app_dir(std::string& error, const EnvLookup& env,
-                                                      const std::filesystem::path& home) {
+Result<std::filesystem::path> _resolve_app_dir(const EnvLookup& env,
+                                               const std::filesystem::path& home) {
     const std::filesystem::path base = _base_folder(env, home);
-    if (base.empty()) {
-        error = "no base folder: LOCALAPPDATA, APPDATA and the home folder are all unknown";
-        return std::nullopt;
-    }
+    if (base.empty())
+        return failure("no base folder: LOCALAPPDATA, APPDATA and the home folder are all unknown");
     std::filesystem::path dir =
         base / sys::path_from_utf8(DATA_FOLDER_VENDOR) / sys::path_from_utf8(APP_SHORT_NAME);
     std::error_code ec;
@@ -51,15 +48,13 @@ std::optional<std::filesystem::path> _resolve_app_dir(std::string& error, const 
     if (!ec && !std::filesystem::is_directory(dir, ec)) {
         ec = std::make_error_code(std::errc::not_a_directory);
     }
-    if (ec) {
-        error = "cannot create data folder " + sys::path_to_utf8(dir) + ": " + ec.message();
-        return std::nullopt;
-    }
+    if (ec)
+        return failure("cannot create data folder " + sys::path_to_utf8(dir) + ": " + ec.message());
     auto absolute = std::filesystem::absolute(dir, ec);
     return ec ? dir : absolute;
 }
 
-std::optional<std::string> load() { return paths().error; }
+Result<> load() { return paths().loaded; }
 
 const std::filesystem::path& APP_DIR() { return paths().app_dir; }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "result.hpp"
+
 #ifndef KELVARA_VERSION
 #error "KELVARA_VERSION comes from the CMake project version"
 #endif
@@ -41,10 +43,10 @@ inline constexpr std::string_view LOG_FILE_NAME = "app.log";
 
 using EnvLookup = std::function<std::optional<std::string>(std::string_view)>;
 
-// Resolves APP_DIR (creating it when missing) and LOG_FILE, once per process.
-// Returns the error text when the data folder cannot be set up; later calls
-// return the outcome of the first.
-[[nodiscard]] std::optional<std::string> load();
+// Resolves APP_DIR (creating it when missing) and LOG_FILE, once per process:
+// a failure when the data folder cannot be set up. Later calls return the
+// outcome of the first.
+[[nodiscard]] Result<> load();
 
 // The data folder and the current log file; load() must have succeeded.
 [[nodiscard]] const std::filesystem::path& APP_DIR();
@@ -60,9 +62,9 @@ using EnvLookup = std::function<std::optional<std::string>(std::string_view)>;
 [[nodiscard]] std::filesystem::path _base_folder(const EnvLookup& env,
                                                  const std::filesystem::path& home);
 
-// base/ZORVIK/KelvaraOutlook, created with its parents; nullopt and the error
-// text when it cannot be created (a file standing in its way, no permission).
-[[nodiscard]] std::optional<std::filesystem::path> _resolve_app_dir(
-    std::string& error, const EnvLookup& env, const std::filesystem::path& home);
+// base/ZORVIK/KelvaraOutlook, created with its parents; a failure when it
+// cannot be created (a file standing in its way, no permission).
+[[nodiscard]] Result<std::filesystem::path> _resolve_app_dir(const EnvLookup& env,
+                                                             const std::filesystem::path& home);
 
 }  // namespace kelvara::config

@@ -15,16 +15,10 @@
 #include <cxxabi.h>
 #endif
 
-#include "logger_platform.hpp"
+#include "log_system.hpp"
 #include "system.hpp"
 
 namespace kelvara::logger {
-
-std::uint64_t platform::fnv1a(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
 
 namespace {
 
@@ -125,24 +119,25 @@ class RotatingFile {
   public:
     ~RotatingFile() { close(); }
 
-    std::optional<std::string> open(const Setup& setup) {
+    Result<> open(const Setup& setup) {
         close();
         setup_ = setup;
         // A new configuration starts afresh: its lock trusted, no WARNING said yet.
         unguarded_ = warned_ = false;
         next_room_warning_ = next_rotation_ = {};
         pending_warning_.clear();
-        if (setup_.file.empty()) return std::nullopt;
-        platform::keep_running_past_file_size_limit();
-        lock_ = std::make_unique<platform::ProcessLock>(setup_.file);
-        std::optional<std::string> error;
+        if (setup_.file.empty()) return {};
+        log_system::keep_running_past_file_size_limit();
+        lock_ = std::make_unique<log_system::ProcessLock>(setup_.file);
+        Result<> opened;
         {
             Locked hold(*this);
-            error = reopen();
+            opened = reopen();
         }
-        if (!error) return std::nullopt;
+        if (opened) return {};
         lock_.reset();  // records are dropped until a configuration succeeds
-        return "cannot open log file " + sys::path_to_utf8(setup_.file) + ": " + *error;
+        return failure("cannot open log file " + sys::path_to_utf8(setup_.file) + ": " +
+                       opened.error());
     }
 
     // Writes one record. Returns the line of a WARNING the log wrote about
@@ -158,13 +153,13 @@ class RotatingFile {
         pending_warning_.clear();
         if (size > 0 && size + record.size() >= setup_.max_bytes && now >= next_rotation_) {
             // Another process may have rotated without a shared count to tell.
-            if (!file_.is_at(setup_.file) && !reopen()) size = current_size();
+            if (!file_.is_at(setup_.file) && reopen()) size = current_size();
             if (size > 0 && size + record.size() >= setup_.max_bytes) {
-                if (auto error = rotate()) {
+                if (const Result<> rotated = rotate(); !rotated) {
                     next_rotation_ = now + std::chrono::seconds(1);
                     if (!warned_) {
                         warned_ = true;
-                        add_line(warning, cannot_rotate_line(*error));
+                        add_line(warning, cannot_rotate_line(rotated.error()));
                     }
                 } else {
                     warned_ = false;
@@ -180,7 +175,8 @@ class RotatingFile {
             size = current_size();
         }
         if (!append(record, size)) {
-            if (const auto no_room = file_.out_of_room(); no_room != platform::LogFile::NoRoom::No)
+            if (const auto no_room = file_.out_of_room();
+                no_room != log_system::LogFile::NoRoom::No)
                 add_line(warning, make_room(no_room, record, now));
         }
         return warning;
@@ -192,11 +188,11 @@ class RotatingFile {
     // costs one wait: then records go out unguarded, still one append each,
     // with one WARNING, and the lock is tried again only after LOCK_RETRY.
     struct Locked {
-        using Taken = platform::ProcessLock::Taken;
+        using Taken = log_system::ProcessLock::Taken;
         explicit Locked(RotatingFile& f) : file(f) {
             const Clock::time_point now = Clock::now();
             if (f.unguarded_ && now < f.next_lock_probe_) return;
-            taken = f.lock_->lock(f.unguarded_ ? LOCK_PROBE_MS : platform::LOCK_WAIT_MS);
+            taken = f.lock_->lock(f.unguarded_ ? LOCK_PROBE_MS : log_system::LOCK_WAIT_MS);
             if (taken == Taken::TimedOut) {
                 if (!f.unguarded_) add_line(f.pending_warning_, f.unguarded_line());
                 f.unguarded_ = true;
@@ -205,7 +201,7 @@ class RotatingFile {
                 f.unguarded_ = false;
             }
             const bool look = taken == Taken::HeldAfterOwnerDied ||
-                              (taken == Taken::Held && !platform::ProcessLock::TELLS_DEAD_OWNERS);
+                              (taken == Taken::Held && !log_system::ProcessLock::TELLS_DEAD_OWNERS);
             if (look && f.file_.is_open()) f.mid_line_ = f.file_.ends_mid_line();
         }
         ~Locked() {
@@ -215,15 +211,15 @@ class RotatingFile {
         Taken taken = Taken::NotHeld;
     };
 
-    // Opens the file at the path afresh; the error text on failure.
-    std::optional<std::string> reopen() {
+    // Opens the file at the path afresh.
+    Result<> reopen() {
         file_.close();
-        if (auto error = file_.open(setup_.file)) return error;
+        if (Result<> opened = file_.open(setup_.file); !opened) return opened;
         rotations_seen_ = lock_->rotations();
         next_identity_check_ = Clock::now() + std::chrono::seconds(1);
         // A crash may have left the last line unterminated.
         mid_line_ = file_.ends_mid_line();
-        return std::nullopt;
+        return {};
     }
 
     // The size of the held file, from the file itself.
@@ -239,7 +235,7 @@ class RotatingFile {
             moved = !file_.is_at(setup_.file);
         }
         if (moved && (file_.is_open() || now >= next_identity_check_)) {
-            if (reopen()) next_identity_check_ = now + std::chrono::seconds(1);
+            if (!reopen()) next_identity_check_ = now + std::chrono::seconds(1);
         }
     }
 
@@ -266,32 +262,32 @@ class RotatingFile {
     // full disk the oldest backup there is goes, or, with none, the file is
     // rotated early so that the next time one can go. Then the record is
     // tried once more. The WARNING line (at most one a minute) for the mirror.
-    std::string make_room(platform::LogFile::NoRoom why, std::string_view record,
+    std::string make_room(log_system::LogFile::NoRoom why, std::string_view record,
                           Clock::time_point now) {
         int oldest = 0;
-        for (int n = setup_.backups; why == platform::LogFile::NoRoom::DiskFull && n >= 1; --n) {
-            if (platform::file_exists(backup(n))) {
+        for (int n = setup_.backups; why == log_system::LogFile::NoRoom::DiskFull && n >= 1; --n) {
+            if (log_system::file_exists(backup(n))) {
                 oldest = n;
                 break;
             }
         }
-        std::optional<std::string> error;
+        Result<> made;
         std::string done;
         if (oldest > 0) {
-            error = platform::remove_file(backup(oldest));
+            made = log_system::remove_file(backup(oldest));
             done = "removed its oldest backup";
         } else if (current_size() > 0) {
-            error = rotate();
+            made = rotate();
             done = "rotated it early";
         } else {
-            error = "nothing to make room with";
+            made = failure("nothing to make room with");
         }
         std::string warning;
         if (now >= next_room_warning_) {
             next_room_warning_ = now + NO_ROOM_WARNING;
             append_fields(warning, timestamp_now(), Level::Warning, "logger");
             append_message(warning, "The log file %s cannot grow (size limit or full disk): %s",
-                           {sys::path_to_utf8(setup_.file), error ? *error : done});
+                           {sys::path_to_utf8(setup_.file), made ? done : made.error()});
         }
         if (!file_.is_open()) return warning;
         std::string bytes;
@@ -308,8 +304,8 @@ class RotatingFile {
                        "Another process has held the lock of the log file %s for over %s s; "
                        "writing without it, trying it again every %s s",
                        {sys::path_to_utf8(setup_.file),
-                        std::to_string(platform::LOCK_WAIT_MS / 1000) + "." +
-                            std::to_string(platform::LOCK_WAIT_MS % 1000 / 100),
+                        std::to_string(log_system::LOCK_WAIT_MS / 1000) + "." +
+                            std::to_string(log_system::LOCK_WAIT_MS % 1000 / 100),
                         std::to_string(LOCK_RETRY.count())});
         return line;
     }
@@ -330,31 +326,30 @@ class RotatingFile {
 
     // The current file moves aside first: when it cannot move (a program
     // holds it open without delete sharing, the folder is read-only) nothing
-    // has changed and the log goes on in it. The error text on failure.
-    std::optional<std::string> rotate() {
+    // has changed and the log goes on in it.
+    Result<> rotate() {
         if (setup_.backups <= 0) {
-            if (!file_.truncate(0)) return std::string("cannot empty the file");
+            if (!file_.truncate(0)) return failure("cannot empty the file");
             lock_->count_rotation();
             rotations_seen_ = lock_->rotations();
-            return std::nullopt;
+            return {};
         }
         std::filesystem::path aside = setup_.file;
         aside += ".rotating";
-        if (auto error = platform::move_file(setup_.file, aside)) return error;
+        if (Result<> moved = log_system::move_file(setup_.file, aside); !moved) return moved;
         // A backup that cannot move stays; the step that matters is the last.
-        (void)platform::remove_file(backup(setup_.backups));
+        (void)log_system::remove_file(backup(setup_.backups));
         for (int n = setup_.backups - 1; n >= 1; --n) {
-            if (platform::file_exists(backup(n)))
-                (void)platform::move_file(backup(n), backup(n + 1));
+            if (log_system::file_exists(backup(n)))
+                (void)log_system::move_file(backup(n), backup(n + 1));
         }
-        if (auto error = platform::move_file(aside, backup(1))) {
+        if (Result<> moved = log_system::move_file(aside, backup(1)); !moved) {
             // The backups could not make room: the current file goes back.
-            (void)platform::move_file(aside, setup_.file);
-            return error;
+            (void)log_system::move_file(aside, setup_.file);
+            return moved;
         }
         lock_->count_rotation();
-        if (auto error = reopen()) return error;
-        return std::nullopt;
+        return reopen();
     }
 
     void close() {
@@ -363,8 +358,8 @@ class RotatingFile {
     }
 
     Setup setup_;
-    platform::LogFile file_;
-    std::unique_ptr<platform::ProcessLock> lock_;
+    log_system::LogFile file_;
+    std::unique_ptr<log_system::ProcessLock> lock_;
     std::uint64_t rotations_seen_ = 0;
     Clock::time_point next_identity_check_{};
     Clock::time_point next_rotation_{};
@@ -390,7 +385,7 @@ State& state() {
     return *s;
 }
 
-std::optional<std::string> configure_locked(State& s, const Setup& setup) {
+Result<> configure_locked(State& s, const Setup& setup) {
     s.configured = true;
     s.mirror = setup.mirror_to_stderr;
     return s.file.open(setup);
@@ -495,7 +490,7 @@ void Channel::log(Level level, std::string_view fmt, std::initializer_list<std::
     }
 }
 
-std::optional<std::string> configure(const Setup& setup) {
+Result<> configure(const Setup& setup) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     return configure_locked(s, setup);
@@ -512,7 +507,7 @@ Channel& get_logger(std::string_view name) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.configured) {
-        if (!config::load()) (void)configure_locked(s, default_setup());
+        if (config::load()) (void)configure_locked(s, default_setup());
         s.configured = true;
     }
     auto it = s.channels.find(name);

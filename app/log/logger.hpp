@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "config.hpp"
+#include "result.hpp"
 
 namespace kelvara::logger {
 
@@ -114,9 +115,9 @@ struct Setup {
 };
 
 // Makes (or replaces) the one log configuration: opens the file for
-// appending, creating it when missing. Returns the error text on failure, in
-// which case records are dropped until a configuration succeeds.
-[[nodiscard]] std::optional<std::string> configure(const Setup& setup);
+// appending, creating it when missing. On a failure records are dropped
+// until a configuration succeeds.
+[[nodiscard]] Result<> configure(const Setup& setup);
 
 // The configuration the program uses: LOG_FILE, mirrored when standard error
 // is a terminal.

@@ -67,7 +67,7 @@ std::string seconds_text(platform::Seconds s) {
 
 // A tool's output as one line for the log: the non-blank lines of standard
 // output, then of standard error, trimmed and joined with a blank.
-std::string one_line(const platform::RunOutput& run) {
+std::string one_line(const platform::ProcessOutput& run) {
     constexpr std::size_t LIMIT = 400;
     std::string line;
     for (const std::string* stream : {&run.out, &run.err}) {
@@ -209,11 +209,12 @@ Listing list_outlook(Platform& os) {
     }
     const std::vector<std::string> argv = {
         _tasklist_path(os), "/FI", "SESSION eq " + std::to_string(*session), "/FO", "CSV", "/NH"};
-    const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, LISTING_TIMEOUT);
-    if (!run.status.ok()) {
-        listing.error = run.status.error;
+    const platform::RunOutput ran = os.run_and_wait(argv, _CREATE_NO_WINDOW, LISTING_TIMEOUT);
+    if (!ran) {
+        listing.error = ran.error();
         return listing;
     }
+    const platform::ProcessOutput& run = ran.value();
     listing.classic = _listed_pids(run.out, Client::Classic, session);
     listing.fresh = _listed_pids(run.out, Client::New, session);
     // tasklist exits with 0 for a listing, even an empty one; any other
@@ -316,11 +317,12 @@ bool end_outlook(Client client, bool force, Platform& os, Story& story,
     if (first.seen == Seen::Unknown) story.listing_failed(first.error);
     const bool was_running = first.seen != Seen::Absent;
     const platform::Seconds started = os.clock();
-    const platform::RunOutput run = os.run_and_wait(argv, _CREATE_NO_WINDOW, KILL_TIMEOUT);
-    if (!run.status.ok()) {
-        taskkill_failed(client, run.status.error);
+    const platform::RunOutput ran = os.run_and_wait(argv, _CREATE_NO_WINDOW, KILL_TIMEOUT);
+    if (!ran) {
+        taskkill_failed(client, ran.error());
         return false;
     }
+    const platform::ProcessOutput& run = ran.value();
     // It was (or may have been) running: what taskkill said explains a slow close.
     if (was_running && run.exit_code != 0)
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
@@ -343,12 +345,12 @@ enum class Answer { Answers, Hung, NoWindow };
 Answer probe_outlook(Client client, Platform& os, std::uint32_t session,
                      const std::vector<std::uint32_t>& pids) {
     const platform::WindowList list = os.visible_windows();
-    if (!list.status.ok()) {
-        log().debug("Window listing failed: %s", list.status.error);
+    if (!list) {
+        log().debug("Window listing failed: %s", list.error());
         return Answer::NoWindow;
     }
     bool any = false;
-    for (const platform::TopWindow& window : list.windows) {
+    for (const platform::TopWindow& window : list.value()) {
         const bool listed = std::find(pids.begin(), pids.end(), window.pid) != pids.end();
         const bool ours = window.session == session && same_name(window.image, names(client).image);
         if (!listed && !ours) continue;
@@ -365,12 +367,13 @@ enum class Asked { Closed, StillListed, NotAsked };
 // its windows) and waits for it to go; `last` gets the last look.
 Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session, Check& last) {
     const platform::Seconds started = os.clock();
-    const platform::RunOutput run =
+    const platform::RunOutput ran =
         os.run_and_wait(taskkill_argv(client, os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
-    if (!run.status.ok()) {
-        taskkill_failed(client, run.status.error);
+    if (!ran) {
+        taskkill_failed(client, ran.error());
         return Asked::NotAsked;
     }
+    const platform::ProcessOutput& run = ran.value();
     if (run.exit_code != 0)
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
     // The checks keep to their times (0.5 s, 1.0 s, ... after the request)
@@ -448,7 +451,7 @@ Launch start_outlook(bool safe_mode, Platform& os) {
         log().info("launch_outlook: non-Windows platform, nothing to do");
         return {true, "nothing (not Windows)"};
     }
-    platform::Status started;
+    Result<> started;
     std::string road;
     const std::optional<std::string> exe = _find_outlook_executable(os);
     if (exe) {
@@ -465,11 +468,11 @@ Launch start_outlook(bool safe_mode, Platform& os) {
         road = "the shell: outlook";
         started = os.shell_run("outlook");
     }
-    if (!started.ok()) {
+    if (!started) {
         log().error_with_trace(
             logger::trace_text({launch_step(safe_mode), "starting Outlook via " + road},
-                               started.error),
-            "launch_outlook failed: %s", started.error);
+                               started.error()),
+            "launch_outlook failed: %s", started.error());
         return {false, {}, !exe};
     }
     log().info("Outlook start handed over via %s", road);
@@ -492,9 +495,9 @@ Launch activate_new_outlook(bool safe_mode, Platform& os) {
     auto activate = [&] {
         const std::string arguments = safe_mode ? std::string(NEW_SAFE_MODE_SWITCH) : "";
         const platform::Activation started = os.activate_application(NEW_OUTLOOK_APP_ID, arguments);
-        if (!started.status.ok()) {
+        if (!started) {
             const std::string error = "the new Outlook could not be started by its app ID " +
-                                      std::string(NEW_OUTLOOK_APP_ID) + ": " + started.status.error;
+                                      std::string(NEW_OUTLOOK_APP_ID) + ": " + started.error();
             log().error_with_trace(
                 logger::trace_text({launch_step(safe_mode), "activating the new Outlook"}, error),
                 "launch_outlook failed: %s", error);

@@ -12,25 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "result.hpp"
+
 namespace kelvara::platform {
 
-// Outcome of an operation that can fail: ok, or the text of what failed
-// (the API called and the system's error text).
-struct [[nodiscard]] Status {
-    std::string error;
-    [[nodiscard]] bool ok() const { return error.empty(); }
-    static Status success() { return {}; }
-    static Status failure(std::string text) {
-        return {text.empty() ? std::string("unknown error") : std::move(text)};
-    }
+// A tool's run to its end: its exit status and what it wrote.
+struct ProcessOutput {
+    int exit_code = 0;
+    std::string out;  // standard output, decoded to UTF-8
+    std::string err;  // standard error, decoded to UTF-8
 };
-
-struct [[nodiscard]] RunOutput {
-    Status status;      // failed to start, timed out, or output unreadable
-    int exit_code = 0;  // meaningful only when status is ok
-    std::string out;    // standard output, decoded to UTF-8
-    std::string err;    // standard error, decoded to UTF-8
-};
+// A failure: the tool could not start, did not finish in time, or its output
+// could not be read.
+using RunOutput = Result<ProcessOutput>;
 
 enum class Hive { LocalMachine, CurrentUser };
 
@@ -69,16 +63,10 @@ struct TopWindow {
     std::optional<std::uint32_t> session;  // its Windows session; nullopt when unknown
 };
 
-struct [[nodiscard]] WindowList {
-    Status status;
-    std::vector<TopWindow> windows;
-};
+using WindowList = Result<std::vector<TopWindow>>;
 
-// A packaged app's start: ok with the process id it got, or what failed.
-struct [[nodiscard]] Activation {
-    Status status;
-    std::uint32_t pid = 0;
-};
+// A packaged app's start: the process id it got, or what failed.
+using Activation = Result<std::uint32_t>;
 
 class Platform {
   public:
@@ -99,12 +87,12 @@ class Platform {
                                    std::uint32_t creation_flags,
                                    std::chrono::milliseconds timeout) = 0;
     // Starts argv detached, without inherited or standard handles.
-    virtual Status start_detached(const std::vector<std::string>& argv,
-                                  std::uint32_t creation_flags) = 0;
+    virtual Result<> start_detached(const std::vector<std::string>& argv,
+                                    std::uint32_t creation_flags) = 0;
     [[nodiscard]] virtual RegistryValue read_default_value(Hive hive, std::string_view key,
                                                            RegistryView view) const = 0;
     // ShellExecuteEx of `name` with the default verb, no arguments, shown normally.
-    virtual Status shell_run(std::string_view name) = 0;
+    virtual Result<> shell_run(std::string_view name) = 0;
     virtual void pause(Seconds seconds) = 0;
     // A steady clock for measuring how long things took; only differences mean anything.
     [[nodiscard]] virtual Seconds clock() const = 0;

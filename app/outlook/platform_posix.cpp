@@ -25,26 +25,24 @@ class PosixPlatform final : public Platform {
     }
     RunOutput run_and_wait(const std::vector<std::string>&, std::uint32_t,
                            std::chrono::milliseconds) override {
-        return {Status::failure("not supported on this system"), 0, {}, {}};
+        return failure("not supported on this system");
     }
-    Status start_detached(const std::vector<std::string>&, std::uint32_t) override {
-        return Status::failure("not supported on this system");
+    Result<> start_detached(const std::vector<std::string>&, std::uint32_t) override {
+        return failure("not supported on this system");
     }
     RegistryValue read_default_value(Hive, std::string_view, RegistryView) const override {
         return {RegistryValue::Kind::OsError, {}, 0, "no registry on this system"};
     }
-    Status shell_run(std::string_view) override {
-        return Status::failure("not supported on this system");
+    Result<> shell_run(std::string_view) override {
+        return failure("not supported on this system");
     }
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
     Seconds clock() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
     std::optional<std::uint32_t> session_id() const override { return std::nullopt; }
-    WindowList visible_windows() override {
-        return {Status::failure("not supported on this system"), {}};
-    }
+    WindowList visible_windows() override { return failure("not supported on this system"); }
     bool window_answers(std::uint64_t, std::chrono::milliseconds) override { return false; }
     Activation activate_application(std::string_view, std::string_view) override {
-        return {Status::failure("not supported on this system"), 0};
+        return failure("not supported on this system");
     }
 };
 

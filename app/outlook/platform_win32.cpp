@@ -52,7 +52,7 @@ struct OutputPipe {
     bool eof = false;
 };
 
-Status open_output_pipe(OutputPipe& pipe) {
+Result<> open_output_pipe(OutputPipe& pipe) {
     static std::atomic<unsigned> counter{0};
     const std::wstring name = L"\\\\.\\pipe\\kelvara-run-" +
                               std::to_wstring(::GetCurrentProcessId()) + L"-" +
@@ -61,18 +61,18 @@ Status open_output_pipe(OutputPipe& pipe) {
         name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
         static_cast<DWORD>(pipe.buffer.size()), 0, nullptr));
-    if (!pipe.read) return Status::failure(api_failure("CreateNamedPipeW", ::GetLastError()));
+    if (!pipe.read) return failure(api_failure("CreateNamedPipeW", ::GetLastError()));
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     pipe.write.reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, &inherit, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!pipe.write) return Status::failure(api_failure("CreateFileW (pipe)", ::GetLastError()));
+    if (!pipe.write) return failure(api_failure("CreateFileW (pipe)", ::GetLastError()));
     pipe.event.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    if (!pipe.event) return Status::failure(api_failure("CreateEventW", ::GetLastError()));
-    return Status::success();
+    if (!pipe.event) return failure(api_failure("CreateEventW", ::GetLastError()));
+    return {};
 }
 
 // Starts the next overlapped read; at the end of the stream marks it done.
-Status start_read(OutputPipe& pipe) {
+Result<> start_read(OutputPipe& pipe) {
     pipe.overlapped = OVERLAPPED{};
     pipe.overlapped.hEvent = pipe.event.get();
     if (::ReadFile(pipe.read.get(), pipe.buffer.data(), static_cast<DWORD>(pipe.buffer.size()),
@@ -80,27 +80,27 @@ Status start_read(OutputPipe& pipe) {
         ::GetLastError() == ERROR_IO_PENDING) {
         // Completed at once or later: either way the event reports it.
         pipe.pending = true;
-        return Status::success();
+        return {};
     }
     const DWORD error = ::GetLastError();
     if (error == ERROR_BROKEN_PIPE) {
         pipe.eof = true;
-        return Status::success();
+        return {};
     }
-    return Status::failure(api_failure("ReadFile", error));
+    return failure(api_failure("ReadFile", error));
 }
 
 // Collects a finished read and starts the next one.
-Status finish_read(OutputPipe& pipe) {
+Result<> finish_read(OutputPipe& pipe) {
     DWORD n = 0;
     pipe.pending = false;
     if (!::GetOverlappedResult(pipe.read.get(), &pipe.overlapped, &n, FALSE)) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_BROKEN_PIPE) {
             pipe.eof = true;
-            return Status::success();
+            return {};
         }
-        return Status::failure(api_failure("ReadFile", error));
+        return failure(api_failure("ReadFile", error));
     }
     pipe.data.append(pipe.buffer.data(), n);
     return start_read(pipe);
@@ -117,12 +117,12 @@ void cancel_read(OutputPipe& pipe) {
 
 // The child's standard input: the NUL device, so that a tool which reads its
 // input sees the end at once instead of waiting on ours.
-Status open_null_input(UniqueHandle& input) {
+Result<> open_null_input(UniqueHandle& input) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     input.reset(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!input) return Status::failure(api_failure("CreateFileW (NUL)", ::GetLastError()));
-    return Status::success();
+    if (!input) return failure(api_failure("CreateFileW (NUL)", ::GetLastError()));
+    return {};
 }
 
 // Owns a process-thread attribute list that restricts inheritance to the
@@ -130,21 +130,20 @@ Status open_null_input(UniqueHandle& input) {
 // cannot pick up this child's pipe ends.
 class InheritList {
   public:
-    Status init(std::array<HANDLE, 3> handles) {
+    Result<> init(std::array<HANDLE, 3> handles) {
         handles_ = handles;
         SIZE_T size = 0;
         ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
         storage_.resize(size);
         auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
         if (!::InitializeProcThreadAttributeList(list, 1, 0, &size))
-            return Status::failure(
-                api_failure("InitializeProcThreadAttributeList", ::GetLastError()));
+            return failure(api_failure("InitializeProcThreadAttributeList", ::GetLastError()));
         list_ = list;
         if (!::UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
                                          handles_.data(), sizeof(HANDLE) * handles_.size(), nullptr,
                                          nullptr))
-            return Status::failure(api_failure("UpdateProcThreadAttribute", ::GetLastError()));
-        return Status::success();
+            return failure(api_failure("UpdateProcThreadAttribute", ::GetLastError()));
+        return {};
     }
     ~InheritList() {
         if (list_ != nullptr) ::DeleteProcThreadAttributeList(list_);
@@ -191,15 +190,15 @@ struct CapturedChild {
 
 // Opens the streams and starts the child with only them inherited. The
 // child then holds the only write ends, so the reads end with it.
-Status start_captured(CapturedChild& child, const std::vector<std::string>& argv,
-                      std::uint32_t creation_flags) {
-    Status prepared = open_output_pipe(child.out);
-    if (prepared.ok()) prepared = open_output_pipe(child.err);
-    if (prepared.ok()) prepared = open_null_input(child.input);
-    if (prepared.ok())
+Result<> start_captured(CapturedChild& child, const std::vector<std::string>& argv,
+                        std::uint32_t creation_flags) {
+    Result<> prepared = open_output_pipe(child.out);
+    if (prepared) prepared = open_output_pipe(child.err);
+    if (prepared) prepared = open_null_input(child.input);
+    if (prepared)
         prepared =
             child.inherit.init({child.input.get(), child.out.write.get(), child.err.write.get()});
-    if (!prepared.ok()) return prepared;
+    if (!prepared) return prepared;
 
     STARTUPINFOEXW si{};
     si.StartupInfo.cb = sizeof(si);
@@ -213,20 +212,20 @@ Status start_captured(CapturedChild& child, const std::vector<std::string>& argv
     if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
                           creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
                           &si.StartupInfo, &pi)) {
-        return Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
-                               describe(argv) + "]");
+        return failure(api_failure("CreateProcessW", ::GetLastError()) + " [" + describe(argv) +
+                       "]");
     }
     child.process.reset(pi.hProcess);
     const UniqueHandle thread(pi.hThread);
     child.out.write.reset();
     child.err.write.reset();
     child.input.reset();
-    return Status::success();
+    return {};
 }
 
 // How the wait for a captured child ended.
 struct Waited {
-    Status status;
+    Result<> status;
     bool exited = false;
     bool timed_out = false;
 };
@@ -236,8 +235,8 @@ struct Waited {
 Waited read_until_done(CapturedChild& child, std::chrono::steady_clock::time_point deadline) {
     Waited waited;
     waited.status = start_read(child.out);
-    if (waited.status.ok()) waited.status = start_read(child.err);
-    while (waited.status.ok() && !(waited.exited && child.out.eof && child.err.eof)) {
+    if (waited.status) waited.status = start_read(child.err);
+    while (waited.status && !(waited.exited && child.out.eof && child.err.eof)) {
         // A child that writes without pause keeps the wait below from ever
         // timing out, so the deadline is checked on every round as well.
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -256,13 +255,12 @@ Waited read_until_done(CapturedChild& child, std::chrono::steady_clock::time_poi
             break;
         }
         if (w == WAIT_FAILED) {
-            waited.status =
-                Status::failure(api_failure("WaitForMultipleObjects", ::GetLastError()));
+            waited.status = failure(api_failure("WaitForMultipleObjects", ::GetLastError()));
             break;
         }
         // Serve every stream that has data, so that neither starves the other.
         for (OutputPipe* p : {&child.out, &child.err}) {
-            if (waited.status.ok() && p->pending && HasOverlappedIoCompleted(&p->overlapped))
+            if (waited.status && p->pending && HasOverlappedIoCompleted(&p->overlapped))
                 waited.status = finish_read(*p);
         }
         if (!waited.exited && ::WaitForSingleObject(child.process.get(), 0) == WAIT_OBJECT_0)
@@ -273,21 +271,21 @@ Waited read_until_done(CapturedChild& child, std::chrono::steady_clock::time_poi
 
 // Ends a child that is still running after a time-out or a failed read; the
 // wait's outcome as the run's status.
-Status end_unfinished(const CapturedChild& child, const Waited& waited,
-                      const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
-    if (!waited.exited && (waited.timed_out || !waited.status.ok())) {
+Result<> end_unfinished(const CapturedChild& child, const Waited& waited,
+                        const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
+    if (!waited.exited && (waited.timed_out || !waited.status)) {
         std::string ended = "ended by TerminateProcess";
         if (!::TerminateProcess(child.process.get(), 1))
             ended = api_failure("TerminateProcess", ::GetLastError());
         else
             ::WaitForSingleObject(child.process.get(), 5000);
         if (waited.timed_out) {
-            return Status::failure(describe(argv) + " did not finish within " +
-                                   std::to_string(timeout.count()) + " ms; " + ended);
+            return failure(describe(argv) + " did not finish within " +
+                           std::to_string(timeout.count()) + " ms; " + ended);
         }
     } else if (waited.timed_out) {
-        return Status::failure(describe(argv) + " ended, but its output was still open after " +
-                               std::to_string(timeout.count()) + " ms");
+        return failure(describe(argv) + " ended, but its output was still open after " +
+                       std::to_string(timeout.count()) + " ms");
     }
     return waited.status;
 }
@@ -344,41 +342,36 @@ class WindowsPlatform final : public Platform {
 
     RunOutput run_and_wait(const std::vector<std::string>& argv, std::uint32_t creation_flags,
                            std::chrono::milliseconds timeout) override {
-        RunOutput result;
-        if (argv.empty()) {
-            result.status = Status::failure("run: no program given");
-            return result;
-        }
+        if (argv.empty()) return failure("run: no program given");
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         CapturedChild child;
-        result.status = start_captured(child, argv, creation_flags);
-        if (!result.status.ok()) return result;
+        if (Result<> started = start_captured(child, argv, creation_flags); !started)
+            return failure(started.error());
         const Waited waited = read_until_done(child, deadline);
-        result.status = end_unfinished(child, waited, argv, timeout);
+        const Result<> ended = end_unfinished(child, waited, argv, timeout);
         cancel_read(child.out);
         cancel_read(child.err);
-        if (!result.status.ok()) return result;
+        if (!ended) return failure(ended.error());
 
         DWORD code = 0;
-        if (!::GetExitCodeProcess(child.process.get(), &code)) {
-            result.status = Status::failure(api_failure("GetExitCodeProcess", ::GetLastError()));
-            return result;
-        }
+        if (!::GetExitCodeProcess(child.process.get(), &code))
+            return failure(api_failure("GetExitCodeProcess", ::GetLastError()));
+        ProcessOutput result;
         result.exit_code = static_cast<int>(code);
         // A console tool started without a window writes in the OEM code
         // page, not the ANSI one ("Acc\x8As" is "Accès" in code page 850).
         const UINT code_page = ::GetOEMCP();
         if (!win32::code_page_to_utf8(child.out.data, code_page, result.out) ||
             !win32::code_page_to_utf8(child.err.data, code_page, result.err)) {
-            result.status = Status::failure(api_failure("MultiByteToWideChar", ::GetLastError()) +
-                                            " (output of " + describe(argv) + ")");
+            return failure(api_failure("MultiByteToWideChar", ::GetLastError()) + " (output of " +
+                           describe(argv) + ")");
         }
         return result;
     }
 
-    Status start_detached(const std::vector<std::string>& argv,
-                          std::uint32_t creation_flags) override {
-        if (argv.empty()) return Status::failure("start: no program given");
+    Result<> start_detached(const std::vector<std::string>& argv,
+                            std::uint32_t creation_flags) override {
+        if (argv.empty()) return failure("start: no program given");
         // No standard handles at all: without STARTF_USESTDHANDLES a console
         // child may still be given copies of ours (Wine duplicates them), which
         // would keep a pipe of our caller open for as long as Outlook runs.
@@ -392,13 +385,13 @@ class WindowsPlatform final : public Platform {
         std::wstring command = wide_command_line(argv);
         if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, creation_flags,
                               nullptr, nullptr, &si, &pi)) {
-            return Status::failure(api_failure("CreateProcessW", ::GetLastError()) + " [" +
-                                   describe(argv) + "]");
+            return failure(api_failure("CreateProcessW", ::GetLastError()) + " [" + describe(argv) +
+                           "]");
         }
         // Nothing waits for the child: its handles are closed on return.
         const UniqueHandle thread(pi.hThread);
         const UniqueHandle process(pi.hProcess);
-        return Status::success();
+        return {};
     }
 
     RegistryValue read_default_value(Hive hive, std::string_view key,
@@ -458,7 +451,7 @@ class WindowsPlatform final : public Platform {
         return value;
     }
 
-    Status shell_run(std::string_view name) override {
+    Result<> shell_run(std::string_view name) override {
         // The shell may hand the start to COM objects; it wants COM on this thread.
         const ComApartment com;
         const std::wstring file = to_utf16(name);
@@ -470,14 +463,13 @@ class WindowsPlatform final : public Platform {
         sei.lpFile = file.c_str();
         sei.lpParameters = nullptr;
         sei.nShow = SW_SHOWNORMAL;
-        if (::ShellExecuteExW(&sei)) return Status::success();
+        if (::ShellExecuteExW(&sei)) return {};
         DWORD code = ::GetLastError();
         if (code == ERROR_SUCCESS) {
             // Some failures leave only the old-style code in hInstApp.
             code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(sei.hInstApp));
         }
-        return Status::failure(api_failure("ShellExecuteExW", code) + " [" + std::string(name) +
-                               "]");
+        return failure(api_failure("ShellExecuteExW", code) + " [" + std::string(name) + "]");
     }
 
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
@@ -491,7 +483,7 @@ class WindowsPlatform final : public Platform {
     }
 
     WindowList visible_windows() override {
-        WindowList list;
+        std::vector<TopWindow> list;
         std::vector<std::pair<HWND, DWORD>> found;
         auto collect = [](HWND window, LPARAM param) -> BOOL {
             if (::IsWindowVisible(window)) {
@@ -502,10 +494,8 @@ class WindowsPlatform final : public Platform {
             }
             return TRUE;
         };
-        if (!::EnumWindows(collect, reinterpret_cast<LPARAM>(&found))) {
-            list.status = Status::failure(api_failure("EnumWindows", ::GetLastError()));
-            return list;
-        }
+        if (!::EnumWindows(collect, reinterpret_cast<LPARAM>(&found)))
+            return failure(api_failure("EnumWindows", ::GetLastError()));
         for (const auto& [window, pid] : found) {
             TopWindow top;
             top.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
@@ -513,7 +503,7 @@ class WindowsPlatform final : public Platform {
             top.image = image_name(pid);
             DWORD session = 0;
             if (::ProcessIdToSessionId(pid, &session)) top.session = session;
-            list.windows.push_back(std::move(top));
+            list.push_back(std::move(top));
         }
         return list;
     }
@@ -535,10 +525,9 @@ class WindowsPlatform final : public Platform {
                                         CLSCTX_LOCAL_SERVER, IID_IApplicationActivationManager,
                                         reinterpret_cast<void**>(&manager));
         if (FAILED(hr))
-            return {Status::failure(api_failure("CoCreateInstance (ApplicationActivationManager)",
-                                                static_cast<DWORD>(hr)) +
-                                    hresult_text(hr)),
-                    0};
+            return failure(api_failure("CoCreateInstance (ApplicationActivationManager)",
+                                       static_cast<DWORD>(hr)) +
+                           hresult_text(hr));
         const std::wstring id = to_utf16(app_user_model_id);
         const std::wstring args = to_utf16(arguments);
         DWORD pid = 0;
@@ -546,10 +535,9 @@ class WindowsPlatform final : public Platform {
                                           AO_NOERRORUI, &pid);
         manager->Release();
         if (FAILED(hr))
-            return {Status::failure(api_failure("ActivateApplication", static_cast<DWORD>(hr)) +
-                                    hresult_text(hr)),
-                    0};
-        return {Status::success(), static_cast<std::uint32_t>(pid)};
+            return failure(api_failure("ActivateApplication", static_cast<DWORD>(hr)) +
+                           hresult_text(hr));
+        return static_cast<std::uint32_t>(pid);
     }
 
   private:

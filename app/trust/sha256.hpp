@@ -6,17 +6,17 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "result.hpp"
 
 namespace kelvara::digest {
 
 inline constexpr std::size_t PIECE_BYTES = 65536;
 
-// The file's digest in 64 lowercase hexadecimal digits; nullopt and
-// "path: what failed" in `error` when it cannot be opened or read.
-[[nodiscard]] std::optional<std::string> sha256_file(const std::filesystem::path& file,
-                                                     std::string& error);
+// The file's digest in 64 lowercase hexadecimal digits; a failure
+// "path: what failed" when it cannot be opened or read.
+[[nodiscard]] Result<std::string> sha256_file(const std::filesystem::path& file);
 
 // Lowercase hexadecimal digits of raw digest bytes.
 [[nodiscard]] inline std::string to_hex(const unsigned char* bytes, std::size_t count) {

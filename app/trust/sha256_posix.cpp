@@ -14,10 +14,9 @@
 
 namespace kelvara::digest {
 
-std::optional<std::string> sha256_file(const std::filesystem::path& file, std::string& error) {
+Result<std::string> sha256_file(const std::filesystem::path& file) {
     const auto fail = [&](const std::string& what) {
-        error = sys::path_to_utf8(file) + ": " + what;
-        return std::nullopt;
+        return failure(sys::path_to_utf8(file) + ": " + what);
     };
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail(std::strerror(errno));

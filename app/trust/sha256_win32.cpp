@@ -32,10 +32,9 @@ struct DestroyHash {
 
 }  // namespace
 
-std::optional<std::string> sha256_file(const std::filesystem::path& file, std::string& error) {
+Result<std::string> sha256_file(const std::filesystem::path& file) {
     const auto fail = [&](const std::string& what) {
-        error = sys::path_to_utf8(file) + ": " + what;
-        return std::nullopt;
+        return failure(sys::path_to_utf8(file) + ": " + what);
     };
     const win32::UniqueHandle handle(::CreateFileW(
         file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

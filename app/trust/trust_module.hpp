@@ -9,10 +9,10 @@
 // the module (trust_module_client.cpp).
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "https_get.hpp"
+#include "result.hpp"
 
 namespace kelvara::trust_module {
 
@@ -21,8 +21,7 @@ namespace kelvara::trust_module {
 struct Functions {
     int version;
     https::Answer (*get)(const https::Request& request);
-    std::optional<std::string> (*sha256_file)(const std::filesystem::path& file,
-                                              std::string& error);
+    Result<std::string> (*sha256_file)(const std::filesystem::path& file);
 };
 
 inline constexpr int VERSION = 1;
@@ -43,8 +42,8 @@ inline constexpr const char* FILE_NAME = "kelvara_trust.so";
 [[nodiscard]] std::filesystem::path module_path();
 void use_module_at(const std::filesystem::path& file);
 
-// Loads the module once per process; nullptr, and the reason in error, when
-// it cannot be loaded or is not the module this program was built with.
-[[nodiscard]] const Functions* functions(std::string& error);
+// Loads the module once per process; a failure when it cannot be loaded or
+// is not the module this program was built with.
+[[nodiscard]] Result<const Functions*> functions();
 
 }  // namespace kelvara::trust_module

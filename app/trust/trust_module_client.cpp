@@ -14,32 +14,27 @@ namespace kelvara {
 namespace trust_module {
 namespace {
 
-struct Loaded {
-    const Functions* functions = nullptr;
-    std::string error;
-};
-
 std::filesystem::path& chosen_path() {
     static std::filesystem::path path;
     return path;
 }
 
-Loaded load() {
+Result<const Functions*> load() {
     const std::filesystem::path file = module_path();
     // Never unloaded: a worker may still run inside it while the process ends.
     auto* library = new QLibrary(QString::fromStdString(sys::path_to_utf8(file)));
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const auto entry = reinterpret_cast<Entry>(library->resolve(ENTRY));
     if (entry == nullptr) {
-        return {nullptr, "the trust lookup's module cannot be loaded: " +
-                             library->errorString().toStdString()};
+        return failure("the trust lookup's module cannot be loaded: " +
+                       library->errorString().toStdString());
     }
     const Functions* table = entry();
     if (table == nullptr || table->version != VERSION) {
-        return {nullptr, "the trust lookup's module " + sys::path_to_utf8(file) +
-                             " is not the one this program was built with"};
+        return failure("the trust lookup's module " + sys::path_to_utf8(file) +
+                       " is not the one this program was built with");
     }
-    return {table, {}};
+    return table;
 }
 
 }  // namespace
@@ -51,10 +46,9 @@ std::filesystem::path module_path() {
 
 void use_module_at(const std::filesystem::path& file) { chosen_path() = file; }
 
-const Functions* functions(std::string& error) {
-    static const Loaded loaded = load();  // once, whichever thread comes first
-    if (loaded.functions == nullptr) error = loaded.error;
-    return loaded.functions;
+Result<const Functions*> functions() {
+    static const Result<const Functions*> loaded = load();  // once, whichever thread comes first
+    return loaded;
 }
 
 }  // namespace trust_module
@@ -62,13 +56,11 @@ const Functions* functions(std::string& error) {
 namespace https {
 
 Answer get(const Request& request) {
-    std::string error;
-    if (const trust_module::Functions* module = trust_module::functions(error)) {
-        return module->get(request);
-    }
+    const Result<const trust_module::Functions*> module = trust_module::functions();
+    if (module) return module.value()->get(request);
     Answer failed;
     failed.state = Answer::State::Malformed;
-    failed.problem = error;
+    failed.problem = module.error();
     return failed;
 }
 
@@ -76,11 +68,10 @@ Answer get(const Request& request) {
 
 namespace digest {
 
-std::optional<std::string> sha256_file(const std::filesystem::path& file, std::string& error) {
-    if (const trust_module::Functions* module = trust_module::functions(error)) {
-        return module->sha256_file(file, error);
-    }
-    return std::nullopt;
+Result<std::string> sha256_file(const std::filesystem::path& file) {
+    const Result<const trust_module::Functions*> module = trust_module::functions();
+    if (!module) return failure(module.error());
+    return module.value()->sha256_file(file);
 }
 
 }  // namespace digest

@@ -419,15 +419,13 @@ std::string body_preview(const std::string& body, const std::string& secret, std
 
 std::filesystem::path _executable_path() { return sys::executable_path(); }
 
-std::optional<std::string> compute_executable_sha256(std::string& error, const Settings& settings) {
+Result<std::string> compute_executable_sha256(const Settings& settings) {
     const std::filesystem::path& path = settings.executable;
-    if (path.empty()) {
-        error = "the path of the running executable is unknown";
-        return std::nullopt;
-    }
-    std::optional<std::string> hex = digest::sha256_file(path, error);
+    if (path.empty()) return failure("the path of the running executable is unknown");
+    Result<std::string> hex = digest::sha256_file(path);
     if (hex)
-        vt_log().info("Computed SHA-256 of %s = %s", path.filename(), hex->substr(0, 16) + "...");
+        vt_log().info("Computed SHA-256 of %s = %s", path.filename(),
+                      hex.value().substr(0, 16) + "...");
     return hex;
 }
 
@@ -568,19 +566,18 @@ std::optional<TrustResult> fetch_trust_score(const Settings& settings) {
     // file system) ends the lookup without a result rather than the worker.
     try {
         if (!settings.enabled || settings.api_key.empty()) return std::nullopt;
-        std::string error;
-        const std::optional<std::string> sha256 = compute_executable_sha256(error, settings);
+        const Result<std::string> sha256 = compute_executable_sha256(settings);
         if (!sha256) {
-            vt_log().warning("Cannot read executable to hash: %s", error);
+            vt_log().warning("Cannot read executable to hash: %s", sha256.error());
             return std::nullopt;
         }
-        if (auto cached = _cached_lookup(*sha256, settings)) {
+        if (auto cached = _cached_lookup(sha256.value(), settings)) {
             vt_log().info("VT: served from cache");
             return cached;
         }
-        TrustResult result = _lookup_remote(*sha256, settings);
+        TrustResult result = _lookup_remote(sha256.value(), settings);
         const std::string status = result.value("status", std::string());
-        if (status == "ok" || status == "unseen") _store_lookup(*sha256, result, settings);
+        if (status == "ok" || status == "unseen") _store_lookup(sha256.value(), result, settings);
         return result;
     } catch (...) {
         return std::nullopt;

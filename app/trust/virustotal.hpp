@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "result.hpp"
+
 namespace kelvara::virustotal {
 
 using json = nlohmann::ordered_json;
@@ -122,10 +124,10 @@ struct Settings {
 [[nodiscard]] std::optional<TrustResult> fetch_trust_score(
     const Settings& settings = Settings::defaults());
 
-// SHA-256 of the executable in 64 lowercase hexadecimal digits; nullopt and
-// "path: system error text" in `error` when it cannot be located, opened or read.
-[[nodiscard]] std::optional<std::string> compute_executable_sha256(
-    std::string& error, const Settings& settings = Settings::defaults());
+// SHA-256 of the executable in 64 lowercase hexadecimal digits; a failure
+// "path: system error text" when it cannot be located, opened or read.
+[[nodiscard]] Result<std::string> compute_executable_sha256(
+    const Settings& settings = Settings::defaults());
 
 // Internal operations, public for the tests.
 

@@ -20,7 +20,7 @@ struct Scope {
     QString session;
 };
 
-// Windows: the user name and the session of ProcessIdToSessionId ("session:N").
+// Windows: the user name and the platform's session_id() ("session:N").
 // Elsewhere: the user id, and the session from XDG_SESSION_ID, else the
 // Wayland or X display ("xdg:…", "wayland:…", "x11:…", "none").
 [[nodiscard]] Scope current_scope();

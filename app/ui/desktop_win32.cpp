@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop.hpp"
+#include "platform.hpp"
 
 namespace kelvara::ui::desktop {
 
@@ -16,10 +17,10 @@ Scope current_scope() {
     if (::GetUserNameW(name, &length) && length > 0) {
         scope.user = QString::fromWCharArray(name, static_cast<qsizetype>(length - 1));
     }
-    DWORD session = 0;
-    scope.session = ::ProcessIdToSessionId(::GetCurrentProcessId(), &session)
-                        ? QStringLiteral("session:%1").arg(session)
-                        : QStringLiteral("session:unknown");
+    // The session as Outlook control sees it: asked in one place.
+    const std::optional<std::uint32_t> session = platform::real_platform().session_id();
+    scope.session =
+        session ? QStringLiteral("session:%1").arg(*session) : QStringLiteral("session:unknown");
     return scope;
 }
 

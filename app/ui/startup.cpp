@@ -28,7 +28,7 @@ std::string lower_trimmed(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> missing_unix_display(const config::EnvLookup& env) {
+Result<> unix_display_available(const config::EnvLookup& env) {
     const bool x11 = is_set(env, "DISPLAY");
     const bool wayland = is_set(env, "WAYLAND_DISPLAY");
 
@@ -45,36 +45,36 @@ std::optional<std::string> missing_unix_display(const config::EnvLookup& env) {
     }
 
     if (plugins.empty()) {
-        if (x11 || wayland) return std::nullopt;
-        return "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        if (x11 || wayland) return {};
+        return failure("no display available: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
     bool wants_x11 = false;
     bool wants_wayland = false;
     for (const std::string& name : plugins) {
         if (name == "xcb") {
-            if (x11) return std::nullopt;
+            if (x11) return {};
             wants_x11 = true;
         } else if (name.starts_with("wayland")) {
-            if (wayland) return std::nullopt;
+            if (wayland) return {};
             wants_wayland = true;
         } else {
             // offscreen, minimal, vnc, linuxfb, eglfs ... need no window system;
             // a plugin of any other kind is the toolkit's to judge.
-            return std::nullopt;
+            return {};
         }
     }
     const char* missing = wants_x11 && wants_wayland ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
                           : wants_x11                ? "DISPLAY is not set"
                                                      : "WAYLAND_DISPLAY is not set";
-    return "no display available for QT_QPA_PLATFORM=" + *platform + ": " + missing;
+    return failure("no display available for QT_QPA_PLATFORM=" + *platform + ": " + missing);
 }
 
-std::optional<std::string> missing_display(const config::EnvLookup& env) {
+Result<> display_available(const config::EnvLookup& env) {
 #if defined(_WIN32) || defined(__APPLE__)
     (void)env;
-    return std::nullopt;
+    return {};
 #else
-    return missing_unix_display(env);
+    return unix_display_available(env);
 #endif
 }
 

@@ -11,20 +11,22 @@
 #include <string_view>
 
 #include "config.hpp"
+#include "result.hpp"
 
 namespace kelvara::ui {
 
-// Why the toolkit could not open a display under this environment on X11 or
-// Wayland (it would abort the process while starting), or nullopt when a
-// display is there or the chosen platform plugin needs none. Reads
+// Whether the toolkit can open a display under this environment on X11 or
+// Wayland: a success when a display is there or the chosen platform plugin
+// needs none, else a failure that says why (the toolkit would abort the
+// process while starting). Reads
 // QT_QPA_PLATFORM (a ";"-separated list of fallbacks, each optionally
 // followed by ":options"), DISPLAY and WAYLAND_DISPLAY; an empty value counts
 // as unset.
-[[nodiscard]] std::optional<std::string> missing_unix_display(const config::EnvLookup& env);
+[[nodiscard]] Result<> unix_display_available(const config::EnvLookup& env);
 
 // The same check for the system the program runs on: Windows and macOS
 // always have a display.
-[[nodiscard]] std::optional<std::string> missing_display(const config::EnvLookup& env);
+[[nodiscard]] Result<> display_available(const config::EnvLookup& env);
 
 // "The application could not start.", an empty line, what, an empty line,
 // "Please contact ZORVIK support."

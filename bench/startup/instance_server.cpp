@@ -11,8 +11,8 @@
 
 int main() {
     using namespace kelvara;
-    if (auto error = config::load()) {
-        std::fprintf(stderr, "%s\n", error->c_str());
+    if (const auto loaded = config::load(); !loaded) {
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         return 2;
     }
     const auto names = ui::instance_names(

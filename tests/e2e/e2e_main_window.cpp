@@ -748,12 +748,13 @@ int main(int argc, char** argv) {
                      "started by scripts/test-windows-e2e.sh\n");
         return 2;
     }
-    if (auto error = config::load()) {
-        std::fprintf(stderr, "data folder: %s\n", error->c_str());
+    if (const auto loaded = config::load(); !loaded) {
+        std::fprintf(stderr, "data folder: %s\n", loaded.error().c_str());
         return 2;
     }
-    if (auto error = kelvara::logger::configure(kelvara::logger::default_setup())) {
-        std::fprintf(stderr, "log: %s\n", error->c_str());
+    if (const auto configured = kelvara::logger::configure(kelvara::logger::default_setup());
+        !configured) {
+        std::fprintf(stderr, "log: %s\n", configured.error().c_str());
         return 2;
     }
     QApplication app(argc, argv);

@@ -35,12 +35,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: trust_window SERVICE_URL API_KEY CACHE_FILE [--restart]\n");
         return 2;
     }
-    if (auto error = config::load()) {
-        std::fprintf(stderr, "%s\n", error->c_str());
+    if (const auto loaded = config::load(); !loaded) {
+        std::fprintf(stderr, "%s\n", loaded.error().c_str());
         return 2;
     }
-    if (auto error = logger::configure(logger::default_setup())) {
-        std::fprintf(stderr, "%s\n", error->c_str());
+    if (const auto configured = logger::configure(logger::default_setup()); !configured) {
+        std::fprintf(stderr, "%s\n", configured.error().c_str());
         return 2;
     }
 

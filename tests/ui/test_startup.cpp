@@ -46,11 +46,12 @@ TEST_P(DisplayCheck, TellsFromTheEnvironmentWhetherAWindowCanOpen) {
         if (it == c.env.end()) return std::nullopt;
         return it->second;
     };
-    const std::optional<std::string> reason = missing_unix_display(env);
-    EXPECT_EQ(!reason.has_value(), c.available) << c.label;
-    if (reason) {
-        EXPECT_NE(reason->find("no display available"), std::string::npos) << *reason;
-        EXPECT_NE(reason->find(c.reason_mentions), std::string::npos) << *reason;
+    const Result<> display = unix_display_available(env);
+    EXPECT_EQ(static_cast<bool>(display), c.available) << c.label;
+    if (!display) {
+        EXPECT_NE(display.error().find("no display available"), std::string::npos)
+            << display.error();
+        EXPECT_NE(display.error().find(c.reason_mentions), std::string::npos) << display.error();
     }
 }
 

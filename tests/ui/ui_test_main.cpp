@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
     const kelvara::testing_support::TempDir dir;
-    if (auto error = kelvara::logger::configure({dir.path() / "app.log"})) {
-        std::fprintf(stderr, "cannot set up the test log: %s\n", error->c_str());
+    if (const auto configured = kelvara::logger::configure({dir.path() / "app.log"}); !configured) {
+        std::fprintf(stderr, "cannot set up the test log: %s\n", configured.error().c_str());
         return 1;
     }
 

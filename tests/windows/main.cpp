@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     auto folder = std::make_unique<kelvara::win_test::TempFolder>(L"-log");
     kelvara::win_test::test_log_file() = *folder / L"tests.log";
-    if (auto error = kelvara::logger::configure({kelvara::win_test::test_log_file(), false})) {
-        std::fprintf(stderr, "cannot set up the test log: %s\n", error->c_str());
+    if (const auto configured =
+            kelvara::logger::configure({kelvara::win_test::test_log_file(), false});
+        !configured) {
+        std::fprintf(stderr, "cannot set up the test log: %s\n", configured.error().c_str());
         return 2;
     }
     const int result = RUN_ALL_TESTS();

@@ -43,7 +43,7 @@ class Win32Log : public testing::Test {
 
 TEST_F(Win32Log, RotatesWithCrLfLinesInANonAsciiFolder) {
     constexpr std::uintmax_t max_bytes = 400;
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false, max_bytes, 3}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false, max_bytes, 3}));
     logger::Channel& channel = logger::get_logger("win32_log");
     constexpr int records = 60;
     for (int i = 0; i < records; ++i) channel.info("record %s of \xC3\xA9t\xC3\xA9", i);
@@ -79,7 +79,7 @@ TEST_F(Win32Log, CountsTheCarriageReturnsTowardsTheLimit) {
     // with LF, and the file must still stay below the limit.
     std::string sample;
     {
-        ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+        ASSERT_TRUE(logger::configure({std::filesystem::path(file), false}));
         logger::get_logger("win32_log").info("x");
         sample = win_test::read_file(file);
     }
@@ -89,7 +89,7 @@ TEST_F(Win32Log, CountsTheCarriageReturnsTowardsTheLimit) {
     // counted: the fourth rotates, where counting LF alone would not.
     const std::uintmax_t limit = sample.size() * 4 - 1;
     const std::wstring counted = folder / L"counted.log";
-    ASSERT_EQ(logger::configure({std::filesystem::path(counted), false, limit, 1}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(counted), false, limit, 1}));
     for (int i = 0; i < 4; ++i) logger::get_logger("win32_log").info("x");
     EXPECT_EQ(win_test::read_file(counted + L".1").size(), sample.size() * 3);
     EXPECT_EQ(win_test::read_file(counted).size(), sample.size());
@@ -102,7 +102,7 @@ TEST_F(Win32Log, AFileHeldOpenElsewhereKeepsTheLogGoingAndTheBackupsIntact) {
         std::fputs("backup", f);
         std::fclose(f);
     }
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false, 64, 3}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false, 64, 3}));
     // Another program (a second instance, an editor) holds the file open
     // without letting it be renamed.
     HANDLE other = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -144,7 +144,7 @@ TEST_F(Win32Log, MessagesWithCrLfAndACrashedLastLineKeepLinesWhole) {
         std::fputs("whole\r\ncut off by a cra", f);
         std::fclose(f);
     }
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false}));
     logger::get_logger("win32_log").info("first\r\nsecond\nthird");
     const std::string text = win_test::read_file(file);
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
@@ -158,9 +158,9 @@ TEST_F(Win32Log, MessagesWithCrLfAndACrashedLastLineKeepLinesWhole) {
 }
 
 TEST_F(Win32Log, TraceLinesEndWithCrLfAndEarlierRecordsStay) {
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false}));
     logger::get_logger("win32_log").info("first");
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false}));
     logger::get_logger("win32_log")
         .error_with_trace(logger::trace_text({"step one"}, "x"), "failed: %s", "x");
     std::vector<std::string> lines;
@@ -178,7 +178,7 @@ TEST_F(Win32Log, TraceLinesEndWithCrLfAndEarlierRecordsStay) {
 // reports (a per-thread string in emulated thread-local storage is destroyed
 // after its block is released, twice per thread).
 TEST_F(Win32Log, ShortThreadsThatLogEndWithoutFreeingFreedMemory) {
-    ASSERT_EQ(logger::configure({std::filesystem::path(file), false}), std::nullopt);
+    ASSERT_TRUE(logger::configure({std::filesystem::path(file), false}));
     logger::Channel& channel = logger::get_logger("win32_threads");
     constexpr int threads = 100;
     for (int i = 0; i < threads; i += 4) {
@@ -208,15 +208,15 @@ TEST(Win32DataFolder, CreatesANonAsciiDataFolderUnderLocalAppData) {
         if (name == "LOCALAPPDATA") return base_utf8;
         return std::nullopt;
     };
-    std::string error;
-    const auto dir = config::_resolve_app_dir(error, env, std::filesystem::path());
-    ASSERT_TRUE(dir.has_value()) << error;
+    const auto dir = config::_resolve_app_dir(env, std::filesystem::path());
+    ASSERT_TRUE(dir) << dir.error();
     EXPECT_TRUE(win_test::is_folder(base / L"ZORVIK\\KelvaraOutlook"));
     EXPECT_TRUE(
-        win_test::same_path(sys::path_to_utf8(*dir), base_utf8 + "\\ZORVIK\\KelvaraOutlook"))
-        << sys::path_to_utf8(*dir);
+        win_test::same_path(sys::path_to_utf8(dir.value()), base_utf8 + "\\ZORVIK\\KelvaraOutlook"))
+        << sys::path_to_utf8(dir.value());
     // Once more: the existing folder is accepted unchanged.
-    EXPECT_TRUE(config::_resolve_app_dir(error, env, std::filesystem::path()).has_value()) << error;
+    const auto again = config::_resolve_app_dir(env, std::filesystem::path());
+    EXPECT_TRUE(again) << again.error();
 }
 
 TEST(Win32DataFolder, FallsBackToANonAsciiHomeFolder) {
@@ -225,9 +225,8 @@ TEST(Win32DataFolder, FallsBackToANonAsciiHomeFolder) {
         if (name == "LOCALAPPDATA" || name == "APPDATA") return std::string();
         return std::nullopt;
     };
-    std::string error;
-    const auto dir = config::_resolve_app_dir(error, env, std::filesystem::path(home.path()));
-    ASSERT_TRUE(dir.has_value()) << error;
+    const auto dir = config::_resolve_app_dir(env, std::filesystem::path(home.path()));
+    ASSERT_TRUE(dir) << dir.error();
     EXPECT_TRUE(win_test::is_folder(home / L"ZORVIK\\KelvaraOutlook"));
 }
 
@@ -240,9 +239,9 @@ TEST(Win32DataFolder, AFileInTheWayIsAnError) {
         if (name == "LOCALAPPDATA") return base_utf8;
         return std::nullopt;
     };
-    std::string error;
-    EXPECT_FALSE(config::_resolve_app_dir(error, env, std::filesystem::path()).has_value());
-    EXPECT_FALSE(error.empty());
+    const auto dir = config::_resolve_app_dir(env, std::filesystem::path());
+    ASSERT_FALSE(dir);
+    EXPECT_FALSE(dir.error().empty());
 }
 
 }  // namespace

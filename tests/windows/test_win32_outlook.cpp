@@ -51,7 +51,7 @@ std::vector<std::string> listing_argv() {
 // The log of one test in a file of its own; the shared one comes back after.
 class ScopedLog {
   public:
-    ScopedLog() { EXPECT_EQ(logger::configure({file_, false}), std::nullopt); }
+    ScopedLog() { EXPECT_TRUE(logger::configure({file_, false})); }
     ~ScopedLog() { (void)logger::configure({win_test::test_log_file(), false}); }
     ScopedLog(const ScopedLog&) = delete;
     ScopedLog& operator=(const ScopedLog&) = delete;
@@ -162,29 +162,32 @@ TEST_P(OutlookRestart, KillsTheRunningOutlookAndStartsItFromAppPaths) {
     ASSERT_EQ(os.calls.size(), 7u);
     ASSERT_EQ(os.calls[0].kind, Call::Kind::Run);
     EXPECT_EQ(os.calls[0].argv, listing);
-    EXPECT_NE(os.calls[0].run.out.find("\"OUTLOOK.EXE\",\""), std::string::npos)
-        << os.calls[0].run.out;
+    EXPECT_NE(os.calls[0].run.value().out.find("\"OUTLOOK.EXE\",\""), std::string::npos)
+        << os.calls[0].run.value().out;
     ASSERT_EQ(os.calls[1].kind, Call::Kind::Windows);
-    EXPECT_TRUE(os.calls[1].status.ok()) << os.calls[1].status.error;
+    EXPECT_TRUE(os.calls[1].status) << os.calls[1].status.error();
     ASSERT_EQ(os.calls[2].kind, Call::Kind::Run);
     EXPECT_EQ(os.calls[2].argv,
               joined({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/F"}, own_session_filter()));
-    EXPECT_TRUE(os.calls[2].run.status.ok()) << os.calls[2].run.status.error;
-    EXPECT_EQ(os.calls[2].run.exit_code, 0) << os.calls[2].run.out << os.calls[2].run.err;
-    EXPECT_NE(os.calls[2].run.out.find("SUCCESS: The process \"OUTLOOK.EXE\" with PID"),
+    EXPECT_TRUE(os.calls[2].run) << os.calls[2].run.error();
+    EXPECT_EQ(os.calls[2].run.value().exit_code, 0)
+        << os.calls[2].run.value().out << os.calls[2].run.value().err;
+    EXPECT_NE(os.calls[2].run.value().out.find("SUCCESS: The process \"OUTLOOK.EXE\" with PID"),
               std::string::npos)
-        << os.calls[2].run.out;
+        << os.calls[2].run.value().out;
     ASSERT_EQ(os.calls[3].kind, Call::Kind::Run);
     EXPECT_EQ(os.calls[3].argv, listing);
-    EXPECT_TRUE(os.calls[3].run.status.ok()) << os.calls[3].run.status.error;
-    EXPECT_EQ(os.calls[3].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[3].run.out;
+    EXPECT_TRUE(os.calls[3].run) << os.calls[3].run.error();
+    EXPECT_EQ(os.calls[3].run.value().out.find("OUTLOOK.EXE"), std::string::npos)
+        << os.calls[3].run.value().out;
     ASSERT_EQ(os.calls[4].kind, Call::Kind::Pause);
     EXPECT_EQ(os.calls[4].seconds, 1.0);
     ASSERT_EQ(os.calls[5].kind, Call::Kind::Detached);
-    EXPECT_TRUE(os.calls[5].status.ok()) << os.calls[5].status.error;
+    EXPECT_TRUE(os.calls[5].status) << os.calls[5].status.error();
     ASSERT_EQ(os.calls[6].kind, Call::Kind::Run);
     EXPECT_EQ(os.calls[6].argv, listing);
-    EXPECT_NE(os.calls[6].run.out.find("OUTLOOK.EXE"), std::string::npos) << os.calls[6].run.out;
+    EXPECT_NE(os.calls[6].run.value().out.find("OUTLOOK.EXE"), std::string::npos)
+        << os.calls[6].run.value().out;
 }
 
 TEST_F(OutlookEndToEnd, AnotherSessionsFilterLeavesOurOutlookAlone) {
@@ -199,20 +202,20 @@ TEST_F(OutlookEndToEnd, AnotherSessionsFilterLeavesOurOutlookAlone) {
     const platform::RunOutput listing = real.run_and_wait(
         {system32("tasklist.exe"), "/FI", "IMAGENAME eq OUTLOOK.EXE", "/FI", other},
         outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(listing.status.ok()) << listing.status.error;
-    EXPECT_EQ(listing.out.find("OUTLOOK.EXE"), std::string::npos) << listing.out;
+    ASSERT_TRUE(listing) << listing.error();
+    EXPECT_EQ(listing.value().out.find("OUTLOOK.EXE"), std::string::npos) << listing.value().out;
     const platform::RunOutput kill =
         real.run_and_wait({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/F", "/FI", other},
                           outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(kill.status.ok()) << kill.status.error;
-    EXPECT_TRUE(running.running()) << kill.out << kill.err;
+    ASSERT_TRUE(kill) << kill.error();
+    EXPECT_TRUE(running.running()) << kill.value().out << kill.value().err;
     EXPECT_TRUE(outlook_service::is_outlook_running());
     // And an option taskkill does not know is refused, as Windows refuses it.
     const platform::RunOutput refused =
         real.run_and_wait({system32("taskkill.exe"), "/IM", "OUTLOOK.EXE", "/T"},
                           outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(refused.status.ok()) << refused.status.error;
-    EXPECT_EQ(refused.exit_code, 1);
+    ASSERT_TRUE(refused) << refused.error();
+    EXPECT_EQ(refused.value().exit_code, 1);
     EXPECT_TRUE(running.running());
 }
 
@@ -333,9 +336,9 @@ TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
         ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
         const DWORD pid = ::GetProcessId(running.handle());
         const platform::WindowList list = real.visible_windows();
-        ASSERT_TRUE(list.status.ok()) << list.status.error;
+        ASSERT_TRUE(list) << list.error();
         std::vector<platform::TopWindow> its;
-        for (const platform::TopWindow& w : list.windows)
+        for (const platform::TopWindow& w : list.value())
             if (w.pid == pid) its.push_back(w);
         ASSERT_EQ(its.size(), 1u) << narrow(mode);
         EXPECT_EQ(its[0].image, "OUTLOOK.EXE");
@@ -366,19 +369,19 @@ TEST_F(OutlookEndToEnd, AskingAnotherSessionToCloseLeavesOurOutlookAlone) {
             {system32("taskkill.exe"), "/IM", image, "/FI",
              "SESSION eq " + std::to_string(session + 1)},
             outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-        ASSERT_TRUE(asked.status.ok()) << asked.status.error;
+        ASSERT_TRUE(asked) << asked.error();
         EXPECT_FALSE(win_test::wait_for_file(record + L".saved", std::chrono::milliseconds(1500)))
-            << asked.out << asked.err;
+            << asked.value().out << asked.value().err;
         EXPECT_TRUE(running.running()) << image;
         // Our own session's filter asks it, and it saves and ends.
         const platform::RunOutput ours = platform::real_platform().run_and_wait(
             joined({system32("taskkill.exe"), "/IM", image}, own_session_filter()),
             outlook_service::_CREATE_NO_WINDOW, std::chrono::seconds(10));
-        ASSERT_TRUE(ours.status.ok()) << ours.status.error;
-        EXPECT_NE(
-            ours.out.find("SUCCESS: Sent termination signal to the process \"" + image + "\""),
-            std::string::npos)
-            << ours.out << ours.err;
+        ASSERT_TRUE(ours) << ours.error();
+        EXPECT_NE(ours.value().out.find("SUCCESS: Sent termination signal to the process \"" +
+                                        image + "\""),
+                  std::string::npos)
+            << ours.value().out << ours.value().err;
         EXPECT_TRUE(win_test::wait_for_file(record + L".saved")) << image;
         EXPECT_EQ(::WaitForSingleObject(running.handle(), 10000), WAIT_OBJECT_0) << image;
     }
@@ -427,8 +430,8 @@ TEST_F(OutlookEndToEnd, TheNewOutlookIsClosedAndItsActivationFailsClearlyUnderWi
 TEST_F(OutlookEndToEnd, ActivationReportsWhatFailed) {
     const platform::Activation started =
         platform::real_platform().activate_application(NEW_OUTLOOK_APP_ID, "--safe");
-    ASSERT_FALSE(started.status.ok()) << "Wine has no packaged apps";
-    const std::string& e = started.status.error;
+    ASSERT_FALSE(started) << "Wine has no packaged apps";
+    const std::string& e = started.error();
     EXPECT_TRUE(e.rfind("CoCreateInstance (ApplicationActivationManager) failed: ", 0) == 0 ||
                 e.rfind("ActivateApplication failed: ", 0) == 0)
         << e;
@@ -774,7 +777,7 @@ TEST_F(OutlookWithoutAppPaths, ToolsPlantedBesideTheProgramOrInTheCurrentFolderN
         << "a planted tool ran: " << win_test::read_launch_record(record).exe;
     for (const Call& c : os.calls) {
         ASSERT_EQ(c.kind, Call::Kind::Run);
-        EXPECT_TRUE(c.run.status.ok()) << c.run.status.error;
+        EXPECT_TRUE(c.run) << c.run.error();
         EXPECT_TRUE(c.argv.at(0) == system32("tasklist.exe") ||
                     c.argv.at(0) == system32("taskkill.exe"))
             << c.argv.at(0);
@@ -803,7 +806,7 @@ TEST_F(OutlookWithoutAppPaths, NormalModeIsAShellRunOfOutlook) {
 TEST_F(OutlookWithoutAppPaths, AnEmptyComSpecFailsTheLaunchAndLogsIt) {
     win_test::TempFolder logs(L"-log \u00E9");
     const std::wstring log_file = logs / L"app.log";
-    ASSERT_EQ(logger::configure({log_file, false}), std::nullopt);
+    ASSERT_TRUE(logger::configure({log_file, false}));
     bool launched = true;
     {
         win_test::ScopedEnv comspec(L"ComSpec", L"");

@@ -40,10 +40,9 @@ class Win32Run : public testing::Test {
 TEST_F(Win32Run, EndsAHangingChildAtTheTimeOut) {
     const platform::RunOutput run = os().run_and_wait({program(L"stand_in_hang.exe"), "x"},
                                                       NO_WINDOW, std::chrono::milliseconds(400));
-    EXPECT_FALSE(run.status.ok());
-    EXPECT_NE(run.status.error.find("did not finish within 400 ms"), std::string::npos)
-        << run.status.error;
-    EXPECT_NE(run.status.error.find("TerminateProcess"), std::string::npos) << run.status.error;
+    EXPECT_FALSE(run);
+    EXPECT_NE(run.error().find("did not finish within 400 ms"), std::string::npos) << run.error();
+    EXPECT_NE(run.error().find("TerminateProcess"), std::string::npos) << run.error();
     EXPECT_EQ(win_test::count_processes(L"stand_in_hang.exe"), 0);
 }
 
@@ -52,21 +51,21 @@ TEST_F(Win32Run, CollectsLargeOutputOnBothStreams) {
     const platform::RunOutput run =
         os().run_and_wait({program(L"stand_in_chatter.exe"), "flood", std::to_string(size), "3"},
                           NO_WINDOW, std::chrono::seconds(60));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.exit_code, 3);
-    ASSERT_EQ(run.out.size(), size);
-    ASSERT_EQ(run.err.size(), size);
-    EXPECT_TRUE(run.out == letters('a', size)) << "standard output differs";
-    EXPECT_TRUE(run.err == letters('A', size)) << "standard error differs";
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run.value().exit_code, 3);
+    ASSERT_EQ(run.value().out.size(), size);
+    ASSERT_EQ(run.value().err.size(), size);
+    EXPECT_TRUE(run.value().out == letters('a', size)) << "standard output differs";
+    EXPECT_TRUE(run.value().err == letters('A', size)) << "standard error differs";
 }
 
 TEST_F(Win32Run, ReportsTheExitCodeOfAQuietChild) {
     const platform::RunOutput run = os().run_and_wait(
         {program(L"stand_in_chatter.exe"), "flood", "0", "0"}, NO_WINDOW, std::chrono::seconds(20));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run.value().exit_code, 0);
+    EXPECT_EQ(run.value().out, "");
+    EXPECT_EQ(run.value().err, "");
 }
 
 TEST_F(Win32Run, GivesTheChildAnEmptyInputNotOurs) {
@@ -84,8 +83,8 @@ TEST_F(Win32Run, GivesTheChildAnEmptyInputNotOurs) {
     ::SetStdHandle(STD_INPUT_HANDLE, saved);
     ::CloseHandle(read);
     ::CloseHandle(write);
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.out, "read 0\n");
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run.value().out, "read 0\n");
 }
 
 TEST_F(Win32Run, DecodesOutputFromTheOemCodePage) {
@@ -96,16 +95,16 @@ TEST_F(Win32Run, DecodesOutputFromTheOemCodePage) {
     const platform::RunOutput run = os().run_and_wait(
         {program(L"stand_in_chatter.exe"), "bytes", "4163638A73207265667573822E0D0A"}, NO_WINDOW,
         std::chrono::seconds(20));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.out, "Acc\xC3\xA8s refus\xC3\xA9.\r\n");
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run.value().out, "Acc\xC3\xA8s refus\xC3\xA9.\r\n");
 }
 
 TEST_F(Win32Run, ReportsAProgramThatCannotStart) {
     const std::string missing = "C:\\kelvara-missing\\nothing.exe";
     const platform::RunOutput run =
         os().run_and_wait({missing, "/x"}, NO_WINDOW, std::chrono::seconds(5));
-    ASSERT_FALSE(run.status.ok());
-    const std::string& e = run.status.error;
+    ASSERT_FALSE(run);
+    const std::string& e = run.error();
     EXPECT_EQ(e.rfind("CreateProcessW failed: ", 0), 0u) << e;
     EXPECT_TRUE(e.find(win_test::system_message(ERROR_PATH_NOT_FOUND)) != std::string::npos ||
                 e.find(win_test::system_message(ERROR_FILE_NOT_FOUND)) != std::string::npos)
@@ -117,9 +116,9 @@ TEST_F(Win32Run, ResolvesABareNameByTheSystemsSearch) {
     // "tasklist" is the stand-in in the prefix's System32, found by the search.
     const platform::RunOutput run = os().run_and_wait(
         {"tasklist", "/FI", "IMAGENAME eq WIN32_TESTS.EXE"}, NO_WINDOW, std::chrono::seconds(10));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_NE(run.out.find("win32_tests.exe"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Image Name"), std::string::npos) << run.out;
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_NE(run.value().out.find("win32_tests.exe"), std::string::npos) << run.value().out;
+    EXPECT_NE(run.value().out.find("Image Name"), std::string::npos) << run.value().out;
 }
 
 struct QuotingCase {
@@ -139,8 +138,8 @@ TEST_P(Win32Quoting, ArgumentsArriveIntact) {
         expected += arg + "\n";
     }
     const platform::RunOutput run = os().run_and_wait(argv, NO_WINDOW, std::chrono::seconds(20));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
-    EXPECT_EQ(run.out, expected) << platform::build_command_line(argv);
+    ASSERT_TRUE(run) << run.error();
+    EXPECT_EQ(run.value().out, expected) << platform::build_command_line(argv);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,9 +167,9 @@ class Win32StartDetached : public testing::Test {
 };
 
 TEST_F(Win32StartDetached, StartsWithTheArgumentsAndReturnsAtOnce) {
-    const platform::Status started = os().start_detached(
+    const Result<> started = os().start_detached(
         {program(L"stand_in_outlook.exe"), "/safe", "two words", ""}, NO_WINDOW);
-    ASSERT_TRUE(started.ok()) << started.error;
+    ASSERT_TRUE(started) << started.error();
     ASSERT_TRUE(win_test::wait_for_file(record));
     const win_test::LaunchRecord r = win_test::read_launch_record(record);
     EXPECT_TRUE(win_test::same_path(r.exe, program(L"stand_in_outlook.exe"))) << r.exe;
@@ -189,12 +188,11 @@ TEST_F(Win32StartDetached, PassesNoHandleToTheChild) {
     const HANDLE saved_err = ::GetStdHandle(STD_ERROR_HANDLE);
     ::SetStdHandle(STD_OUTPUT_HANDLE, write);
     ::SetStdHandle(STD_ERROR_HANDLE, write);
-    const platform::Status started =
-        os().start_detached({program(L"stand_in_hang.exe")}, NO_WINDOW);
+    const Result<> started = os().start_detached({program(L"stand_in_hang.exe")}, NO_WINDOW);
     ::SetStdHandle(STD_OUTPUT_HANDLE, saved_out);
     ::SetStdHandle(STD_ERROR_HANDLE, saved_err);
     ::CloseHandle(write);
-    ASSERT_TRUE(started.ok()) << started.error;
+    ASSERT_TRUE(started) << started.error();
     // The child is up once it shows in the listing; it may have tried to write.
     for (int i = 0; i < 250 && win_test::count_processes(L"stand_in_hang.exe") == 0; ++i)
         ::Sleep(20);
@@ -209,19 +207,19 @@ TEST_F(Win32StartDetached, PassesNoHandleToTheChild) {
 }
 
 TEST_F(Win32StartDetached, ReportsAProgramThatCannotStart) {
-    const platform::Status started =
+    const Result<> started =
         os().start_detached({"C:\\kelvara-missing\\OUTLOOK.EXE", "/safe"}, NO_WINDOW);
-    ASSERT_FALSE(started.ok());
-    EXPECT_EQ(started.error.rfind("CreateProcessW failed: ", 0), 0u) << started.error;
-    EXPECT_NE(started.error.find("C:\\kelvara-missing\\OUTLOOK.EXE /safe"), std::string::npos)
-        << started.error;
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error().rfind("CreateProcessW failed: ", 0), 0u) << started.error();
+    EXPECT_NE(started.error().find("C:\\kelvara-missing\\OUTLOOK.EXE /safe"), std::string::npos)
+        << started.error();
 }
 
 TEST(Win32ShellRun, ReportsANameTheShellCannotFind) {
-    const platform::Status run = os().shell_run("kelvara-no-such-program-here");
-    ASSERT_FALSE(run.ok());
-    EXPECT_EQ(run.error.rfind("ShellExecuteExW failed: ", 0), 0u) << run.error;
-    EXPECT_NE(run.error.find("(error "), std::string::npos) << run.error;
+    const Result<> run = os().shell_run("kelvara-no-such-program-here");
+    ASSERT_FALSE(run);
+    EXPECT_EQ(run.error().rfind("ShellExecuteExW failed: ", 0), 0u) << run.error();
+    EXPECT_NE(run.error().find("(error "), std::string::npos) << run.error();
 }
 
 }  // namespace

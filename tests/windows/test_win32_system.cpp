@@ -76,10 +76,10 @@ TEST(Win32ExecutablePath, NamesACopyInANonAsciiFolder) {
     const platform::RunOutput run = platform::real_platform().run_and_wait(
         {win_test::narrow(copy), std::string(win_test::PRINT_EXECUTABLE_PATH)}, CREATE_NO_WINDOW,
         std::chrono::seconds(20));
-    ASSERT_TRUE(run.status.ok()) << run.status.error;
+    ASSERT_TRUE(run) << run.error();
     // The copy wrote UTF-8, which the capture read as a console tool's OEM
     // text: encode it back to the bytes written.
-    const std::wstring wide = win32::to_utf16(run.out);
+    const std::wstring wide = win32::to_utf16(run.value().out);
     std::string written(wide.size() * 2, '\0');
     written.resize(static_cast<std::size_t>(
         ::WideCharToMultiByte(CP_OEMCP, 0, wide.data(), static_cast<int>(wide.size()),

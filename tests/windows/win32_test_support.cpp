@@ -279,6 +279,17 @@ std::string system_message(DWORD code) {
     return narrow(std::wstring(buffer, n));
 }
 
+namespace {
+
+// Success, or the failure of a result with a value.
+template <class T>
+Result<> status_of(const Result<T>& result) {
+    if (result) return {};
+    return failure(result.error());
+}
+
+}  // namespace
+
 platform::RunOutput RecordingPlatform::run_and_wait(const std::vector<std::string>& argv,
                                                     std::uint32_t flags,
                                                     std::chrono::milliseconds timeout) {
@@ -287,23 +298,23 @@ platform::RunOutput RecordingPlatform::run_and_wait(const std::vector<std::strin
     return out;
 }
 
-platform::Status RecordingPlatform::start_detached(const std::vector<std::string>& argv,
-                                                   std::uint32_t flags) {
-    platform::Status status = real_.start_detached(argv, flags);
+Result<> RecordingPlatform::start_detached(const std::vector<std::string>& argv,
+                                           std::uint32_t flags) {
+    Result<> status = real_.start_detached(argv, flags);
     calls.push_back({Call::Kind::Detached, argv, {}, status, 0, {}, 0});
     return status;
 }
 
-platform::Status RecordingPlatform::shell_run(std::string_view name) {
-    platform::Status status = real_.shell_run(name);
+Result<> RecordingPlatform::shell_run(std::string_view name) {
+    Result<> status = real_.shell_run(name);
     calls.push_back({Call::Kind::Shell, {std::string(name)}, {}, status, 0, {}, 0});
     return status;
 }
 
 platform::WindowList RecordingPlatform::visible_windows() {
     platform::WindowList list = real_.visible_windows();
-    Call call{Call::Kind::Windows, {}, {}, list.status, 0, {}, 0};
-    call.windows = list.windows;
+    Call call{Call::Kind::Windows, {}, {}, status_of(list), 0, {}, 0};
+    if (list) call.windows = list.value();
     calls.push_back(std::move(call));
     return list;
 }
@@ -311,7 +322,7 @@ platform::WindowList RecordingPlatform::visible_windows() {
 bool RecordingPlatform::window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) {
     const bool answered = real_.window_answers(handle, timeout);
     Call call{Call::Kind::Probe, {}, {}, {}, 0, {}, 0};
-    if (!answered) call.status = platform::Status::failure("no answer");
+    if (!answered) call.status = failure("no answer");
     call.window = handle;
     calls.push_back(std::move(call));
     return answered;
@@ -323,7 +334,7 @@ platform::Activation RecordingPlatform::activate_application(std::string_view ap
     calls.push_back({Call::Kind::Activate,
                      {std::string(app_user_model_id), std::string(arguments)},
                      {},
-                     started.status,
+                     status_of(started),
                      0,
                      {},
                      0});

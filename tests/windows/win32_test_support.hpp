@@ -147,7 +147,7 @@ class RecordingPlatform final : public platform::Platform {
         enum class Kind { Run, Detached, Shell, Pause, Windows, Probe, Activate } kind;
         std::vector<std::string> argv;  // Shell: the name; Activate: app ID and arguments
         platform::RunOutput run;        // Run: what came back
-        platform::Status status;        // Detached, Shell, Windows: what came back; Probe:
+        Result<> status;                // Detached, Shell, Windows: what came back; Probe:
                                         // a failure when the window did not answer
         double seconds = 0;             // Pause
         std::vector<platform::TopWindow> windows;  // Windows: what came back
@@ -165,13 +165,12 @@ class RecordingPlatform final : public platform::Platform {
     }
     platform::RunOutput run_and_wait(const std::vector<std::string>& argv, std::uint32_t flags,
                                      std::chrono::milliseconds timeout) override;
-    platform::Status start_detached(const std::vector<std::string>& argv,
-                                    std::uint32_t flags) override;
+    Result<> start_detached(const std::vector<std::string>& argv, std::uint32_t flags) override;
     platform::RegistryValue read_default_value(platform::Hive hive, std::string_view key,
                                                platform::RegistryView view) const override {
         return real_.read_default_value(hive, key, view);
     }
-    platform::Status shell_run(std::string_view name) override;
+    Result<> shell_run(std::string_view name) override;
     void pause(platform::Seconds seconds) override;
     platform::Seconds clock() const override { return real_.clock(); }
     std::optional<std::uint32_t> session_id() const override { return real_.session_id(); }

@@ -9,10 +9,10 @@
 
 #include <cwctype>
 
-#include "logger_platform.hpp"
+#include "log_system.hpp"
 #include "win32_support.hpp"
 
-namespace kelvara::logger::platform {
+namespace kelvara::logger::log_system {
 namespace {
 
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -54,7 +54,7 @@ struct LogFile::Impl {
 LogFile::LogFile() : impl_(std::make_unique<Impl>()) {}
 LogFile::~LogFile() = default;
 
-std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
+Result<> LogFile::open(const std::filesystem::path& file) {
     close();
     // Reading serves the check of the last byte (a file that only lets us
     // append is still written); FILE_WRITE_DATA stays out, or writes would
@@ -68,9 +68,9 @@ std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
     const DWORD first = h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
     if (h == INVALID_HANDLE_VALUE && first == ERROR_ACCESS_DENIED)
         h = open_with(FILE_READ_ATTRIBUTES);
-    if (h == INVALID_HANDLE_VALUE) return win32::error_text(first);
+    if (h == INVALID_HANDLE_VALUE) return failure(win32::error_text(first));
     impl_->file.reset(h);
-    return std::nullopt;
+    return {};
 }
 
 void LogFile::close() { impl_->file.reset(); }
@@ -198,17 +198,16 @@ void ProcessLock::count_rotation() {
 
 // --- files -----------------------------------------------------------------
 
-std::optional<std::string> move_file(const std::filesystem::path& from,
-                                     const std::filesystem::path& to) {
-    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return std::nullopt;
-    return win32::api_failure("MoveFileExW", ::GetLastError());
+Result<> move_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return {};
+    return failure(win32::api_failure("MoveFileExW", ::GetLastError()));
 }
 
-std::optional<std::string> remove_file(const std::filesystem::path& file) {
-    if (::DeleteFileW(file.c_str())) return std::nullopt;
+Result<> remove_file(const std::filesystem::path& file) {
+    if (::DeleteFileW(file.c_str())) return {};
     const DWORD error = ::GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-    return win32::api_failure("DeleteFileW", error);
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+    return failure(win32::api_failure("DeleteFileW", error));
 }
 
 bool file_exists(const std::filesystem::path& file) {
@@ -217,4 +216,4 @@ bool file_exists(const std::filesystem::path& file) {
 
 void keep_running_past_file_size_limit() {}
 
-}  // namespace kelvara::logger::platform
+}  // namespace kelvara::logger::log_system

@@ -1,6 +1,6 @@
 #pragma once
 // What the log needs of the system, private to the logger module and built
-// per platform (logger_posix.cpp, logger_win32.cpp): a file held open for
+// per platform (log_system_posix.cpp, log_system_win32.cpp): a file held open for
 // appending that other processes may rename, a lock shared by every process
 // writing one log file, and the file moves of the rotation.
 
@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace kelvara::logger::platform {
+#include "result.hpp"
+
+namespace kelvara::logger::log_system {
 
 // One log file open for appending: every append lands whole at the end of
 // the file, whoever else appends. Read, write and delete are shared, so that
@@ -24,8 +26,8 @@ class LogFile {
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Opens `file`, creating it when missing; the error text on failure.
-    [[nodiscard]] std::optional<std::string> open(const std::filesystem::path& file);
+    // Opens `file`, creating it when missing; a failure says why (the system's text).
+    [[nodiscard]] Result<> open(const std::filesystem::path& file);
     void close();
     [[nodiscard]] bool is_open() const;
 
@@ -87,11 +89,11 @@ class ProcessLock {
 };
 
 // Moves `from` to `to`, replacing `to`; works while other processes hold
-// `from` open with delete sharing. The system's error text on failure.
-[[nodiscard]] std::optional<std::string> move_file(const std::filesystem::path& from,
-                                                   const std::filesystem::path& to);
+// `from` open with delete sharing. A failure carries the system's error text.
+[[nodiscard]] Result<> move_file(const std::filesystem::path& from,
+                                 const std::filesystem::path& to);
 // Removes `file`; an absent file is no failure.
-[[nodiscard]] std::optional<std::string> remove_file(const std::filesystem::path& file);
+[[nodiscard]] Result<> remove_file(const std::filesystem::path& file);
 [[nodiscard]] bool file_exists(const std::filesystem::path& file);
 
 // Makes a write beyond the process's file size limit fail instead of ending
@@ -99,6 +101,10 @@ class ProcessLock {
 void keep_running_past_file_size_limit();
 
 // A 64-bit FNV-1a digest, for naming the shared objects after the log's path (Windows).
-[[nodiscard]] std::uint64_t fnv1a(std::string_view bytes);
+[[nodiscard]] constexpr std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
-}  // namespace kelvara::logger::platform
+}  // namespace kelvara::logger::log_system

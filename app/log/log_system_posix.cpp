@@ -12,9 +12,9 @@
 #include <cstring>
 #include <utility>
 
-#include "logger_platform.hpp"
+#include "log_system.hpp"
 
-namespace kelvara::logger::platform {
+namespace kelvara::logger::log_system {
 
 struct LogFile::Impl {
     int fd = -1;
@@ -24,14 +24,15 @@ struct LogFile::Impl {
 LogFile::LogFile() : impl_(std::make_unique<Impl>()) {}
 LogFile::~LogFile() { close(); }
 
-std::optional<std::string> LogFile::open(const std::filesystem::path& file) {
+Result<> LogFile::open(const std::filesystem::path& file) {
     close();
     // Read for the check of the last byte, else append only; the first refusal tells why.
     impl_->fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     const int first = errno;
     if (!is_open() && first == EACCES)
         impl_->fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return is_open() ? std::nullopt : std::optional<std::string>(std::strerror(first));
+    if (!is_open()) return failure(std::strerror(first));
+    return {};
 }
 
 void LogFile::close() { ::close(std::exchange(impl_->fd, -1)); }
@@ -105,16 +106,15 @@ void ProcessLock::count_rotation() {
     (void)::pwrite(impl_->fd, &impl_->rotations, sizeof impl_->rotations, 0);
 }
 
-std::optional<std::string> move_file(const std::filesystem::path& from,
-                                     const std::filesystem::path& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
-    return std::string("rename failed: ") + std::strerror(errno);
+Result<> move_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    return failure(std::string("rename failed: ") + std::strerror(errno));
 }
-std::optional<std::string> remove_file(const std::filesystem::path& file) {
-    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    return std::string("unlink failed: ") + std::strerror(errno);
+Result<> remove_file(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
+    return failure(std::string("unlink failed: ") + std::strerror(errno));
 }
 bool file_exists(const std::filesystem::path& file) { return ::access(file.c_str(), F_OK) == 0; }
 void keep_running_past_file_size_limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-}  // namespace kelvara::logger::platform
+}  // namespace kelvara::logger::log_system
