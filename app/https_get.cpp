@@ -258,7 +258,7 @@ Answer malformed(std::string problem) {
 std::variant<QByteArray, std::string> request_head(const QUrl& url, const Request& request) {
     const quint16 port = static_cast<quint16>(url.port(443));
     QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
-    if (url.host().contains(':')) host = "[" + host + "]";
+    if (url.host().contains(QLatin1Char(':'))) host = "[" + host + "]";
     if (port != 443) host += ":" + QByteArray::number(port);
     QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
     if (target.isEmpty()) target = "/";

@@ -314,7 +314,8 @@ TEST_F(MainWindowTest, TheLogoIsTheDrawingMadeForTheDisplaysScale) {
                           : ratio == 2.0 ? "logo@2x.png"
                                          : nullptr;
     if (drawing == nullptr) GTEST_SKIP() << "no drawing of its own at " << ratio;
-    const QImage file(QString::fromStdString(source_assets() + "/assets/") + drawing);
+    const QImage file(QString::fromStdString(source_assets() + "/assets/") +
+                      QLatin1String(drawing));
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               file.convertToFormat(QImage::Format_ARGB32))
         << drawing;
