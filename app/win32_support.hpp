@@ -2,16 +2,20 @@
 // The helpers every Windows source of the program shares (the platform, the
 // system facilities, the log, the digest, the desktop, and the Windows
 // tests): the one place where UTF-8 meets UTF-16, the environment read in
-// UTF-8, the API name with the system's error text, and owners for kernel
-// handles and registry keys. Include only from Windows sources; it pulls in
-// <windows.h>.
+// UTF-8, the API name with the system's error text, and an owner for each
+// kind of handle. Include only from Windows sources; it pulls in <windows.h>.
 
-#include <windows.h>
+// clang-format off
+#include <windows.h>  // first: the headers below need it
+#include <bcrypt.h>
+#include <objbase.h>
+// clang-format on
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "unique_resource.hpp"
 
 namespace kelvara::win32 {
 
@@ -34,62 +38,75 @@ namespace kelvara::win32 {
 // "<api> failed: <system text>", the form in which every Windows call reports.
 [[nodiscard]] std::string api_failure(std::string_view api, DWORD code);
 
-// Owns a kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
-class UniqueHandle {
-  public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE h) : h_(h) {}
-    UniqueHandle(UniqueHandle&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-        if (this != &other) reset(std::exchange(other.h_, nullptr));
-        return *this;
-    }
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-    ~UniqueHandle() { reset(); }
+// Owners of every kind of handle the Windows sources hold (unique_resource.hpp):
+// move, release(), reset() and, for out-parameters, put().
 
-    [[nodiscard]] HANDLE get() const { return h_; }
-    [[nodiscard]] bool valid() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
-    explicit operator bool() const { return valid(); }
-    void reset(HANDLE h = nullptr) {
-        if (valid()) ::CloseHandle(h_);
-        h_ = h;
-    }
-
-  private:
-    HANDLE h_ = nullptr;
+// A kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle h) noexcept { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+    static void close(Handle h) noexcept { ::CloseHandle(h); }
 };
+using UniqueHandle = UniqueResource<KernelHandleTraits>;
 
-// Owns an open registry key.
-class UniqueKey {
-  public:
-    UniqueKey() = default;
-    UniqueKey(UniqueKey&& other) noexcept : k_(std::exchange(other.k_, nullptr)) {}
-    UniqueKey& operator=(UniqueKey&& other) noexcept {
-        if (this != &other) {
-            reset();
-            k_ = std::exchange(other.k_, nullptr);
-        }
-        return *this;
-    }
-    UniqueKey(const UniqueKey&) = delete;
-    UniqueKey& operator=(const UniqueKey&) = delete;
-    ~UniqueKey() { reset(); }
-
-    [[nodiscard]] HKEY get() const { return k_; }
-    explicit operator bool() const { return k_ != nullptr; }
-    // For the out-parameter of RegOpenKeyExW and friends; closes any key held.
-    [[nodiscard]] HKEY* put() {
-        reset();
-        return &k_;
-    }
-    void reset() {
-        if (k_ != nullptr) ::RegCloseKey(k_);
-        k_ = nullptr;
-    }
-
-  private:
-    HKEY k_ = nullptr;
+// An open registry key.
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle k) noexcept { return k != nullptr; }
+    static void close(Handle k) noexcept { ::RegCloseKey(k); }
 };
+using UniqueKey = UniqueResource<RegistryKeyTraits>;
+
+// A buffer the system allocated with LocalAlloc (FormatMessageW's, a string
+// SID, a security descriptor), of pointer type P.
+template <class P>
+struct LocalBufferTraits {
+    using Handle = P;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle p) noexcept { return p != nullptr; }
+    static void close(Handle p) noexcept { ::LocalFree(p); }
+};
+template <class P>
+using UniqueLocal = UniqueResource<LocalBufferTraits<P>>;
+
+// A buffer the system allocated with CoTaskMemAlloc (a known folder's path).
+template <class P>
+struct TaskMemoryTraits {
+    using Handle = P;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle p) noexcept { return p != nullptr; }
+    static void close(Handle p) noexcept { ::CoTaskMemFree(p); }
+};
+template <class P>
+using UniqueTaskMemory = UniqueResource<TaskMemoryTraits<P>>;
+
+// A view of a file mapping.
+struct MappedViewTraits {
+    using Handle = void*;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle v) noexcept { return v != nullptr; }
+    static void close(Handle v) noexcept { ::UnmapViewOfFile(v); }
+};
+using UniqueMappedView = UniqueResource<MappedViewTraits>;
+
+// CNG's algorithm providers and hash objects (bcrypt.dll: only the sources
+// that use them link it).
+struct BcryptAlgorithmTraits {
+    using Handle = BCRYPT_ALG_HANDLE;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle a) noexcept { return a != nullptr; }
+    static void close(Handle a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
+};
+using UniqueBcryptAlgorithm = UniqueResource<BcryptAlgorithmTraits>;
+
+struct BcryptHashTraits {
+    using Handle = BCRYPT_HASH_HANDLE;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle h) noexcept { return h != nullptr; }
+    static void close(Handle h) noexcept { ::BCryptDestroyHash(h); }
+};
+using UniqueBcryptHash = UniqueResource<BcryptHashTraits>;
 
 }  // namespace kelvara::win32
