@@ -502,6 +502,15 @@ TEST_F(MainWindowTest, TabVisitsEveryButtonInReadingOrder) {
     EXPECT_FALSE(w.help_btn->property("keyboard_focus").toBool());
 }
 
+TEST_F(MainWindowTest, EveryButtonShowsTheHandCursor) {
+    MainWindow& w = open(source_assets());
+    for (QPushButton* button : {w.help_btn, w.kelvara_card->button, w.safe_card->button,
+                                child<QPushButton>(w, "nudge_button")}) {
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor)
+            << button->objectName().toStdString();
+    }
+}
+
 // A restart started by a click or from the keyboard: while it runs no
 // button shows a focus ring (the disabled buttons pass the focus to none of
 // the others), and afterwards the focus is back on the button that started
