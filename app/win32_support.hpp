@@ -50,63 +50,34 @@ struct KernelHandleTraits {
 };
 using UniqueHandle = UniqueResource<KernelHandleTraits>;
 
-// An open registry key.
-struct RegistryKeyTraits {
-    using Handle = HKEY;
+// A handle of pointer type H that is empty when null, let go by Close.
+template <class H, auto Close>
+struct NullableTraits {
+    using Handle = H;
     static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle k) noexcept { return k != nullptr; }
-    static void close(Handle k) noexcept { ::RegCloseKey(k); }
+    static bool valid(Handle h) noexcept { return h != nullptr; }
+    static void close(Handle h) noexcept { Close(h); }
 };
-using UniqueKey = UniqueResource<RegistryKeyTraits>;
+
+// An open registry key.
+using UniqueKey = UniqueResource<NullableTraits<HKEY, &::RegCloseKey>>;
 
 // A buffer the system allocated with LocalAlloc (FormatMessageW's, a string
 // SID, a security descriptor), of pointer type P.
 template <class P>
-struct LocalBufferTraits {
-    using Handle = P;
-    static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle p) noexcept { return p != nullptr; }
-    static void close(Handle p) noexcept { ::LocalFree(p); }
-};
-template <class P>
-using UniqueLocal = UniqueResource<LocalBufferTraits<P>>;
+using UniqueLocal = UniqueResource<NullableTraits<P, &::LocalFree>>;
 
 // A buffer the system allocated with CoTaskMemAlloc (a known folder's path).
 template <class P>
-struct TaskMemoryTraits {
-    using Handle = P;
-    static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle p) noexcept { return p != nullptr; }
-    static void close(Handle p) noexcept { ::CoTaskMemFree(p); }
-};
-template <class P>
-using UniqueTaskMemory = UniqueResource<TaskMemoryTraits<P>>;
+using UniqueTaskMemory = UniqueResource<NullableTraits<P, &::CoTaskMemFree>>;
 
 // A view of a file mapping.
-struct MappedViewTraits {
-    using Handle = void*;
-    static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle v) noexcept { return v != nullptr; }
-    static void close(Handle v) noexcept { ::UnmapViewOfFile(v); }
-};
-using UniqueMappedView = UniqueResource<MappedViewTraits>;
+using UniqueMappedView = UniqueResource<NullableTraits<void*, &::UnmapViewOfFile>>;
 
 // CNG's algorithm providers and hash objects (bcrypt.dll: only the sources
 // that use them link it).
-struct BcryptAlgorithmTraits {
-    using Handle = BCRYPT_ALG_HANDLE;
-    static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle a) noexcept { return a != nullptr; }
-    static void close(Handle a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
-};
-using UniqueBcryptAlgorithm = UniqueResource<BcryptAlgorithmTraits>;
-
-struct BcryptHashTraits {
-    using Handle = BCRYPT_HASH_HANDLE;
-    static Handle empty() noexcept { return nullptr; }
-    static bool valid(Handle h) noexcept { return h != nullptr; }
-    static void close(Handle h) noexcept { ::BCryptDestroyHash(h); }
-};
-using UniqueBcryptHash = UniqueResource<BcryptHashTraits>;
+inline void close_algorithm(BCRYPT_ALG_HANDLE a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
+using UniqueBcryptAlgorithm = UniqueResource<NullableTraits<BCRYPT_ALG_HANDLE, &close_algorithm>>;
+using UniqueBcryptHash = UniqueResource<NullableTraits<BCRYPT_HASH_HANDLE, &::BCryptDestroyHash>>;
 
 }  // namespace kelvara::win32
