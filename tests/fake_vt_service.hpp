@@ -139,10 +139,11 @@ class FakeVtService {
         const char* name = c == Certificate::Trusted     ? "server"
                            : c == Certificate::WrongHost ? "wronghost"
                                                          : "rogue";
-        const QString base = cert_dir_ + "/" + name;
+        const QString base = cert_dir_ + QLatin1Char('/') + QLatin1String(name);
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setLocalCertificate(QSslCertificate(read_file(base + ".pem"), QSsl::Pem));
-        conf.setPrivateKey(QSslKey(read_file(base + ".key"), QSsl::Rsa, QSsl::Pem));
+        conf.setLocalCertificate(
+            QSslCertificate(read_file(base + QStringLiteral(".pem")), QSsl::Pem));
+        conf.setPrivateKey(QSslKey(read_file(base + QStringLiteral(".key")), QSsl::Rsa, QSsl::Pem));
         conf.setPeerVerifyMode(QSslSocket::VerifyNone);
         return conf;
     }

@@ -30,10 +30,11 @@ void settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-bool save(QWidget& window, const QDir& folder, const QString& name) {
+bool save(QWidget& window, const QDir& folder, const char* name) {
     settle();
-    const bool ok = window.grab().save(folder.filePath(name));
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(folder.filePath(name)));
+    const QString file = folder.filePath(QLatin1String(name));
+    const bool ok = window.grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
     return ok;
 }
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) return 1;
     // The log goes nowhere near the user's data folder.
-    (void)kelvara::logger::configure({folder.filePath("screenshots.log").toStdString()});
+    (void)kelvara::logger::configure(
+        {folder.filePath(QStringLiteral("screenshots.log")).toStdString()});
 
     int qt_argc = 1;
     QApplication app(qt_argc, argv);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "posix_support.hpp"
 #include "system.hpp"
 
 namespace kelvara::sys {
@@ -39,22 +40,21 @@ void end_process(int status) {
 
 std::optional<std::string> read_regular_file(const std::filesystem::path& file,
                                              std::uintmax_t max_bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    const posix::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return std::nullopt;
     struct stat st {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uintmax_t>(st.st_size) <= max_bytes) {
         bytes.emplace(static_cast<std::size_t>(st.st_size), '\0');
         std::size_t done = 0;
         while (done < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+            const ssize_t n = ::read(fd.get(), bytes->data() + done, bytes->size() - done);
             if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
         if (done != bytes->size()) bytes.reset();
     }
-    ::close(fd);
     return bytes;
 }
 

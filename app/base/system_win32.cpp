@@ -17,14 +17,13 @@ std::optional<std::string> env_var(std::string_view name) { return win32::env_va
 std::filesystem::path home_folder() {
     if (auto profile = env_var("USERPROFILE"); profile && !profile->empty())
         return path_from_utf8(*profile);
-    wchar_t* folder = nullptr;
-    std::filesystem::path result;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DEFAULT, nullptr, &folder)) &&
-        folder != nullptr) {
-        result = std::filesystem::path(folder);
+    win32::UniqueTaskMemory<wchar_t*> folder;
+    if (SUCCEEDED(
+            ::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DEFAULT, nullptr, folder.put())) &&
+        folder) {
+        return std::filesystem::path(folder.get());
     }
-    ::CoTaskMemFree(folder);
-    return result;
+    return {};
 }
 
 std::filesystem::path executable_path() {

@@ -39,13 +39,12 @@ bool code_page_to_utf8(std::string_view bytes, UINT code_page, std::string& utf8
 }
 
 std::string error_text(DWORD code) {
-    wchar_t* buffer = nullptr;
+    UniqueLocal<wchar_t*> buffer;
     const DWORD n = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
     std::wstring text;
-    if (n > 0 && buffer != nullptr) text.assign(buffer, n);
-    if (buffer != nullptr) ::LocalFree(buffer);
+    if (n > 0 && buffer) text.assign(buffer.get(), n);
     // System texts end with a line break and often a blank.
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
         text.pop_back();

@@ -2,16 +2,20 @@
 // The helpers every Windows source of the program shares (the platform, the
 // system facilities, the log, the digest, the desktop, and the Windows
 // tests): the one place where UTF-8 meets UTF-16, the environment read in
-// UTF-8, the API name with the system's error text, and owners for kernel
-// handles and registry keys. Include only from Windows sources; it pulls in
-// <windows.h>.
+// UTF-8, the API name with the system's error text, and an owner for each
+// kind of handle. Include only from Windows sources; it pulls in <windows.h>.
 
-#include <windows.h>
+// clang-format off
+#include <windows.h>  // first: the headers below need it
+#include <bcrypt.h>
+#include <objbase.h>
+// clang-format on
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "unique_resource.hpp"
 
 namespace kelvara::win32 {
 
@@ -34,62 +38,46 @@ namespace kelvara::win32 {
 // "<api> failed: <system text>", the form in which every Windows call reports.
 [[nodiscard]] std::string api_failure(std::string_view api, DWORD code);
 
-// Owns a kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
-class UniqueHandle {
-  public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE h) : h_(h) {}
-    UniqueHandle(UniqueHandle&& other) noexcept : h_(std::exchange(other.h_, nullptr)) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-        if (this != &other) reset(std::exchange(other.h_, nullptr));
-        return *this;
-    }
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-    ~UniqueHandle() { reset(); }
+// Owners of every kind of handle the Windows sources hold (unique_resource.hpp):
+// move, release(), reset() and, for out-parameters, put().
 
-    [[nodiscard]] HANDLE get() const { return h_; }
-    [[nodiscard]] bool valid() const { return h_ != nullptr && h_ != INVALID_HANDLE_VALUE; }
-    explicit operator bool() const { return valid(); }
-    void reset(HANDLE h = nullptr) {
-        if (valid()) ::CloseHandle(h_);
-        h_ = h;
-    }
+// A kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle h) noexcept { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+    static void close(Handle h) noexcept { ::CloseHandle(h); }
+};
+using UniqueHandle = UniqueResource<KernelHandleTraits>;
 
-  private:
-    HANDLE h_ = nullptr;
+// A handle of pointer type H that is empty when null, let go by Close.
+template <class H, auto Close>
+struct NullableTraits {
+    using Handle = H;
+    static Handle empty() noexcept { return nullptr; }
+    static bool valid(Handle h) noexcept { return h != nullptr; }
+    static void close(Handle h) noexcept { Close(h); }
 };
 
-// Owns an open registry key.
-class UniqueKey {
-  public:
-    UniqueKey() = default;
-    UniqueKey(UniqueKey&& other) noexcept : k_(std::exchange(other.k_, nullptr)) {}
-    UniqueKey& operator=(UniqueKey&& other) noexcept {
-        if (this != &other) {
-            reset();
-            k_ = std::exchange(other.k_, nullptr);
-        }
-        return *this;
-    }
-    UniqueKey(const UniqueKey&) = delete;
-    UniqueKey& operator=(const UniqueKey&) = delete;
-    ~UniqueKey() { reset(); }
+// An open registry key.
+using UniqueKey = UniqueResource<NullableTraits<HKEY, &::RegCloseKey>>;
 
-    [[nodiscard]] HKEY get() const { return k_; }
-    explicit operator bool() const { return k_ != nullptr; }
-    // For the out-parameter of RegOpenKeyExW and friends; closes any key held.
-    [[nodiscard]] HKEY* put() {
-        reset();
-        return &k_;
-    }
-    void reset() {
-        if (k_ != nullptr) ::RegCloseKey(k_);
-        k_ = nullptr;
-    }
+// A buffer the system allocated with LocalAlloc (FormatMessageW's, a string
+// SID, a security descriptor), of pointer type P.
+template <class P>
+using UniqueLocal = UniqueResource<NullableTraits<P, &::LocalFree>>;
 
-  private:
-    HKEY k_ = nullptr;
-};
+// A buffer the system allocated with CoTaskMemAlloc (a known folder's path).
+template <class P>
+using UniqueTaskMemory = UniqueResource<NullableTraits<P, &::CoTaskMemFree>>;
+
+// A view of a file mapping.
+using UniqueMappedView = UniqueResource<NullableTraits<void*, &::UnmapViewOfFile>>;
+
+// CNG's algorithm providers and hash objects (bcrypt.dll: only the sources
+// that use them link it).
+inline void close_algorithm(BCRYPT_ALG_HANDLE a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
+using UniqueBcryptAlgorithm = UniqueResource<NullableTraits<BCRYPT_ALG_HANDLE, &close_algorithm>>;
+using UniqueBcryptHash = UniqueResource<NullableTraits<BCRYPT_HASH_HANDLE, &::BCryptDestroyHash>>;
 
 }  // namespace kelvara::win32

@@ -10,14 +10,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <utility>
 
 #include "log_system.hpp"
+#include "posix_support.hpp"
 
 namespace kelvara::logger::log_system {
 
 struct LogFile::Impl {
-    int fd = -1;
+    posix::UniqueFd fd;
     int error = 0;  // why the last append fell short
 };
 
@@ -27,32 +27,32 @@ LogFile::~LogFile() { close(); }
 Result<> LogFile::open(const std::filesystem::path& file) {
     close();
     // Read for the check of the last byte, else append only; the first refusal tells why.
-    impl_->fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    impl_->fd.reset(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
     const int first = errno;
     if (!is_open() && first == EACCES)
-        impl_->fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        impl_->fd.reset(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     if (!is_open()) return failure(std::strerror(first));
     return {};
 }
 
-void LogFile::close() { ::close(std::exchange(impl_->fd, -1)); }
-bool LogFile::is_open() const { return impl_->fd >= 0; }
+void LogFile::close() { impl_->fd.reset(); }
+bool LogFile::is_open() const { return impl_->fd.valid(); }
 // lseek, not fstat: a time stamp asked for before each write makes every write dirty the inode.
 std::optional<std::uint64_t> LogFile::size() const {
-    const off_t end = ::lseek(impl_->fd, 0, SEEK_END);
+    const off_t end = ::lseek(impl_->fd.get(), 0, SEEK_END);
     return end < 0 ? std::nullopt : std::optional<std::uint64_t>(end);
 }
 
 bool LogFile::ends_mid_line() const {
     const std::uint64_t n = size().value_or(0);
     char last = '\n';
-    return n > 0 && ::pread(impl_->fd, &last, 1, off_t(n - 1)) == 1 && last != '\n';
+    return n > 0 && ::pread(impl_->fd.get(), &last, 1, off_t(n - 1)) == 1 && last != '\n';
 }
 // A write cut short (at a size limit, on a full disk) says why when the rest is tried, once.
 std::size_t LogFile::append(std::string_view bytes) {
     std::size_t done = 0;
     for (int tries = 0; done < bytes.size() && tries < 2;) {
-        const ssize_t n = ::write(impl_->fd, &bytes[done], bytes.size() - done);
+        const ssize_t n = ::write(impl_->fd.get(), &bytes[done], bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n), ++tries;
@@ -65,45 +65,47 @@ LogFile::NoRoom LogFile::out_of_room() const {
     if (impl_->error == EFBIG) return NoRoom::FileTooLarge;
     return impl_->error == ENOSPC || impl_->error == EDQUOT ? NoRoom::DiskFull : NoRoom::No;
 }
-bool LogFile::truncate(std::uint64_t size) { return ::ftruncate(impl_->fd, off_t(size)) == 0; }
+bool LogFile::truncate(std::uint64_t size) {
+    return ::ftruncate(impl_->fd.get(), off_t(size)) == 0;
+}
 bool LogFile::is_at(const std::filesystem::path& file) const {
     struct stat held = {}, named = {};
-    return ::fstat(impl_->fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
+    return ::fstat(impl_->fd.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 struct ProcessLock::Impl {
-    int fd = -1;  // the lock file: a plain file of this user's, never a link
+    posix::UniqueFd fd;  // the lock file: a plain file of this user's, never a link
     std::uint64_t rotations = 0;
 };
 
 ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
     const std::string lock = file.string() + ".lock";
-    impl_->fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    impl_->fd.reset(::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     struct stat st = {};
-    if (::fstat(impl_->fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        ::close(std::exchange(impl_->fd, -1));
+    if (::fstat(impl_->fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        impl_->fd.reset();
 }
 
-ProcessLock::~ProcessLock() { ::close(impl_->fd); }
+ProcessLock::~ProcessLock() = default;
 ProcessLock::Taken ProcessLock::lock(int wait_ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-    for (useconds_t pause = 10; ::flock(impl_->fd, LOCK_EX | LOCK_NB) != 0;
+    for (useconds_t pause = 10; ::flock(impl_->fd.get(), LOCK_EX | LOCK_NB) != 0;
          pause = pause < 1000 ? pause * 2 : 1000) {
         if (errno != EWOULDBLOCK && errno != EINTR) return Taken::NotHeld;  // no lock file
         if (std::chrono::steady_clock::now() >= until) return Taken::TimedOut;
         ::usleep(pause);
     }
     std::uint64_t count = 0;
-    if (::pread(impl_->fd, &count, sizeof count, 0) == sizeof count) impl_->rotations = count;
+    if (::pread(impl_->fd.get(), &count, sizeof count, 0) == sizeof count) impl_->rotations = count;
     return Taken::Held;
 }
 
-void ProcessLock::unlock() { (void)::flock(impl_->fd, LOCK_UN); }
+void ProcessLock::unlock() { (void)::flock(impl_->fd.get(), LOCK_UN); }
 std::uint64_t ProcessLock::rotations() const { return impl_->rotations; }
 void ProcessLock::count_rotation() {
     ++impl_->rotations;
-    (void)::pwrite(impl_->fd, &impl_->rotations, sizeof impl_->rotations, 0);
+    (void)::pwrite(impl_->fd.get(), &impl_->rotations, sizeof impl_->rotations, 0);
 }
 
 Result<> move_file(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -146,7 +146,8 @@ bool LogFile::is_at(const std::filesystem::path& file) const {
 struct ProcessLock::Impl {
     win32::UniqueHandle mutex;
     win32::UniqueHandle section;
-    volatile std::uint64_t* rotations = nullptr;
+    win32::UniqueMappedView view;
+    volatile std::uint64_t* rotations = nullptr;  // in view
 };
 
 ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
@@ -159,16 +160,13 @@ ProcessLock::ProcessLock(const std::filesystem::path& file) : impl_(std::make_un
                                               sizeof(std::uint64_t),
                                               (L"Local\\KelvaraLogState-" + key).c_str()));
     if (impl_->section) {
-        void* view = ::MapViewOfFile(impl_->section.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0,
-                                     sizeof(std::uint64_t));
-        impl_->rotations = static_cast<volatile std::uint64_t*>(view);
+        impl_->view.reset(::MapViewOfFile(impl_->section.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0,
+                                          0, sizeof(std::uint64_t)));
+        impl_->rotations = static_cast<volatile std::uint64_t*>(impl_->view.get());
     }
 }
 
-ProcessLock::~ProcessLock() {
-    if (impl_->rotations != nullptr)
-        ::UnmapViewOfFile(const_cast<std::uint64_t*>(impl_->rotations));
-}
+ProcessLock::~ProcessLock() = default;
 
 ProcessLock::Taken ProcessLock::lock(int wait_ms) {
     if (!impl_->mutex) return Taken::NotHeld;

@@ -7,6 +7,7 @@
 
 #include "command_line.hpp"
 #include "logger.hpp"
+#include "trim.hpp"
 
 namespace kelvara::outlook_service {
 namespace {
@@ -75,11 +76,10 @@ std::string one_line(const platform::ProcessOutput& run) {
         while (at < stream->size()) {
             std::size_t end = stream->find_first_of("\r\n", at);
             if (end == std::string::npos) end = stream->size();
-            const std::size_t first = stream->find_first_not_of(" \t", at);
-            if (first < end) {
-                const std::size_t last = stream->find_last_not_of(" \t", end - 1);
+            if (const std::string_view text = trim(std::string_view(*stream).substr(at, end - at));
+                !text.empty()) {
                 if (!line.empty()) line += ' ';
-                line.append(*stream, first, last - first + 1);
+                line += text;
             }
             at = end + 1;
         }

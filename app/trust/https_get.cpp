@@ -12,6 +12,8 @@
 #include <optional>
 #include <variant>
 
+#include "trim.hpp"
+
 namespace kelvara::https {
 namespace {
 
@@ -21,12 +23,6 @@ std::string lower(std::string_view text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
 }
 
 template <class Number>
@@ -258,7 +254,7 @@ Answer malformed(std::string problem) {
 std::variant<QByteArray, std::string> request_head(const QUrl& url, const Request& request) {
     const quint16 port = static_cast<quint16>(url.port(443));
     QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
-    if (url.host().contains(':')) host = "[" + host + "]";
+    if (url.host().contains(QLatin1Char(':'))) host = "[" + host + "]";
     if (port != 443) host += ":" + QByteArray::number(port);
     QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
     if (target.isEmpty()) target = "/";

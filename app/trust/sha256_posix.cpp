@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "posix_support.hpp"
 #include "sha256.hpp"
 #include "system.hpp"
 
@@ -18,18 +19,15 @@ Result<std::string> sha256_file(const std::filesystem::path& file) {
     const auto fail = [&](const std::string& what) {
         return failure(sys::path_to_utf8(file) + ": " + what);
     };
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(std::strerror(errno));
-    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) {
-        ::close(*f);  // also after a failed read
-    });
+    const posix::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) return fail(std::strerror(errno));
     const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(),
                                                                      EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         return fail("EVP_DigestInit_ex failed");
     std::vector<unsigned char> piece(PIECE_BYTES);
     for (;;) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        const ssize_t n = ::read(fd.get(), piece.data(), piece.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(std::strerror(errno));
         if (n == 0) break;

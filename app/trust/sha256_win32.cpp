@@ -1,17 +1,12 @@
 // SHA-256 through CNG (bcrypt.dll, part of Windows since Vista), reading with
 // the wide-character file API.
 
-// clang-format off
-#include "win32_support.hpp"  // <windows.h>, which <bcrypt.h> needs first
-#include <bcrypt.h>
-// clang-format on
-
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "sha256.hpp"
 #include "system.hpp"
+#include "win32_support.hpp"  // <windows.h> and <bcrypt.h>
 
 namespace kelvara::digest {
 namespace {
@@ -22,13 +17,6 @@ std::string status_failure(const char* api, NTSTATUS status) {
                   static_cast<unsigned long>(status));
     return text;
 }
-
-struct CloseAlgorithm {
-    void operator()(void* a) const { ::BCryptCloseAlgorithmProvider(a, 0); }
-};
-struct DestroyHash {
-    void operator()(void* h) const { ::BCryptDestroyHash(h); }
-};
 
 }  // namespace
 
@@ -41,16 +29,14 @@ Result<std::string> sha256_file(const std::filesystem::path& file) {
         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!handle) return fail(win32::api_failure("CreateFileW", ::GetLastError()));
 
-    BCRYPT_ALG_HANDLE algorithm_handle = nullptr;
+    win32::UniqueBcryptAlgorithm algorithm;
     NTSTATUS status =
-        ::BCryptOpenAlgorithmProvider(&algorithm_handle, BCRYPT_SHA256_ALGORITHM, nullptr, 0);
+        ::BCryptOpenAlgorithmProvider(algorithm.put(), BCRYPT_SHA256_ALGORITHM, nullptr, 0);
     if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptOpenAlgorithmProvider", status));
-    const std::unique_ptr<void, CloseAlgorithm> algorithm(algorithm_handle);
-    BCRYPT_HASH_HANDLE hash_handle = nullptr;
+    win32::UniqueBcryptHash hash;
     // No hash object buffer: CNG allocates it itself.
-    status = ::BCryptCreateHash(algorithm_handle, &hash_handle, nullptr, 0, nullptr, 0, 0);
+    status = ::BCryptCreateHash(algorithm.get(), hash.put(), nullptr, 0, nullptr, 0, 0);
     if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptCreateHash", status));
-    const std::unique_ptr<void, DestroyHash> hash(hash_handle);
 
     std::vector<unsigned char> piece(PIECE_BYTES);
     for (;;) {
@@ -58,11 +44,11 @@ Result<std::string> sha256_file(const std::filesystem::path& file) {
         if (!::ReadFile(handle.get(), piece.data(), static_cast<DWORD>(piece.size()), &n, nullptr))
             return fail(win32::api_failure("ReadFile", ::GetLastError()));
         if (n == 0) break;
-        status = ::BCryptHashData(hash_handle, piece.data(), n, 0);
+        status = ::BCryptHashData(hash.get(), piece.data(), n, 0);
         if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptHashData", status));
     }
     unsigned char digest[32];
-    status = ::BCryptFinishHash(hash_handle, digest, sizeof digest, 0);
+    status = ::BCryptFinishHash(hash.get(), digest, sizeof digest, 0);
     if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptFinishHash", status));
     return to_hex(digest, sizeof digest);
 }

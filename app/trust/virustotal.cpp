@@ -20,6 +20,7 @@
 #include "logger.hpp"
 #include "sha256.hpp"
 #include "system.hpp"
+#include "trim.hpp"
 
 namespace kelvara::virustotal {
 namespace {
@@ -36,9 +37,7 @@ std::optional<long long> checked_add(long long a, long long b) {
 }
 
 std::optional<long long> whole_number_from_text(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\n\r\f\v";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(BLANKS) + 1));
+    text = trim(text, WHITE_SPACE);
     // One optional sign; from_chars reads a leading '-' but not a '+'.
     const bool plus = !text.empty() && text.front() == '+';
     if (plus) text.remove_prefix(1);

@@ -288,11 +288,12 @@ class KeyboardFirstFocus : public QObject {
 void first_focus_from_keyboard(QWidget* window) { new KeyboardFirstFocus(window); }
 
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
-                         const theme::FontSpec& font, const QString& description) {
+                         const theme::FontSpec& font, const QString& description,
+                         Qt::CursorShape cursor) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(object_name);
     button->setFont(theme::font(font));
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(cursor);
     button->setFocusPolicy(Qt::StrongFocus);
     // QPushButton takes Enter and Return only as a default button; outside a
     // dialog that needs autoDefault. Space works in any case.

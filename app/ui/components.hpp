@@ -128,11 +128,14 @@ QFrame* make_frame(QWidget* parent, const QString& object_name);
                                    std::string_view hover, std::string_view text, int radius,
                                    std::string_view border = {});
 
-// A push button in font, with a hand cursor, reachable with Tab and pressed
-// with Space, Enter or Return, with its text as accessible name and the
-// given accessible description.
+// A push button in font, with the given cursor (a hand by default), reachable
+// with Tab and pressed with Space, Enter or Return, with its text as
+// accessible name and the given accessible description, and the property
+// keyboard_focus for its focus ring (ring_for_keyboard_focus). The one
+// builder of the program's buttons.
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
-                         const theme::FontSpec& font, const QString& description);
+                         const theme::FontSpec& font, const QString& description,
+                         Qt::CursorShape cursor = Qt::PointingHandCursor);
 
 // A text that opens an address: by a left click, as its pointing-hand
 // cursor promises, and by Enter or Space once it has keyboard focus, which it

@@ -239,16 +239,14 @@ QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     return tabs;
 }
 
-// One button of the bottom row, fixed in size, with its own keyboard ring.
+// One button of the bottom row, fixed in size, with the arrow cursor of the
+// dialog's other controls. In a dialog every button takes Enter as its own
+// press when it has the focus (autoDefault); the default button, when none has.
 QPushButton* bottom_button(QWidget* row, const char* name, const QString& text, QSize size,
                            const QString& description) {
-    auto* button = new QPushButton(text, row);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(th::font(th::FONT_BUTTON_SM));
+    QPushButton* button = make_button(row, QLatin1String(name), text, th::FONT_BUTTON_SM,
+                                      description, Qt::ArrowCursor);
     button->setFixedSize(size);
-    ring_for_keyboard_focus(button);
-    button->setAccessibleName(button->text());
-    button->setAccessibleDescription(description);
     return button;
 }
 

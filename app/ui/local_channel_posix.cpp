@@ -18,6 +18,7 @@
 #include <map>
 
 #include "local_channel.hpp"
+#include "posix_support.hpp"
 
 namespace kelvara::ui::channel {
 namespace {
@@ -66,20 +67,6 @@ bool wait_for(int fd, short events, Clock::time_point deadline, QString& error) 
     }
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    [[nodiscard]] int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
@@ -88,8 +75,8 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
     Exchange out;
     sockaddr_un address{};
     if (!to_address(socket_path(name), address, out.error)) return out;
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.get() < 0) {
+    const posix::UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!socket) {
         out.error = system_error("socket");
         return out;
     }
@@ -150,14 +137,14 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
 
 struct Server::Platform {
     struct Client {
-        int fd = -1;
+        posix::UniqueFd fd;
         QSocketNotifier* notifier = nullptr;
         QTimer* idle = nullptr;
         QByteArray line;
     };
 
     Server* owner = nullptr;
-    int listener = -1;
+    posix::UniqueFd listener;
     QString path;
     QSocketNotifier* accepting = nullptr;
     std::map<int, Client> clients;
@@ -169,16 +156,16 @@ struct Server::Platform {
         it->second.notifier->deleteLater();
         it->second.idle->stop();
         it->second.idle->deleteLater();
-        ::close(fd);
-        clients.erase(it);
+        clients.erase(it);  // closes fd
     }
 
     void accept_all() {
         for (;;) {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            const int fd =
+                ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) return;  // EAGAIN: no one else is waiting
             Client& client = clients[fd];
-            client.fd = fd;
+            client.fd.reset(fd);
             client.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
             QObject::connect(client.notifier, &QSocketNotifier::activated, owner,
                              [this, fd] { read(fd); });
@@ -229,26 +216,27 @@ bool Server::listen(const QString& name) {
     const QString made = platform->path + QStringLiteral(".%1").arg(::getpid());
     sockaddr_un address{};
     if (!to_address(made, address, _error)) return false;
-    platform->listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (platform->listener < 0) {
+    platform->listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!platform->listener) {
         _error = system_error("socket");
         return false;
     }
     const auto fail = [&](const char* call) {
         _error = system_error(call);
-        ::close(platform->listener);
+        platform->listener.reset();
         (void)::unlink(address.sun_path);
         return false;
     };
     (void)::unlink(address.sun_path);
-    if (::bind(platform->listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
-        0)
+    if (::bind(platform->listener.get(), reinterpret_cast<const sockaddr*>(&address),
+               sizeof address) != 0)
         return fail("bind");
     if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0) return fail("chmod");
-    if (::listen(platform->listener, 16) != 0) return fail("listen");
+    if (::listen(platform->listener.get(), 16) != 0) return fail("listen");
     if (::rename(address.sun_path, QFile::encodeName(platform->path).constData()) != 0)
         return fail("rename");
-    platform->accepting = new QSocketNotifier(platform->listener, QSocketNotifier::Read, this);
+    platform->accepting =
+        new QSocketNotifier(platform->listener.get(), QSocketNotifier::Read, this);
     Platform* p = platform.get();
     connect(platform->accepting, &QSocketNotifier::activated, this, [p] { p->accept_all(); });
     _platform = std::move(platform);
@@ -260,7 +248,7 @@ void Server::close() {
     if (!_platform) return;
     while (!_platform->clients.empty()) _platform->drop(_platform->clients.begin()->first);
     delete _platform->accepting;
-    ::close(_platform->listener);
+    _platform->listener.reset();
     (void)::unlink(QFile::encodeName(_platform->path).constData());
     _platform.reset();
 }

@@ -70,27 +70,22 @@ class UserOnly {
         std::string buffer(size, '\0');
         if (size == 0 || !::GetTokenInformation(token, TokenUser, buffer.data(), size, &size))
             return;
-        LPWSTR sid = nullptr;
-        if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid))
+        win32::UniqueLocal<LPWSTR> sid;
+        if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid,
+                                      sid.put()))
             return;
-        const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
-        ::LocalFree(sid);
+        const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid.get()) + L")";
         (void)::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
-                                                                     &descriptor_, nullptr);
+                                                                     descriptor_.put(), nullptr);
     }
-    UserOnly(const UserOnly&) = delete;
-    UserOnly& operator=(const UserOnly&) = delete;
-    ~UserOnly() {
-        if (descriptor_ != nullptr) ::LocalFree(descriptor_);
-    }
-    [[nodiscard]] bool valid() const { return descriptor_ != nullptr; }
+    [[nodiscard]] bool valid() const { return descriptor_.valid(); }
     SECURITY_ATTRIBUTES* attributes() {
-        attributes_ = {sizeof attributes_, descriptor_, FALSE};
+        attributes_ = {sizeof attributes_, descriptor_.get(), FALSE};
         return &attributes_;
     }
 
   private:
-    PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+    win32::UniqueLocal<PSECURITY_DESCRIPTOR> descriptor_;
     SECURITY_ATTRIBUTES attributes_{};
 };
 

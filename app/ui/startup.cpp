@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text.hpp"
+#include "trim.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -17,10 +18,7 @@ bool is_set(const config::EnvLookup& env, std::string_view name) {
 }
 
 std::string lower_trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    std::string out(text);
+    std::string out(trim(text));
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;

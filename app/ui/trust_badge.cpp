@@ -60,7 +60,8 @@ BadgeLook trust_badge_look(const std::optional<virustotal::TrustResult>& data) {
     if (status == "ok") {
         if (*malicious == 0) {
             if (!label.is_string()) return unavailable_look();
-            const QString text = "Trust: " + QString::fromStdString(label.get<std::string>());
+            const QString text =
+                QStringLiteral("Trust: ") + QString::fromStdString(label.get<std::string>());
             if (*suspicious == 0) return {text, theme::BRAND_TEAL, theme::TEXT_ON_PRIMARY};
             return {text, theme::BRAND_AMBER, theme::TEXT_PRIMARY};
         }

@@ -175,7 +175,8 @@ void save_screenshot(const QString& name) {
     if (!folder) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QString file = QDir(QString::fromStdWString(*folder)).filePath(name + ".png");
+    const QString file =
+        QDir(QString::fromStdWString(*folder)).filePath(name + QStringLiteral(".png"));
     if (!screen->grabWindow(0).save(file))
         std::fprintf(stderr, "cannot save %s\n", qPrintable(file));
 }
@@ -269,7 +270,7 @@ TEST_P(Restart, EndsTheRunningOutlookStartsANewOneAndSaysSo) {
 
     QPushButton* button = c.safe_mode ? window->safe_card->button : window->kelvara_card->button;
     ASSERT_EQ(button->text(), QString::fromUtf8(c.button_text));
-    BoxWatcher box(QStringLiteral("result-box-") + c.name);
+    BoxWatcher box(QStringLiteral("result-box-") + QLatin1String(c.name));
     QTest::mouseClick(button, Qt::LeftButton);
 
     EXPECT_FALSE(window->kelvara_card->button->isEnabled());
@@ -355,7 +356,7 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
         << "the stand-in Outlook did not come up";
     forget_record();
 
-    BoxWatcher box(QStringLiteral("result-box-") + c.name);
+    BoxWatcher box(QStringLiteral("result-box-") + QLatin1String(c.name));
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);

@@ -227,6 +227,19 @@ TEST_F(HelpDialogTest, LaysOutTabViewAndButtonRowWithTheirMargins) {
     }
 }
 
+TEST_F(HelpDialogTest, TheBottomButtonsShowTheArrowCursorAndTakeEnterWhenFocused) {
+    open();
+    auto* website = find<QPushButton>("help_website_button");
+    auto* close = find<QPushButton>("help_close_button");
+    for (const QPushButton* button : {website, close}) {
+        EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor) << button->objectName().toStdString();
+        EXPECT_TRUE(button->autoDefault()) << button->objectName().toStdString();
+        EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_FALSE(website->isDefault());
+}
+
 // ------------------------------------------------------------------- tabs
 
 TEST_F(HelpDialogTest, OpensOnTheFirstOfThreeTabsInOrder) {

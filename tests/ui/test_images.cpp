@@ -62,7 +62,7 @@ QByteArray one_image_ico(const QByteArray& image, std::uint32_t offset = 22) {
 }
 
 TEST(Images, TheIconHoldsEverySizeWindowsAsksFor) {
-    const auto entries = parse_png_ico(read_all(ASSETS + "kvicon.ico"));
+    const auto entries = parse_png_ico(read_all(ASSETS + QStringLiteral("kvicon.ico")));
     ASSERT_TRUE(entries.has_value());
     std::vector<int> sizes;
     for (const auto& e : *entries) {
@@ -71,7 +71,7 @@ TEST(Images, TheIconHoldsEverySizeWindowsAsksFor) {
     }
     EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 
-    const QIcon icon = load_ico(ASSETS + "kvicon.ico");
+    const QIcon icon = load_ico(ASSETS + QStringLiteral("kvicon.ico"));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes().size(), 8);
     for (const auto& e : *entries) {
@@ -106,21 +106,23 @@ TEST(Images, MalformedIconFilesAreRefused) {
 
 TEST(Images, IconFilesOfBitmapsGoThroughTheToolkitsReader) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("bitmaps.ico");
+    const QString path = dir.filePath(QStringLiteral("bitmaps.ico"));
     QImageWriter writer(path, "ico");
     if (!writer.write(solid({32, 32}, Qt::blue))) GTEST_SKIP() << "no ico writer";
     ASSERT_FALSE(parse_png_ico(read_all(path)).has_value()) << "Qt writes bitmap entries";
     const QIcon icon = load_ico(path);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_TRUE(load_ico(dir.filePath("missing.ico")).isNull());
+    EXPECT_TRUE(load_ico(dir.filePath(QStringLiteral("missing.ico"))).isNull());
 }
 
 TEST(Images, ScaledVariantNames) {
-    EXPECT_EQ(scaled_variant("a/logo.png", 1.0), "a/logo.png");
-    EXPECT_EQ(scaled_variant("a/logo.png", 1.5), "a/logo@1.5x.png");
-    EXPECT_EQ(scaled_variant("a.b/logo.png", 2.0), "a.b/logo@2x.png");
-    EXPECT_EQ(scaled_variant("C:\\x.y\\logo", 2.0), "C:\\x.y\\logo@2x");
+    EXPECT_EQ(scaled_variant(QStringLiteral("a/logo.png"), 1.0), QStringLiteral("a/logo.png"));
+    EXPECT_EQ(scaled_variant(QStringLiteral("a/logo.png"), 1.5), QStringLiteral("a/logo@1.5x.png"));
+    EXPECT_EQ(scaled_variant(QStringLiteral("a.b/logo.png"), 2.0),
+              QStringLiteral("a.b/logo@2x.png"));
+    EXPECT_EQ(scaled_variant(QStringLiteral("C:\\x.y\\logo"), 2.0),
+              QStringLiteral("C:\\x.y\\logo@2x"));
 }
 
 // Each drawing in its own colour, to tell which one a scale got.
@@ -141,11 +143,12 @@ class LogoScale : public ::testing::TestWithParam<LogoCase> {};
 TEST_P(LogoScale, TakesTheFinestDrawingTheScaleNeeds) {
     const LogoCase& c = GetParam();
     QTemporaryDir dir;
-    const QString base = dir.filePath("logo.png");
+    const QString base = dir.filePath(QStringLiteral("logo.png"));
     ASSERT_TRUE(solid({160, 60}, Qt::red).save(base));
     if (c.with_variants) {
-        ASSERT_TRUE(solid({240, 90}, Qt::green).save(dir.filePath("logo@1.5x.png")));
-        ASSERT_TRUE(solid({320, 120}, Qt::blue).save(dir.filePath("logo@2x.png")));
+        ASSERT_TRUE(
+            solid({240, 90}, Qt::green).save(dir.filePath(QStringLiteral("logo@1.5x.png"))));
+        ASSERT_TRUE(solid({320, 120}, Qt::blue).save(dir.filePath(QStringLiteral("logo@2x.png"))));
     }
     const QPixmap logo = load_scaled_png(base, {160, 60}, c.ratio);
     ASSERT_FALSE(logo.isNull());
@@ -168,17 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Scales, LogoScale,
                          });
 
 TEST(Images, AtOneHundredPercentTheLogoIsTheFileItself) {
-    const QPixmap logo = load_scaled_png(ASSETS + "logo.png", {160, 60}, 1.0);
+    const QPixmap logo = load_scaled_png(ASSETS + QStringLiteral("logo.png"), {160, 60}, 1.0);
     EXPECT_EQ(logo.toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(ASSETS + "logo.png").convertToFormat(QImage::Format_ARGB32));
+              QImage(ASSETS + QStringLiteral("logo.png")).convertToFormat(QImage::Format_ARGB32));
     for (const char* name : {"logo@1.5x.png", "logo@2x.png"}) {
-        EXPECT_FALSE(QImage(ASSETS + name).isNull()) << name;
+        EXPECT_FALSE(QImage(ASSETS + QLatin1String(name)).isNull()) << name;
     }
 }
 
 TEST(Images, AnUnreadableLogoReportsTheReadersError) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("logo.png"));
+    QFile file(dir.filePath(QStringLiteral("logo.png")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not an image");
     file.close();

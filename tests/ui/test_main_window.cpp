@@ -314,7 +314,8 @@ TEST_F(MainWindowTest, TheLogoIsTheDrawingMadeForTheDisplaysScale) {
                           : ratio == 2.0 ? "logo@2x.png"
                                          : nullptr;
     if (drawing == nullptr) GTEST_SKIP() << "no drawing of its own at " << ratio;
-    const QImage file(QString::fromStdString(source_assets() + "/assets/") + drawing);
+    const QImage file(QString::fromStdString(source_assets() + "/assets/") +
+                      QLatin1String(drawing));
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               file.convertToFormat(QImage::Format_ARGB32))
         << drawing;
@@ -499,6 +500,15 @@ TEST_F(MainWindowTest, TabVisitsEveryButtonInReadingOrder) {
     EXPECT_EQ(QApplication::focusWidget(), nudge);
     EXPECT_FALSE(nudge->property("keyboard_focus").toBool());
     EXPECT_FALSE(w.help_btn->property("keyboard_focus").toBool());
+}
+
+TEST_F(MainWindowTest, EveryButtonShowsTheHandCursor) {
+    MainWindow& w = open(source_assets());
+    for (QPushButton* button : {w.help_btn, w.kelvara_card->button, w.safe_card->button,
+                                child<QPushButton>(w, "nudge_button")}) {
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor)
+            << button->objectName().toStdString();
+    }
 }
 
 // A restart started by a click or from the keyboard: while it runs no
