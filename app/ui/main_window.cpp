@@ -173,7 +173,8 @@ void MainWindow::_build_header() {
         try {
             QString error;
             _logo_ratio = devicePixelRatioF();
-            _logo_img = load_scaled_png(logo_path, LOGO_SIZE, _logo_ratio, &error);
+            _logo_img =
+                load_scaled_png(logo_path, LOGO_SIZE, _logo_ratio, shipped_logo_sha256(), &error);
             if (_logo_img.isNull()) {
                 log().debug("logo load failed: %s", error.toStdString());
             } else {
@@ -500,8 +501,9 @@ bool MainWindow::event(QEvent* event) {
     // that scale needs, so that it stays as sharp as the text beside it.
     if (event->type() == QEvent::ScreenChangeInternal && _logo != nullptr &&
         devicePixelRatioF() != _logo_ratio) {
-        const QPixmap sharper = load_scaled_png(
-            QString::fromStdString(_deps.asset("assets/logo.png")), LOGO_SIZE, devicePixelRatioF());
+        const QPixmap sharper =
+            load_scaled_png(QString::fromStdString(_deps.asset("assets/logo.png")), LOGO_SIZE,
+                            devicePixelRatioF(), shipped_logo_sha256());
         if (!sharper.isNull()) {
             _logo_ratio = devicePixelRatioF();
             _logo_img = sharper;

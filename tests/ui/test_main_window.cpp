@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -318,6 +319,32 @@ TEST_F(MainWindowTest, TheLogoIsTheDrawingMadeForTheDisplaysScale) {
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               file.convertToFormat(QImage::Format_ARGB32))
         << drawing;
+}
+
+// A deployer's own logo.png beside the shipped larger drawings is the logo
+// at every scale, brought to the scale's size. CTest runs this case once more
+// at 125, 150 and 200 %.
+TEST_F(MainWindowTest, AReplacedLogoIsTheLogoAtEveryScale) {
+    const QString folder = empty_assets.path() + QStringLiteral("/assets/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage own(160, 60, QImage::Format_ARGB32);
+    own.fill(QColor(0x20, 0x80, 0x40));
+    ASSERT_TRUE(own.save(folder + "logo.png"));
+    for (const char* name : {"logo@1.5x.png", "logo@2x.png"}) {
+        ASSERT_TRUE(
+            QFile::copy(QString::fromStdString(source_assets() + "/assets/") + name, folder + name))
+            << name;
+    }
+    MainWindow& w = open(empty_assets.path().toStdString());
+    auto* logo = child<QLabel>(w, "header_logo");
+    ASSERT_NE(logo, nullptr);
+    const qreal ratio = w.devicePixelRatioF();
+    EXPECT_EQ(logo->size(), QSize(160, 60));
+    EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(160, 60));
+    const QImage shown = logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown.size(), QSize(qRound(160 * ratio), qRound(60 * ratio)));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0x20, 0x80, 0x40))
+        << "at " << ratio;
 }
 
 // The first frame goes out without what it does not need: the icon follows
