@@ -365,6 +365,30 @@ TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
         << starts.log().toStdString();
 }
 
+// A start whose lock file names no process (a folder stands where it belongs)
+// knows of no running start, and its WARNING does not speak of one.
+TEST(Program, AStartWhoseLockNamesNoProcessSaysItCouldNotCheckForARunningStart) {
+    Starts starts;
+    ASSERT_TRUE(QDir().mkpath(starts.folder()));
+    desktop::Scope scope = desktop::current_scope();
+    scope.session = QStringLiteral("xdg:s1");
+    const InstanceNames names = instance_names(starts.folder(), scope);
+    ASSERT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    ASSERT_TRUE(QDir().mkpath(names.lock_file));
+
+    QProcess* alone = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] {
+        return starts.log().contains(
+            QStringLiteral(
+                "| WARNING | main | Could not check for a running start; opening a window of its "
+                "own: the lock file %1 names no process, and none answered within ")
+                .arg(QDir::toNativeSeparators(names.lock_file)));
+    })) << starts.log().toStdString();
+    EXPECT_FALSE(starts.log().contains(QStringLiteral("running start (process")))
+        << starts.log().toStdString();
+    EXPECT_FALSE(alone->waitForFinished(500)) << "the start without a lock ended";
+}
+
 TEST(Program, TheLockOfACrashedStartDoesNotBlockTheNext) {
     Starts starts;
     QProcess* crashed = starts.start(QStringLiteral("s1"));
