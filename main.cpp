@@ -54,8 +54,15 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
                 instance->holder_pid());
             end_process(0);
         case SingleInstance::Role::Alone:
-            log.warning("Could not hand over to the running start; opening a window of its own: %s",
-                        instance->problem().toStdString());
+            // Only a lock that names its holder tells of a running start.
+            if (instance->holder_pid() > 0) {
+                log.warning(
+                    "Could not hand over to the running start; opening a window of its own: %s",
+                    instance->problem().toStdString());
+            } else {
+                log.warning("Could not check for a running start; opening a window of its own: %s",
+                            instance->problem().toStdString());
+            }
             break;
         case SingleInstance::Role::First:
             break;

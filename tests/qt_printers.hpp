@@ -3,6 +3,7 @@
 // tests compare.
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -21,3 +22,8 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
     *os << c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toStdString();
 }
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Its size, format and ratio: the pixels themselves say nothing in a line.
+inline void PrintTo(const QImage& i, std::ostream* os) {
+    *os << "image " << i.width() << "x" << i.height() << " format " << i.format() << " ratio "
+        << i.devicePixelRatio();
+}

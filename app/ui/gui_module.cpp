@@ -30,8 +30,10 @@ int run(const Start& start) {
         ui::after_first_frame(window, [&start, window, &log] {
             const QString problem = start.serve([window] { ui::bring_to_front(window); });
             if (!problem.isEmpty()) {
-                log.warning("Later starts in this session cannot hand over to this one: %s",
-                            problem.toStdString());
+                log.warning(
+                    "A later start in this session may not reach this one, and would then open "
+                    "a window of its own: %s",
+                    problem.toStdString());
             }
         });
         window->show();

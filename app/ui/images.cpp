@@ -1,6 +1,7 @@
 #include "images.hpp"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
@@ -93,14 +94,18 @@ class PngIcoEngine final : public QIconEngine {
     std::vector<Entry> entries_;
 };
 
-std::optional<QImage> read_png_file(const QString& path, QString* error) {
-    QImageReader reader(path);
+std::optional<QImage> read_png_from(QImageReader& reader, QString* error) {
     QImage image = read_png(reader);
     if (image.isNull()) {
         if (error != nullptr) *error = reader.errorString();
         return std::nullopt;
     }
     return image;
+}
+
+std::optional<QImage> read_png_file(const QString& path, QString* error) {
+    QImageReader reader(path);
+    return read_png_from(reader, error);
 }
 
 }  // namespace
@@ -151,7 +156,10 @@ QString scaled_variant(const QString& path, double scale) {
            path.mid(cut);
 }
 
-QPixmap load_scaled_png(const QString& path, QSize size, double ratio, QString* error) {
+QByteArray shipped_logo_sha256() { return QByteArrayLiteral(KELVARA_SHIPPED_LOGO_SHA256); }
+
+QPixmap load_scaled_png(const QString& path, QSize size, double ratio, const QByteArray& drawn_from,
+                        QString* error) {
     constexpr double SCALES[] = {1.0, 1.5, 2.0};
     // The finest drawing the ratio needs first, then the coarser ones.
     std::vector<double> order;
@@ -162,13 +170,30 @@ QPixmap load_scaled_png(const QString& path, QSize size, double ratio, QString* 
     for (auto it = std::rbegin(SCALES); it != std::rend(SCALES); ++it) {
         if (*it < ratio) order.push_back(*it);
     }
-    std::optional<QImage> image;
-    for (double s : order) {
-        if (s == 1.0) break;  // the base file last, so that its error is the one reported
-        image = read_png_file(scaled_variant(path, s), nullptr);
-        if (image) break;
+    // The base file is read once: its digest says whether the variants are
+    // its own drawings, and it is decoded from the same bytes when they are not.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error != nullptr) *error = file.errorString();
+        return {};
     }
-    if (!image) image = read_png_file(path, error);
+    QByteArray base = file.readAll();
+    file.close();
+    std::optional<QImage> image;
+    if (order.front() != 1.0 &&
+        QCryptographicHash::hash(base, QCryptographicHash::Sha256).toHex() == drawn_from) {
+        for (double s : order) {
+            if (s == 1.0) break;  // the base file last, so that its error is the one reported
+            image = read_png_file(scaled_variant(path, s), nullptr);
+            if (image) break;
+        }
+    }
+    if (!image) {
+        QBuffer buffer(&base);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        image = read_png_from(reader, error);
+    }
     if (!image) return {};
     image->convertTo(QImage::Format_RGBA8888);
     const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -173,7 +175,8 @@ void MainWindow::_build_header() {
         try {
             QString error;
             _logo_ratio = devicePixelRatioF();
-            _logo_img = load_scaled_png(logo_path, LOGO_SIZE, _logo_ratio, &error);
+            _logo_img =
+                load_scaled_png(logo_path, LOGO_SIZE, _logo_ratio, shipped_logo_sha256(), &error);
             if (_logo_img.isNull()) {
                 log().debug("logo load failed: %s", error.toStdString());
             } else {
@@ -495,20 +498,28 @@ void MainWindow::_on_trust_badge_click() {
         _deps.open_link(*url);
 }
 
-bool MainWindow::event(QEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window's handle exists from its first show on. The screen it opened
+    // on may have another scale than the one the header was built for.
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::_fit_logo_to_scale,
+                Qt::UniqueConnection);
+    }
+    _fit_logo_to_scale();
+}
+
+void MainWindow::_fit_logo_to_scale() {
     // On a screen of another scale the logo is drawn again from the drawing
     // that scale needs, so that it stays as sharp as the text beside it.
-    if (event->type() == QEvent::ScreenChangeInternal && _logo != nullptr &&
-        devicePixelRatioF() != _logo_ratio) {
-        const QPixmap sharper = load_scaled_png(
-            QString::fromStdString(_deps.asset("assets/logo.png")), LOGO_SIZE, devicePixelRatioF());
-        if (!sharper.isNull()) {
-            _logo_ratio = devicePixelRatioF();
-            _logo_img = sharper;
-            _logo->setPixmap(_logo_img);
-        }
-    }
-    return QMainWindow::event(event);
+    const double ratio = devicePixelRatioF();
+    if (_logo == nullptr || ratio == _logo_ratio) return;
+    const QPixmap sharper = load_scaled_png(QString::fromStdString(_deps.asset("assets/logo.png")),
+                                            LOGO_SIZE, ratio, shipped_logo_sha256());
+    if (sharper.isNull()) return;
+    _logo_ratio = ratio;
+    _logo_img = sharper;
+    _logo->setPixmap(_logo_img);
 }
 
 bool MainWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {

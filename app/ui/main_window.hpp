@@ -106,7 +106,10 @@ class MainWindow : public QMainWindow {
     void _apply_trust_badge(const virustotal::TrustResult& data);
     void _on_trust_badge_click();
     void _style_trust_badge(const BadgeLook& look);
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Draws the logo again when the window's device pixel ratio is no longer
+    // the one it was drawn for (a move to a screen of another scale).
+    void _fit_logo_to_scale();
     bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
     // Runs deliver(window) on the UI thread if the window still exists then.
     template <class F>

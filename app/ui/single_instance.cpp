@@ -186,10 +186,19 @@ SingleInstance::Role SingleInstance::claim() {
         // The holder may be between its lock and its server, or just ending.
         std::this_thread::sleep_for(_options.retry_pause);
     }
-    _problem = QStringLiteral("the running start (process %1) did not answer within %2 ms: %3")
-                   .arg(_holder_pid)
-                   .arg(_options.deadline.count())
-                   .arg(last_error);
+    if (_holder_pid > 0) {
+        _problem = QStringLiteral("the running start (process %1) did not answer within %2 ms: %3")
+                       .arg(_holder_pid)
+                       .arg(_options.deadline.count())
+                       .arg(last_error);
+    } else {
+        _problem = QStringLiteral(
+                       "the lock file %1 names no process, and none answered within "
+                       "%2 ms: %3")
+                       .arg(QDir::toNativeSeparators(_names.lock_file))
+                       .arg(_options.deadline.count())
+                       .arg(last_error);
+    }
     return Role::Alone;
 }
 

@@ -1,18 +1,22 @@
 // Loading of the window icon and the header logo: the .ico directory, the
-// icon's sizes, and which drawing of the logo each display scale gets.
+// icon's sizes, and which drawing of the logo each display scale gets, the
+// larger ones only with the logo.png they were drawn from.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "images.hpp"
+#include "qt_printers.hpp"
 
 namespace {
 
@@ -20,12 +24,17 @@ using kelvara::ui::load_ico;
 using kelvara::ui::load_scaled_png;
 using kelvara::ui::parse_png_ico;
 using kelvara::ui::scaled_variant;
+using kelvara::ui::shipped_logo_sha256;
 
 const QString ASSETS = QStringLiteral(KELVARA_SOURCE_DIR "/assets/");
 
 QByteArray read_all(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray sha256_of(const QString& path) {
+    return QCryptographicHash::hash(read_all(path), QCryptographicHash::Sha256).toHex();
 }
 
 QImage solid(QSize size, Qt::GlobalColor colour) {
@@ -150,7 +159,7 @@ TEST_P(LogoScale, TakesTheFinestDrawingTheScaleNeeds) {
             solid({240, 90}, Qt::green).save(dir.filePath(QStringLiteral("logo@1.5x.png"))));
         ASSERT_TRUE(solid({320, 120}, Qt::blue).save(dir.filePath(QStringLiteral("logo@2x.png"))));
     }
-    const QPixmap logo = load_scaled_png(base, {160, 60}, c.ratio);
+    const QPixmap logo = load_scaled_png(base, {160, 60}, c.ratio, sha256_of(base));
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(logo.size(), c.device);
     EXPECT_DOUBLE_EQ(logo.devicePixelRatio(), c.ratio);
@@ -170,8 +179,95 @@ INSTANTIATE_TEST_SUITE_P(Scales, LogoScale,
                              return LogoCase::case_name(info.param);
                          });
 
+// The shipped logo.png with its larger drawings, a logo.png put in its place
+// beside them, and the shipped logo.png alone: the larger files are the
+// shipped logo.png's own drawings, and no other logo.png gets them.
+enum class LogoFile { Shipped, Replaced };
+struct DrawnFromCase {
+    LogoFile logo;
+    bool larger_files;
+    double ratio;
+    const char* drawing;  // the file the logo must come from
+    friend void PrintTo(const DrawnFromCase& c, std::ostream* os) { *os << case_name(c); }
+    static std::string case_name(const DrawnFromCase& c) {
+        return std::string(c.logo == LogoFile::Shipped ? "shipped_logo" : "replaced_logo") +
+               (c.larger_files ? "_with_larger_files" : "_alone") + "_at_" +
+               std::to_string(static_cast<int>(c.ratio * 100)) + "_percent";
+    }
+};
+
+class LogoDrawnFrom : public ::testing::TestWithParam<DrawnFromCase> {};
+
+TEST_P(LogoDrawnFrom, TakesTheLargerFilesOnlyWithTheLogoTheyWereDrawnFrom) {
+    const DrawnFromCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("logo.png"));
+    if (c.logo == LogoFile::Shipped) {
+        ASSERT_TRUE(QFile::copy(ASSETS + QStringLiteral("logo.png"), base));
+    } else {
+        ASSERT_TRUE(solid({160, 60}, Qt::red).save(base));
+    }
+    if (c.larger_files) {
+        for (const QString& name :
+             {QStringLiteral("logo@1.5x.png"), QStringLiteral("logo@2x.png")}) {
+            ASSERT_TRUE(QFile::copy(ASSETS + name, dir.filePath(name))) << name.toStdString();
+        }
+    }
+    const QSize device(qRound(160 * c.ratio), qRound(60 * c.ratio));
+    // Compared premultiplied: a transparent pixel is transparent whatever
+    // colour it carries.
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    };
+    const auto shown_from = [&](const QString& file) {
+        return premultiplied(QImage(file)
+                                 .convertToFormat(QImage::Format_RGBA8888)
+                                 .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    const QImage expected = shown_from(dir.filePath(QLatin1String(c.drawing)));
+
+    const QPixmap logo = load_scaled_png(base, {160, 60}, c.ratio, shipped_logo_sha256());
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), device);
+    EXPECT_DOUBLE_EQ(logo.devicePixelRatio(), c.ratio);
+    const QImage shown = premultiplied(logo.toImage());
+    EXPECT_EQ(shown, expected) << c.drawing;
+    if (c.ratio > 1.0) {
+        // The case tells the drawings apart: the other candidate looks otherwise.
+        const bool from_base = std::string_view(c.drawing) == "logo.png";
+        const QString larger =
+            ASSETS + QLatin1String(c.ratio > 1.5 ? "logo@2x.png" : "logo@1.5x.png");
+        EXPECT_NE(shown, shown_from(from_base ? larger : base));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, LogoDrawnFrom,
+    ::testing::Values(DrawnFromCase{LogoFile::Shipped, true, 1.0, "logo.png"},
+                      DrawnFromCase{LogoFile::Shipped, true, 1.25, "logo@1.5x.png"},
+                      DrawnFromCase{LogoFile::Shipped, true, 1.5, "logo@1.5x.png"},
+                      DrawnFromCase{LogoFile::Shipped, true, 2.0, "logo@2x.png"},
+                      DrawnFromCase{LogoFile::Replaced, true, 1.0, "logo.png"},
+                      DrawnFromCase{LogoFile::Replaced, true, 1.25, "logo.png"},
+                      DrawnFromCase{LogoFile::Replaced, true, 1.5, "logo.png"},
+                      DrawnFromCase{LogoFile::Replaced, true, 2.0, "logo.png"},
+                      DrawnFromCase{LogoFile::Shipped, false, 1.25, "logo.png"},
+                      DrawnFromCase{LogoFile::Shipped, false, 1.5, "logo.png"},
+                      DrawnFromCase{LogoFile::Shipped, false, 2.0, "logo.png"}),
+    [](const ::testing::TestParamInfo<DrawnFromCase>& info) {
+        return DrawnFromCase::case_name(info.param);
+    });
+
+// The build records the digest of the logo.png it ships; a stale or wrong
+// record would hide the larger drawings from the shipped logo.
+TEST(Images, TheRecordedDigestIsTheShippedLogos) {
+    EXPECT_EQ(shipped_logo_sha256(), sha256_of(ASSETS + QStringLiteral("logo.png")));
+    EXPECT_EQ(shipped_logo_sha256().size(), 64);
+}
+
 TEST(Images, AtOneHundredPercentTheLogoIsTheFileItself) {
-    const QPixmap logo = load_scaled_png(ASSETS + QStringLiteral("logo.png"), {160, 60}, 1.0);
+    const QPixmap logo =
+        load_scaled_png(ASSETS + QStringLiteral("logo.png"), {160, 60}, 1.0, shipped_logo_sha256());
     EXPECT_EQ(logo.toImage().convertToFormat(QImage::Format_ARGB32),
               QImage(ASSETS + QStringLiteral("logo.png")).convertToFormat(QImage::Format_ARGB32));
     for (const char* name : {"logo@1.5x.png", "logo@2x.png"}) {
@@ -186,7 +282,13 @@ TEST(Images, AnUnreadableLogoReportsTheReadersError) {
     file.write("not an image");
     file.close();
     QString error;
-    EXPECT_TRUE(load_scaled_png(file.fileName(), {160, 60}, 2.0, &error).isNull());
+    EXPECT_TRUE(load_scaled_png(file.fileName(), {160, 60}, 2.0, sha256_of(file.fileName()), &error)
+                    .isNull());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(
+        load_scaled_png(dir.filePath(QStringLiteral("missing.png")), {160, 60}, 1.0, {}, &error)
+            .isNull());
     EXPECT_FALSE(error.isEmpty());
 }
 

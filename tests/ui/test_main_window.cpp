@@ -7,10 +7,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -319,6 +321,73 @@ TEST_F(MainWindowTest, TheLogoIsTheDrawingMadeForTheDisplaysScale) {
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               file.convertToFormat(QImage::Format_ARGB32))
         << drawing;
+}
+
+// A deployer's own logo.png beside the shipped larger drawings is the logo
+// at every scale, brought to the scale's size. CTest runs this case once more
+// at 125, 150 and 200 %.
+TEST_F(MainWindowTest, AReplacedLogoIsTheLogoAtEveryScale) {
+    const QString folder = empty_assets.path() + QStringLiteral("/assets/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage own(160, 60, QImage::Format_ARGB32);
+    own.fill(QColor(0x20, 0x80, 0x40));
+    ASSERT_TRUE(own.save(folder + QStringLiteral("logo.png")));
+    for (const char* name : {"logo@1.5x.png", "logo@2x.png"}) {
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(source_assets() + "/assets/" + name),
+                                folder + QLatin1String(name)))
+            << name;
+    }
+    MainWindow& w = open(empty_assets.path().toStdString());
+    auto* logo = child<QLabel>(w, "header_logo");
+    ASSERT_NE(logo, nullptr);
+    const qreal ratio = w.devicePixelRatioF();
+    EXPECT_EQ(logo->size(), QSize(160, 60));
+    EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(160, 60));
+    const QImage shown = logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown.size(), QSize(qRound(160 * ratio), qRound(60 * ratio)));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0x20, 0x80, 0x40))
+        << "at " << ratio;
+}
+
+// A move to a screen of another scale draws the logo again from the drawing
+// that scale needs, and a move back draws it as before. It needs two screens
+// of different scales: CTest runs it on the offscreen platform with the two
+// of two_screens.json.
+TEST_F(MainWindowTest, AMoveToAScreenOfAnotherScaleDrawsTheLogoAgain) {
+    MainWindow& w = open(source_assets());
+    auto* logo = child<QLabel>(w, "header_logo");
+    ASSERT_NE(logo, nullptr);
+    QScreen* const first = w.screen();
+    const qreal first_ratio = w.devicePixelRatioF();
+    QScreen* other = nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->devicePixelRatio() != first_ratio) other = s;
+    }
+    if (other == nullptr) GTEST_SKIP() << "no screen of another scale";
+    const auto drawing_for = [](qreal ratio) {
+        return QImage(QString::fromStdString(source_assets() + "/assets/") +
+                      QLatin1String(ratio == 1.0   ? "logo.png"
+                                    : ratio == 1.5 ? "logo@1.5x.png"
+                                                   : "logo@2x.png"))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    struct Move {
+        QScreen* to;
+        qreal ratio;
+    };
+    for (const Move& move : {Move{other, other->devicePixelRatio()}, Move{first, first_ratio}}) {
+        w.move(move.to->geometry().topLeft() + QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen() == move.to; }, 5000))
+            << "the window did not reach " << move.to->name().toStdString();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(w.devicePixelRatioF(), move.ratio);
+        EXPECT_DOUBLE_EQ(logo->pixmap().devicePixelRatio(), move.ratio)
+            << "on " << move.to->name().toStdString();
+        EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(160, 60));
+        EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  drawing_for(move.ratio))
+            << "on " << move.to->name().toStdString();
+    }
 }
 
 // The first frame goes out without what it does not need: the icon follows

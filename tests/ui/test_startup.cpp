@@ -330,6 +330,65 @@ TEST(Program, AStartInAnotherSessionOpensItsOwnWindow) {
     EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING"))) << starts.log().toStdString();
 }
 
+// A start whose local server cannot listen (a folder stands where its socket
+// belongs) says so right after its first frame, and a later start of the
+// session then opens a window of its own, as that WARNING says.
+TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
+    Starts starts;
+    ASSERT_TRUE(QDir().mkpath(starts.folder()));
+    desktop::Scope scope = desktop::current_scope();
+    scope.session = QStringLiteral("xdg:s1");
+    // Makes the token that the starts then read, and so their server's name.
+    const InstanceNames names = instance_names(starts.folder(), scope);
+    ASSERT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    ASSERT_TRUE(QDir().mkpath(names.server_name));
+
+    QProcess* first = starts.start(QStringLiteral("s1"));
+    const QString warning =
+        QStringLiteral(
+            "| WARNING | main | A later start in this session may not reach this one, "
+            "and would then open a window of its own: listening as %1 failed: ")
+            .arg(names.server_name);
+    ASSERT_TRUE(eventually([&] { return starts.log().contains(warning); }))
+        << starts.log().toStdString();
+    EXPECT_EQ(starts.log().count(QStringLiteral("| WARNING |")), 1) << starts.log().toStdString();
+
+    QProcess* later = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] {
+        return starts.log().contains(QStringLiteral(
+            "| WARNING | main | Could not hand over to the running start; opening a window of "
+            "its own: "));
+    })) << starts.log().toStdString();
+    EXPECT_FALSE(later->waitForFinished(500)) << "the later start ended";
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_FALSE(starts.log().contains(QStringLiteral("Already running")))
+        << starts.log().toStdString();
+}
+
+// A start whose lock file names no process (a folder stands where it belongs)
+// knows of no running start, and its WARNING does not speak of one.
+TEST(Program, AStartWhoseLockNamesNoProcessSaysItCouldNotCheckForARunningStart) {
+    Starts starts;
+    ASSERT_TRUE(QDir().mkpath(starts.folder()));
+    desktop::Scope scope = desktop::current_scope();
+    scope.session = QStringLiteral("xdg:s1");
+    const InstanceNames names = instance_names(starts.folder(), scope);
+    ASSERT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    ASSERT_TRUE(QDir().mkpath(names.lock_file));
+
+    QProcess* alone = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] {
+        return starts.log().contains(
+            QStringLiteral(
+                "| WARNING | main | Could not check for a running start; opening a window of its "
+                "own: the lock file %1 names no process, and none answered within ")
+                .arg(QDir::toNativeSeparators(names.lock_file)));
+    })) << starts.log().toStdString();
+    EXPECT_FALSE(starts.log().contains(QStringLiteral("running start (process")))
+        << starts.log().toStdString();
+    EXPECT_FALSE(alone->waitForFinished(500)) << "the start without a lock ended";
+}
+
 TEST(Program, TheLockOfACrashedStartDoesNotBlockTheNext) {
     Starts starts;
     QProcess* crashed = starts.start(QStringLiteral("s1"));
