@@ -330,17 +330,24 @@ TEST(Program, AStartInAnotherSessionOpensItsOwnWindow) {
     EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING"))) << starts.log().toStdString();
 }
 
+// The names the starts of session s1 will use, made before any start: this
+// writes the token that the starts then read, and so their server's name.
+InstanceNames names_of_session_s1(const Starts& starts) {
+    EXPECT_TRUE(QDir().mkpath(starts.folder()));
+    desktop::Scope scope = desktop::current_scope();
+    scope.session = QStringLiteral("xdg:s1");
+    InstanceNames names = instance_names(starts.folder(), scope);
+    EXPECT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    return names;
+}
+
 // A start whose local server cannot listen (a folder stands where its socket
 // belongs) says so right after its first frame, and a later start of the
 // session then opens a window of its own, as that WARNING says.
 TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
     Starts starts;
-    ASSERT_TRUE(QDir().mkpath(starts.folder()));
-    desktop::Scope scope = desktop::current_scope();
-    scope.session = QStringLiteral("xdg:s1");
-    // Makes the token that the starts then read, and so their server's name.
-    const InstanceNames names = instance_names(starts.folder(), scope);
-    ASSERT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    const InstanceNames names = names_of_session_s1(starts);
+    ASSERT_FALSE(::testing::Test::HasFailure());
     ASSERT_TRUE(QDir().mkpath(names.server_name));
 
     QProcess* first = starts.start(QStringLiteral("s1"));
@@ -369,11 +376,8 @@ TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
 // knows of no running start, and its WARNING does not speak of one.
 TEST(Program, AStartWhoseLockNamesNoProcessSaysItCouldNotCheckForARunningStart) {
     Starts starts;
-    ASSERT_TRUE(QDir().mkpath(starts.folder()));
-    desktop::Scope scope = desktop::current_scope();
-    scope.session = QStringLiteral("xdg:s1");
-    const InstanceNames names = instance_names(starts.folder(), scope);
-    ASSERT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
+    const InstanceNames names = names_of_session_s1(starts);
+    ASSERT_FALSE(::testing::Test::HasFailure());
     ASSERT_TRUE(QDir().mkpath(names.lock_file));
 
     QProcess* alone = starts.start(QStringLiteral("s1"));
