@@ -97,7 +97,10 @@ frames = [n for n, d in tree if d > 0 and role(n) == "frame"]
 check(not frames, "no part of the window poses as a frame (%d do)" % len(frames))
 
 restart = find(window, "push button", "Restart Outlook")
-check(restart is not None and pyatspi.STATE_FOCUSED in states(restart),
+# The window is on the bus before it is shown and active; on a loaded machine
+# the focus arrives a moment later, with nothing pressed in between.
+check(restart is not None and
+      wait_for(lambda: pyatspi.STATE_FOCUSED in states(restart)) is not None,
       "'Restart Outlook' is a push button and has the focus from the start")
 card = restart.parent if restart is not None else None
 check(card is not None and role(card) == "panel" and card.name == "Kelvara Outlook",

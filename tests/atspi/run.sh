@@ -21,6 +21,10 @@ start_xvfb 180 220 1280x1024x24 "$work/xvfb.log"
 export DISPLAY="$DISPLAY_NAME"
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
+# The window manager marks the root window once it manages the display; a
+# window mapped before that is never given the focus.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_until 10 wm_running || fail "the window manager did not start (see $work/openbox.log)"
 
 # Inside the session: the accessibility bus, the program, the check.
 dbus-run-session -- bash -c '
