@@ -119,8 +119,9 @@ class OutlookEndToEnd : public testing::Test {
         keys.back()->set_default_text(value, type);
     }
     win_test::LaunchRecord started() {
-        EXPECT_TRUE(win_test::wait_for_file(record)) << "no stand-in Outlook started";
-        return win_test::read_launch_record(record);
+        win_test::LaunchRecord r = win_test::wait_for_launch_record(record);
+        EXPECT_FALSE(r.exe.empty()) << "no stand-in Outlook started";
+        return r;
     }
 };
 

@@ -170,8 +170,8 @@ TEST_F(Win32StartDetached, StartsWithTheArgumentsAndReturnsAtOnce) {
     const Result<> started = os().start_detached(
         {program(L"stand_in_outlook.exe"), "/safe", "two words", ""}, NO_WINDOW);
     ASSERT_TRUE(started) << started.error();
-    ASSERT_TRUE(win_test::wait_for_file(record));
-    const win_test::LaunchRecord r = win_test::read_launch_record(record);
+    const win_test::LaunchRecord r = win_test::wait_for_launch_record(record);
+    ASSERT_FALSE(r.exe.empty()) << "no stand-in Outlook started";
     EXPECT_TRUE(win_test::same_path(r.exe, program(L"stand_in_outlook.exe"))) << r.exe;
     EXPECT_EQ(r.args, (std::vector<std::string>{"/safe", "two words", ""})) << r.command_line;
     // Detached: it is still running, nobody waited for it.

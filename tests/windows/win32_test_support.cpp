@@ -260,6 +260,15 @@ LaunchRecord read_launch_record(const std::wstring& path) {
     return record;
 }
 
+LaunchRecord wait_for_launch_record(const std::wstring& path, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        LaunchRecord record = read_launch_record(path);
+        if (!record.exe.empty() || std::chrono::steady_clock::now() >= until) return record;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 bool same_path(const std::string& a, const std::string& b) {
     return lower(widen(a)) == lower(widen(b));
 }

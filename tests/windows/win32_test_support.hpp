@@ -129,6 +129,11 @@ struct LaunchRecord {
     std::vector<std::string> args;
 };
 [[nodiscard]] LaunchRecord read_launch_record(const std::wstring& path);
+// The record once it is there and holds the program's path: waits out a
+// loaded machine's moment between the file appearing and its whole text
+// being readable. An empty record when none came within the limit.
+[[nodiscard]] LaunchRecord wait_for_launch_record(
+    const std::wstring& path, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // Case-insensitive comparison of Windows paths and names.
 [[nodiscard]] bool same_path(const std::string& a, const std::string& b);
