@@ -6,8 +6,7 @@
 // kind of handle. Include only from Windows sources; it pulls in <windows.h>.
 
 // clang-format off
-#include <windows.h>  // first: the headers below need it
-#include <bcrypt.h>
+#include <windows.h>  // first: the header below needs it
 #include <objbase.h>
 // clang-format on
 
@@ -38,8 +37,9 @@ namespace kelvara::win32 {
 // "<api> failed: <system text>", the form in which every Windows call reports.
 [[nodiscard]] std::string api_failure(std::string_view api, DWORD code);
 
-// Owners of every kind of handle the Windows sources hold (unique_resource.hpp):
-// move, release(), reset() and, for out-parameters, put().
+// Owners of the kinds of handle the Windows sources share (unique_resource.hpp):
+// move, release(), reset() and, for out-parameters, put(). A kind only one
+// source holds is named there, on NullableTraits (CNG's, in the digest).
 
 // A kernel handle; both NULL and INVALID_HANDLE_VALUE count as empty.
 struct KernelHandleTraits {
@@ -73,11 +73,5 @@ using UniqueTaskMemory = UniqueResource<NullableTraits<P, &::CoTaskMemFree>>;
 
 // A view of a file mapping.
 using UniqueMappedView = UniqueResource<NullableTraits<void*, &::UnmapViewOfFile>>;
-
-// CNG's algorithm providers and hash objects (bcrypt.dll: only the sources
-// that use them link it).
-inline void close_algorithm(BCRYPT_ALG_HANDLE a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
-using UniqueBcryptAlgorithm = UniqueResource<NullableTraits<BCRYPT_ALG_HANDLE, &close_algorithm>>;
-using UniqueBcryptHash = UniqueResource<NullableTraits<BCRYPT_HASH_HANDLE, &::BCryptDestroyHash>>;
 
 }  // namespace kelvara::win32

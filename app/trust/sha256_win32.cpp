@@ -4,12 +4,23 @@
 #include <cstdio>
 #include <vector>
 
+// clang-format off
+#include "win32_support.hpp"  // <windows.h>, which <bcrypt.h> needs first
+#include <bcrypt.h>
+// clang-format on
+
 #include "sha256.hpp"
 #include "system.hpp"
-#include "win32_support.hpp"  // <windows.h> and <bcrypt.h>
 
 namespace kelvara::digest {
 namespace {
+
+// CNG's algorithm providers and hash objects.
+void close_algorithm(BCRYPT_ALG_HANDLE a) noexcept { ::BCryptCloseAlgorithmProvider(a, 0); }
+using UniqueBcryptAlgorithm =
+    UniqueResource<win32::NullableTraits<BCRYPT_ALG_HANDLE, &close_algorithm>>;
+using UniqueBcryptHash =
+    UniqueResource<win32::NullableTraits<BCRYPT_HASH_HANDLE, &::BCryptDestroyHash>>;
 
 std::string status_failure(const char* api, NTSTATUS status) {
     char text[64];
@@ -29,11 +40,11 @@ Result<std::string> sha256_file(const std::filesystem::path& file) {
         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!handle) return fail(win32::api_failure("CreateFileW", ::GetLastError()));
 
-    win32::UniqueBcryptAlgorithm algorithm;
+    UniqueBcryptAlgorithm algorithm;
     NTSTATUS status =
         ::BCryptOpenAlgorithmProvider(algorithm.put(), BCRYPT_SHA256_ALGORITHM, nullptr, 0);
     if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptOpenAlgorithmProvider", status));
-    win32::UniqueBcryptHash hash;
+    UniqueBcryptHash hash;
     // No hash object buffer: CNG allocates it itself.
     status = ::BCryptCreateHash(algorithm.get(), hash.put(), nullptr, 0, nullptr, 0, 0);
     if (!BCRYPT_SUCCESS(status)) return fail(status_failure("BCryptCreateHash", status));
