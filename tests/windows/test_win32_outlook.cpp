@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -72,6 +73,36 @@ std::vector<std::vector<std::string>> kills(const std::vector<Call>& calls) {
         if (c.kind == Call::Kind::Run && c.argv.at(0) == system32("taskkill.exe"))
             out.emplace_back(c.argv.begin() + 1, c.argv.end());
     return out;
+}
+
+// What each tool run among the calls gave back, for a failure's message.
+std::string runs_text(const std::vector<Call>& calls) {
+    std::string text;
+    for (const Call& c : calls) {
+        if (c.kind != Call::Kind::Run) continue;
+        text += "\n" + c.argv.at(0) + ": ";
+        if (!c.run) {
+            text += "failed: " + c.run.error();
+            continue;
+        }
+        const platform::ProcessOutput& r = c.run.value();
+        text +=
+            "exit " + std::to_string(r.exit_code) + ", out [" + r.out + "], err [" + r.err + "]";
+    }
+    return text;
+}
+
+// The first listing among the calls that made none, as the program tells
+// one: the run failed, or tasklist exited with a status other than 0.
+std::optional<std::string> failed_listing(const std::vector<Call>& calls) {
+    for (const Call& c : calls) {
+        if (c.kind != Call::Kind::Run || c.argv.at(0) != system32("tasklist.exe")) continue;
+        if (!c.run) return "a listing failed: " + c.run.error();
+        if (c.run.value().exit_code != 0)
+            return "tasklist exited with status " + std::to_string(c.run.value().exit_code) + ": " +
+                   c.run.value().err;
+    }
+    return std::nullopt;
 }
 
 // A throwaway Outlook: copies of the stand-in under temporary folders, a file
@@ -228,14 +259,27 @@ TEST_F(OutlookEndToEnd, WithoutOutlookTheRestartFailsAfterTenChecks) {
     const std::wstring quitter = folder / L"Fake\\launcher.exe";
     win_test::copy_file(win_test::stand_in(L"stand_in_echo.exe"), quitter);
     register_app_path(HKEY_LOCAL_MACHINE, quitter);
-    EXPECT_FALSE(outlook_service::restart_outlook(false, os));
+    // The case takes ten listings in a row from the stand-in tasklist under
+    // Wine. One that fails ends the confirmation early, by design, with the
+    // launch's result standing. Such a run (seen once in a CI run, the failed
+    // listing's text lost) is not this case: it is reported on the error
+    // stream, and the case runs again, three runs at most.
+    bool restarted = true;
+    for (int run = 1; run <= 3; ++run) {
+        os.calls.clear();
+        restarted = outlook_service::restart_outlook(false, os);
+        const std::optional<std::string> failed = failed_listing(os.calls);
+        if (!failed) break;
+        std::cerr << "run " << run << " of the restart without Outlook: " << *failed << '\n';
+    }
+    EXPECT_FALSE(restarted) << runs_text(os.calls);
     int checks = 0, pauses = 0;
     for (const Call& c : os.calls) {
         if (c.kind == Call::Kind::Detached) checks = pauses = 0;
         if (c.kind == Call::Kind::Run) ++checks;
         if (c.kind == Call::Kind::Pause) ++pauses;
     }
-    EXPECT_EQ(checks, 10);
+    EXPECT_EQ(checks, 10) << runs_text(os.calls);
     EXPECT_EQ(pauses, 9);
 }
 
