@@ -30,21 +30,28 @@ build_version() {  # build folder
   sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 
-# Starts Xvfb on the first free display from FIRST to LAST with the given
-# screen ("WIDTHxHEIGHTxDEPTH"), waits for its socket, and sets DISPLAY_NAME
-# and XVFB_PID. Other runs on the machine may hold the lower numbers.
+# Starts Xvfb on a display the server itself picks as free (-displayfd: it
+# takes the number's lock atomically and writes the number back), with the
+# given screen ("WIDTHxHEIGHTxDEPTH"), and sets DISPLAY_NAME and XVFB_PID.
+# Fails when the server did not come up or is no longer alive, so two runs
+# starting at the same moment never share a display. FIRST and LAST are kept
+# for the callers; the server picks the number.
 start_xvfb() {  # first last screen log
-  local n
+  local fifo number=""
   DISPLAY_NAME=""
-  for n in $(seq "$1" "$2"); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    DISPLAY_NAME=":$n"
-    break
-  done
-  [[ -n "$DISPLAY_NAME" ]] || { echo "no free X display number" >&2; return 1; }
-  Xvfb "$DISPLAY_NAME" -screen 0 "$3" -nolisten tcp >"$4" 2>&1 &
+  fifo="$(mktemp -u "${TMPDIR:-/tmp}/kelvara-xvfb.XXXXXX")"
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 "$3" -nolisten tcp 3>"$fifo" >"$4" 2>&1 &
   XVFB_PID=$!
-  wait_until 5 test -e "/tmp/.X11-unix/X${DISPLAY_NAME#:}" || true
+  # The read ends when Xvfb writes the number or exits (closing the pipe).
+  read -r -t 20 number <"$fifo" || true
+  rm -f "$fifo"
+  if [[ ! "$number" =~ ^[0-9]+$ ]] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    echo "the virtual display did not start (see $4)" >&2
+    return 1
+  fi
+  DISPLAY_NAME=":$number"
 }
 
 # The desktop the Windows build runs on under Wine: Xvfb on the first free
