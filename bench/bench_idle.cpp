@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     kelvara::ui::MainWindowDeps deps = kelvara::bench::quiet_deps();
     deps.restart = [](bool) {
         std::this_thread::sleep_for(std::chrono::hours(1));
-        return true;
+        return kelvara::ui::RestartOutcome::Restarted;
     };
     kelvara::ui::MainWindow window(deps);
     window.show();

@@ -63,12 +63,19 @@ class FakeWindows : public platform::Platform {
     platform::Activation activation_result =
         failure("ActivateApplication failed: Class not registered");
     std::function<void()> throw_on_run;  // when set, called by run_and_wait
-    // The desktop's visible top-level windows (listed unless desktop_status is
-    // a failure), and those whose thread does not answer.
+    // The desktop's top-level windows (listed unless desktop_status is a
+    // failure), those whose thread does not answer, and those of a process
+    // with higher rights, which the system does not let a message reach.
     std::vector<platform::TopWindow> desktop;
     Result<> desktop_status;
     std::set<std::uint64_t> hung;
-    std::vector<std::uint64_t> probed;  // the windows asked, in order
+    std::set<std::uint64_t> refused;
+    std::vector<std::uint64_t> closes_posted;  // WM_CLOSE posted by the program, in order
+    // What a wait on processes gives (by default they cannot be opened), and the waits made.
+    platform::ExitWait exit_wait = platform::ExitWait::Unavailable;
+    std::vector<std::vector<std::uint32_t>> exit_waits;
+    Result<bool> package_result = false;  // whether the new Outlook's package is installed
+    std::vector<std::uint64_t> probed;    // the windows asked, in order
     std::vector<std::chrono::milliseconds> probe_timeouts;
 
     std::vector<Start> starts;
@@ -125,15 +132,28 @@ class FakeWindows : public platform::Platform {
     }
     platform::Seconds clock() const override { return platform::Seconds(now); }
     std::optional<std::uint32_t> session_id() const override { return session; }
-    platform::WindowList visible_windows() override {
+    platform::WindowList top_windows() override {
         if (!desktop_status) return failure(desktop_status.error());
         return desktop;
     }
-    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override {
+    platform::Reply window_reply(std::uint64_t handle, std::chrono::milliseconds timeout) override {
         probed.push_back(handle);
         probe_timeouts.push_back(timeout);
-        return !hung.contains(handle);
+        if (refused.contains(handle)) return platform::Reply::Refused;
+        return hung.contains(handle) ? platform::Reply::Hung : platform::Reply::Answers;
     }
+    Result<> post_close(std::uint64_t handle) override {
+        closes_posted.push_back(handle);
+        return {};
+    }
+    platform::ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids,
+                                     platform::Seconds timeout) override {
+        exit_waits.push_back(pids);
+        // An ended wait takes a moment; one that times out, all of it.
+        now += exit_wait == platform::ExitWait::TimedOut ? timeout.count() : 0.0;
+        return exit_wait;
+    }
+    Result<bool> package_installed(std::string_view) override { return package_result; }
     platform::Activation activate_application(std::string_view app_user_model_id,
                                               std::string_view arguments) override {
         starts.push_back({Start::Kind::Activate,
@@ -142,10 +162,10 @@ class FakeWindows : public platform::Platform {
                           {}});
         return activation_result;
     }
-    // A visible window of OUTLOOK.EXE with that handle, process and session.
+    // A window of OUTLOOK.EXE with that handle, process and session.
     void add_window(std::uint64_t handle, std::uint32_t pid = 4242, std::uint32_t in_session = 1,
-                    std::string image = "OUTLOOK.EXE") {
-        desktop.push_back({handle, pid, std::move(image), in_session});
+                    std::string image = "OUTLOOK.EXE", bool visible = true) {
+        desktop.push_back({handle, pid, std::move(image), in_session, visible, true});
     }
 
     // One row of tasklist's CSV form (/FO CSV /NH).

@@ -370,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"WARNING | outlook_service | taskkill exited with status 1: ERROR: The "
              "process \"OUTLOOK.EXE\" with PID 4242 could not be terminated. Reason: "
              "Access is denied.",
-             "WARNING | outlook_service | Outlook still listed after 11 checks in 7.4 s"}},
+             // taskkill could end nothing: one check, not eleven.
+             "WARNING | outlook_service | Outlook could not be ended; not waiting for it"}},
         CloseStoryCase{
             "listing_fails_after_the_kill",
             DENIED,
@@ -727,7 +728,7 @@ TEST(RestartOutlook, ClosesPausesLaunchesAndConfirmsInOrder) {
     os.install_outlook();
     os.taskkill_result = KILLED;
     os.listings = {RUNNING, RUNNING, GONE, NEW_OUTLOOK};
-    EXPECT_TRUE(restart_outlook(true, os));
+    EXPECT_EQ(restart_outlook(true, os), RestartOutcome::Restarted);
     ASSERT_EQ(os.starts.size(), 6u);
     EXPECT_EQ(os.starts[0].argv[0], SYSTEM32_TASKLIST);
     EXPECT_EQ(os.starts[1].argv[0], SYSTEM32_TASKKILL);
@@ -755,7 +756,7 @@ TEST(RestartOutlook, AStuckOutlookOnlyWarnsAndTheLaunchDecides) {
         os.listings = std::deque<platform::RunOutput>(12, RUNNING);
         os.listings.push_back(NEW_OUTLOOK);
         if (!launch_ok) os.detached_result = failure("denied");
-        EXPECT_EQ(restart_outlook(false, os), launch_ok);
+        EXPECT_EQ(restart_outlook(false, os) == RestartOutcome::Restarted, launch_ok);
         EXPECT_EQ(os.starts.back().argv[0], launch_ok ? SYSTEM32_TASKLIST : OUTLOOK_PATH);
         EXPECT_EQ(os.pauses[10], 1.0);
         const auto records = log.records();
@@ -774,7 +775,7 @@ TEST(RestartOutlook, FailedTaskkillStillLaunches) {
     Machine os;
     os.taskkill_result = failure("CreateProcessW failed");
     os.listings = {RUNNING, NEW_OUTLOOK};
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_EQ(os.starts[2].kind, Start::Kind::Shell);
     EXPECT_EQ(os.pauses, std::vector<double>{1.0});
 }
@@ -802,7 +803,7 @@ TEST_P(RestartConfirmation, TrustsOnlyASighting) {
         os.detached_result = failure("denied");
         os.shell_result = failure("denied");
     }
-    EXPECT_EQ(restart_outlook(c.safe_mode, os), c.result);
+    EXPECT_EQ(restart_outlook(c.safe_mode, os) == RestartOutcome::Restarted, c.result);
     EXPECT_EQ(os.pauses, c.pauses);
     Strings records = log.records();
     ASSERT_FALSE(records.empty());
@@ -847,11 +848,13 @@ INSTANTIATE_TEST_SUITE_P(
              std::string("INFO | outlook_service | Outlook start handed over via ") + VIA_CMD,
              std::string("ERROR | outlook_service | Outlook did not appear after 10 checks in "
                          "4.5 s (started via ") +
-                 VIA_CMD + ")"}},
+                 VIA_CMD + ")",
+             "ERROR | outlook_service | Restart failed: no Outlook could be found or started"}},
+        // A listing that fails is one failed check: the next one sees Outlook.
         ConfirmCase{
-            "listing_unavailable",
+            "a_failed_listing_is_one_failed_check",
             true,
-            {GONE, GONE, GONE, LISTING_HANGS},
+            {GONE, GONE, LISTING_HANGS, RUNNING},
             false,
             true,
             {1.0, 0.5},
@@ -859,24 +862,40 @@ INSTANTIATE_TEST_SUITE_P(
              std::string("INFO | outlook_service | Outlook start handed over via ") + VIA_CMD,
              "WARNING | outlook_service | Process listing failed: tasklist.exe did not "
              "finish within 5000 ms",
-             "WARNING | outlook_service | Outlook's start could not be confirmed; the "
-             "launch result stands"}},
+             "INFO | outlook_service | Outlook listed after 0.5 s"}},
+        ConfirmCase{
+            "listing_fails_after_the_start",
+            true,
+            {GONE, GONE, LISTING_HANGS},
+            false,
+            false,
+            {1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
+            {NOT_RUNNING,
+             std::string("INFO | outlook_service | Outlook start handed over via ") + VIA_CMD,
+             "WARNING | outlook_service | Process listing failed: tasklist.exe did not "
+             "finish within 5000 ms",
+             "ERROR | outlook_service | No listing after the start in 10 checks: whether "
+             "Outlook started is unknown",
+             "ERROR | outlook_service | Restart failed: it could not be checked whether Outlook "
+             "started"}},
         // The failing listing is told once per restart, not at every check.
         ConfirmCase{
             "listing_never_works",
             false,
             {LISTING_HANGS},
             false,
-            true,
-            {1.0},
+            false,
+            {1.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
             {"WARNING | outlook_service | Process listing failed: tasklist.exe did not "
              "finish within 5000 ms",
              "WARNING | outlook_service | taskkill exited with status 128: ERROR: not found",
              "WARNING | outlook_service | Outlook's exit could not be checked; the close "
              "counts as done",
              "INFO | outlook_service | Outlook start handed over via the shell: outlook",
-             "WARNING | outlook_service | Outlook's start could not be confirmed; the "
-             "launch result stands"}},
+             "ERROR | outlook_service | No listing after the start in 10 checks: whether "
+             "Outlook started is unknown",
+             "ERROR | outlook_service | Restart failed: it could not be checked whether Outlook "
+             "started"}},
         ConfirmCase{
             "failed_launch_is_not_checked",
             false,
@@ -886,22 +905,23 @@ INSTANTIATE_TEST_SUITE_P(
             {1.0},
             // Classic Outlook cannot be started at all: the new Outlook is
             // tried once, and it is not there either.
-            {NOT_RUNNING, "ERROR | outlook_service | launch_outlook failed: denied",
+            {NOT_RUNNING, "WARNING | outlook_service | launch_outlook failed: denied",
              "ERROR | outlook_service | launch_outlook failed: the new Outlook could not be "
              "started by its app ID "
              "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "
-             "ActivateApplication failed: Class not registered"}}),
+             "ActivateApplication failed: Class not registered",
+             "ERROR | outlook_service | Restart failed: no Outlook could be found or started"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestartOutlook, AListingThatEndsInAnErrorIsNoProofOfAbsence) {
-    // tasklist ran but made no listing: the launch's result stands.
+    // tasklist ran but made no listing: whether Outlook started is not known.
     LogCapture log;
     Machine os;
     os.listings = {GONE, GONE,
                    platform::ProcessOutput{1, "", "ERROR: The RPC server is unavailable.\r\n"}};
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::NotChecked);
     const Strings records = log.records();
-    ASSERT_EQ(records.size(), 5u);
+    ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[3],
               "WARNING | outlook_service | Process listing failed: tasklist exited "
               "with status 1: ERROR: The RPC server is unavailable.");
@@ -911,7 +931,7 @@ TEST(RestartOutlook, ConfirmationChecksTheSessionsListingOnly) {
     Machine os;
     os.session = 5;
     os.listings = {GONE, GONE, FakeWindows::listing_with("OUTLOOK.EXE", 5)};
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     ASSERT_EQ(os.listing_runs(), 3);
     EXPECT_EQ(os.starts.back().argv,
               (Strings{SYSTEM32_TASKLIST, "/FI", "SESSION eq 5", "/FO", "CSV", "/NH"}));
@@ -922,7 +942,7 @@ TEST(RestartOutlook, NotWindowsLeavesThreeInfoRecordsAfterOnePause) {
     LogCapture log;
     Machine os;
     os.windows = false;
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_EQ(os.pauses, std::vector<double>{1.0});
     EXPECT_EQ(
         log.records(),
@@ -935,7 +955,8 @@ TEST(RestartOutlook, NoErrorEscapesWhateverThePlatformThrows) {
     Machine os;
     os.install_outlook();
     os.throw_on_run = [] { throw 42; };
-    EXPECT_NO_THROW({ EXPECT_TRUE(restart_outlook(false, os)); });
+    // No listing ever succeeds, so the start cannot be confirmed.
+    EXPECT_NO_THROW({ EXPECT_EQ(restart_outlook(false, os), RestartOutcome::NotChecked); });
 }
 
 }  // namespace
@@ -1013,7 +1034,7 @@ TEST_P(AskFirst, AsksAnAnsweringOutlookAndForcesTheRest) {
     os.desktop = c.windows;
     os.hung = c.hung;
     os.listings.assign(c.listings.begin(), c.listings.end());
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_EQ(os.probed, c.probed);
     for (auto timeout : os.probe_timeouts) EXPECT_EQ(timeout, std::chrono::milliseconds(2000));
     std::vector<Strings> kills;
@@ -1164,7 +1185,7 @@ TEST(AskFirst, SlowListingsEndTheWaitAtTheBoundAllTheSame) {
     os.listings = std::deque<platform::RunOutput>(1 + 14, RUNNING);
     os.listings.push_back(GONE);
     os.listings.push_back(NEW_OUTLOOK);
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_EQ(os.pauses, std::vector<double>{1.0});
     // The look before, 14 checks (the last ends 10.5 s after the request), the
     // check after the forced taskkill and the confirmation.
@@ -1184,7 +1205,7 @@ TEST(AskFirst, AGracefulTaskkillThatCannotRunGoesStraightToForce) {
         if (testing_support::runs_tool(os.starts.back().argv, "taskkill") && kills++ == 0)
             throw std::runtime_error("out of handles");
     };
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     const Strings records = log.records();
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(records[1], ANSWERS);
@@ -1197,7 +1218,7 @@ TEST(AskFirst, AWindowListingThatFailsCountsAsWindowless) {
     os.desktop_status = failure("EnumWindows failed: Access is denied.");
     os.add_window(11);
     os.listings = {RUNNING, GONE, NEW_OUTLOOK};
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_TRUE(os.probed.empty());
     EXPECT_EQ(log.records().at(1), WINDOWLESS);
 }
@@ -1228,8 +1249,13 @@ TEST_P(ConfirmNewProcess, CountsOnlyAProcessNotListedBeforeTheLaunch) {
     Machine os;
     os.taskkill_result = DENIED;
     os.listings.assign(GetParam().listings.begin(), GetParam().listings.end());
-    EXPECT_EQ(restart_outlook(false, os), GetParam().result);
-    EXPECT_EQ(log.records().back(), GetParam().last_record);
+    EXPECT_EQ(restart_outlook(false, os) == RestartOutcome::Restarted, GetParam().result);
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 2u);
+    // The reason's ERROR, then the restart's own.
+    EXPECT_EQ(records[records.size() - 2], GetParam().last_record);
+    EXPECT_EQ(records.back().rfind("ERROR | outlook_service | Restart failed: ", 0), 0u)
+        << records.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1239,32 +1265,32 @@ INSTANTIATE_TEST_SUITE_P(
         NewProcessCase{"refused_old_one_stays",
                        {RUNNING},
                        false,
-                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
-                       "(started via the shell: outlook); the Outlook that could not be closed "
-                       "(process 4242) is still running"},
+                       "ERROR | outlook_service | Outlook that could not be closed (process 4242) "
+                       "is still running after 10 checks in 4.5 s"},
         NewProcessCase{"several_old_ones_stay",
                        {FakeWindows::listing_of({4242, 4343})},
                        false,
-                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
-                       "(started via the shell: outlook); the Outlook that could not be closed "
-                       "(processes 4242, 4343) is still running"},
-        NewProcessCase{"a_new_one_beside_the_old_one_counts",
-                       repeated(RUNNING, 1 + 11 + 2, {FakeWindows::listing_of({4242, 5151})}), true,
-                       "INFO | outlook_service | Outlook listed after 1.0 s"},
-        // An old one that goes only after the launch proves nothing either.
-        NewProcessCase{"old_one_gone_later_and_no_new_one", repeated(RUNNING, 1 + 11 + 3, {GONE}),
+                       "ERROR | outlook_service | Outlook that could not be closed (processes "
+                       "4242, 4343) is still running after 10 checks in 4.5 s"},
+        // A second OUTLOOK.EXE hands its command line to the running one and
+        // ends: seen once beside the old one, it is no restart.
+        NewProcessCase{
+            "a_new_one_beside_the_old_one_is_no_restart",
+            repeated(RUNNING, 1 + 1 + 1, {FakeWindows::listing_of({4242, 5151}), RUNNING}), false,
+            "ERROR | outlook_service | Outlook that could not be closed (process 4242) "
+            "is still running after 10 checks in 4.5 s"},
+        // An old one that goes only after the launch, and no new one: the close had failed.
+        NewProcessCase{"old_one_gone_later_and_no_new_one", repeated(RUNNING, 1 + 1 + 3, {GONE}),
                        false,
                        "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
                        "(started via the shell: outlook)"},
         // A process seen at any check before the launch counts as old.
-        NewProcessCase{"seen_at_a_middle_check_counts_as_old",
-                       repeated(RUNNING, 1 + 5,
-                                {FakeWindows::listing_of({4242, 6161}), GONE,
-                                 FakeWindows::listing_of({6161})}),
-                       false,
-                       "ERROR | outlook_service | Outlook did not appear after 10 checks in 4.5 s "
-                       "(started via the shell: outlook); the Outlook that could not be closed "
-                       "(process 6161) is still running"}),
+        NewProcessCase{
+            "seen_at_a_check_before_the_launch_counts_as_old",
+            {RUNNING, FakeWindows::listing_of({4242, 6161}), GONE, FakeWindows::listing_of({6161})},
+            false,
+            "ERROR | outlook_service | Outlook that could not be closed (process 6161) "
+            "is still running after 10 checks in 4.5 s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -1335,7 +1361,7 @@ TEST_P(DeskStates, ClosesWhatRunsAndStartsWhatRan) {
         os.taskkill_result = KILLED;
         os.activation_result = 9090u;
         os.listings.assign(GetParam().listings.begin(), GetParam().listings.end());
-        EXPECT_TRUE(restart_outlook(safe, os)) << safe;
+        EXPECT_EQ(restart_outlook(safe, os), RestartOutcome::Restarted) << safe;
         std::vector<std::string> kills;
         std::vector<Start::Kind> launches;
         for (const Start& s : os.starts) {
@@ -1430,7 +1456,7 @@ TEST(NewOutlook, AnActivationThatFailsIsAnErrorNamingTheAppIdAndIsNotRepeated) {
     os.listings = {desk({}, {8080}), desk({}, {8080}), GONE};
     os.activation_result =
         failure("ActivateApplication failed: Class not registered. (error 2147746132)");
-    EXPECT_FALSE(restart_outlook(false, os));
+    EXPECT_NE(restart_outlook(false, os), RestartOutcome::Restarted);
     int activations = 0, after = 0;
     for (const Start& s : os.starts) {
         if (s.kind == Start::Kind::Activate) ++activations;
@@ -1438,11 +1464,16 @@ TEST(NewOutlook, AnActivationThatFailsIsAnErrorNamingTheAppIdAndIsNotRepeated) {
     }
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(after, 0) << "nothing is confirmed after a failed start";
-    EXPECT_EQ(log.records().back(),
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[records.size() - 2],
               "ERROR | outlook_service | launch_outlook failed: the new Outlook could not be "
               "started by its app ID "
               "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "
               "ActivateApplication failed: Class not registered. (error 2147746132)");
+    EXPECT_EQ(records.back(),
+              "ERROR | outlook_service | Restart failed: the new Outlook for Windows could not be "
+              "started");
     EXPECT_NE(log.text().find("\n  while: launch_outlook(safe_mode=False)"), std::string::npos);
 }
 
@@ -1456,7 +1487,7 @@ TEST(NewOutlook, StartsWhenClassicOutlookCannotBeStartedAtAll) {
         os.detached_result = failure("CreateProcessW failed: denied");
         os.activation_result = 9090u;
         os.listings = {GONE, GONE, desk({}, {9090})};
-        EXPECT_TRUE(restart_outlook(safe, os)) << safe;
+        EXPECT_EQ(restart_outlook(safe, os), RestartOutcome::Restarted) << safe;
         ASSERT_EQ(os.starts.back().kind, Start::Kind::RunAndWait);
         const Start& activation = os.starts[os.starts.size() - 2];
         EXPECT_EQ(activation.kind, Start::Kind::Activate);
@@ -1472,7 +1503,7 @@ TEST(NewOutlook, ClassicOutlookThatFailsFromItsAppPathsEntryIsNoCaseForTheNewOne
     os.install_outlook();
     os.detached_result = failure("CreateProcessW failed: denied");
     os.activation_result = 9090u;
-    EXPECT_FALSE(restart_outlook(false, os));
+    EXPECT_NE(restart_outlook(false, os), RestartOutcome::Restarted);
     for (const Start& s : os.starts) EXPECT_NE(s.kind, Start::Kind::Activate);
 }
 
@@ -1481,7 +1512,7 @@ TEST(NewOutlook, BothRunningAndClassicFailsStartsTheNewOneOnceAndFails) {
     os.shell_result = failure("ShellExecuteExW failed: File not found.");
     os.activation_result = 9090u;
     os.listings = {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})};
-    EXPECT_FALSE(restart_outlook(false, os));
+    EXPECT_NE(restart_outlook(false, os), RestartOutcome::Restarted);
     int activations = 0;
     for (const Start& s : os.starts) activations += s.kind == Start::Kind::Activate;
     EXPECT_EQ(activations, 1);
@@ -1493,11 +1524,12 @@ TEST(NewOutlook, ANewOutlookThatCannotBeClosedIsNotTakenForTheNewStart) {
     os.taskkill_result = DENIED;
     os.activation_result = 8080u;
     os.listings = {desk({}, {8080})};
-    EXPECT_FALSE(restart_outlook(false, os));
-    EXPECT_EQ(log.records().back(),
-              "ERROR | outlook_service | The new Outlook did not appear after 10 checks in 4.5 s "
-              "(started by its app ID); the new Outlook that could not be closed (process 8080) is "
-              "still running");
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::NotClosed);
+    const Strings records = log.records();
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[records.size() - 2],
+              "ERROR | outlook_service | Outlook that could not be closed (process 8080) is still "
+              "running after 10 checks in 4.5 s");
 }
 
 TEST(NewOutlook, AnsweringNewOutlookIsAskedToClose) {
@@ -1510,7 +1542,7 @@ TEST(NewOutlook, AnsweringNewOutlookIsAskedToClose) {
     // The look before, classic Outlook's check after its taskkill, the new
     // Outlook's first check, the confirmation.
     os.listings = {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})};
-    EXPECT_TRUE(restart_outlook(false, os));
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
     EXPECT_EQ(os.probed, (std::vector<std::uint64_t>{31}));
     const Strings records = log.records();
     EXPECT_NE(std::find(records.begin(), records.end(),

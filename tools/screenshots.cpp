@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     kelvara::ui::MainWindowDeps deps = kelvara::ui::fakes::quiet_window_deps(asset_root);
     deps.restart = [released](bool) {
         released.wait();
-        return true;
+        return kelvara::ui::RestartOutcome::Restarted;
     };
 
     kelvara::ui::MainWindow window(deps);

@@ -1,6 +1,7 @@
 #include "win32_support.hpp"
 
 #include <climits>
+#include <cstdio>
 #include <vector>
 
 namespace kelvara::win32 {
@@ -38,7 +39,10 @@ bool code_page_to_utf8(std::string_view bytes, UINT code_page, std::string& utf8
     return true;
 }
 
-std::string error_text(DWORD code) {
+namespace {
+
+// The system's text for a code, without the line break it ends with; "" when it has none.
+std::string system_text(DWORD code) {
     UniqueLocal<wchar_t*> buffer;
     const DWORD n = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -48,9 +52,24 @@ std::string error_text(DWORD code) {
     // System texts end with a line break and often a blank.
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
         text.pop_back();
-    std::string result = to_utf8(text);
+    return to_utf8(text);
+}
+
+}  // namespace
+
+std::string error_text(DWORD code) {
+    std::string result = system_text(code);
     if (!result.empty()) result += ' ';
     return result + "(error " + std::to_string(code) + ")";
+}
+
+std::string hresult_failure(std::string_view api, long hr) {
+    const auto code = static_cast<DWORD>(hr);
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%08lX", static_cast<unsigned long>(code));
+    std::string result = std::string(api) + " failed: " + system_text(code);
+    if (result.back() != ' ') result += ' ';
+    return result + "(HRESULT " + number + ")";
 }
 
 std::string api_failure(std::string_view api, DWORD code) {

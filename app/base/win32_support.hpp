@@ -33,6 +33,9 @@ namespace kelvara::win32 {
 
 // The system's text for an error code, e.g. "Access is denied. (error 5)".
 [[nodiscard]] std::string error_text(DWORD code);
+// "<api> failed: <system text> (HRESULT 0x80040154)": COM's codes in hexadecimal,
+// as Microsoft's documentation lists them.
+[[nodiscard]] std::string hresult_failure(std::string_view api, long hr);
 
 // "<api> failed: <system text>", the form in which every Windows call reports.
 [[nodiscard]] std::string api_failure(std::string_view api, DWORD code);

@@ -13,4 +13,10 @@ namespace kelvara::platform {
 // where they precede a quote (or the closing quote).
 [[nodiscard]] std::string build_command_line(const std::vector<std::string>& argv);
 
+// What ShellExecuteEx's hInstApp says when the call failed: one of the
+// shell's own SE_ERR_* values (not a Win32 error code, though some share
+// their numbers), as text with the value, e.g. "no application is associated
+// with the file (SE_ERR_NOASSOC, 31)".
+[[nodiscard]] std::string shell_error_text(long code);
+
 }  // namespace kelvara::platform

@@ -121,6 +121,7 @@ struct Listing {
     bool ok = false;
     std::string error;  // when not ok
     std::vector<std::uint32_t> classic, fresh;
+    std::vector<std::string> kin;  // the new Outlook's other processes, named
 
     [[nodiscard]] const std::vector<std::uint32_t>& pids(Client client) const {
         return client == Client::Classic ? classic : fresh;
@@ -148,6 +149,14 @@ struct Story {
     }
     [[nodiscard]] bool was_listed(std::uint32_t pid) const {
         return std::find(listed_before.begin(), listed_before.end(), pid) != listed_before.end();
+    }
+    // The processes of a listing that a listing before the launch showed.
+    [[nodiscard]] std::vector<std::uint32_t> old_ones(const Listing& listing) const {
+        std::vector<std::uint32_t> old;
+        for (const auto* pids : {&listing.classic, &listing.fresh})
+            for (std::uint32_t pid : *pids)
+                if (was_listed(pid)) old.push_back(pid);
+        return old;
     }
     void saw(const Listing& listing) {
         last = listing;
@@ -217,6 +226,7 @@ Listing list_outlook(Platform& os) {
     const platform::ProcessOutput& run = ran.value();
     listing.classic = _listed_pids(run.out, Client::Classic, session);
     listing.fresh = _listed_pids(run.out, Client::New, session);
+    listing.kin = _new_outlook_kin(run.out, session);
     // tasklist exits with 0 for a listing, even an empty one; any other
     // status means it made none, so Outlook's absence is not known.
     listing.ok = run.exit_code == 0 || !listing.classic.empty() || !listing.fresh.empty();
@@ -248,7 +258,7 @@ Check look(Client client, Platform& os, Story& story) {
 // After taskkill: polls until the client is no longer listed. True once it
 // is gone (or can no longer be seen); false when it is still listed at the end.
 bool wait_for_exit(Client client, Platform& os, Story& story, bool was_running,
-                   platform::Seconds started) {
+                   platform::Seconds started, bool refused) {
     const std::string name = name_of(client);
     for (int check = 1;; ++check) {
         const Check seen = look(client, os, story);
@@ -271,9 +281,18 @@ bool wait_for_exit(Client client, Platform& os, Story& story, bool was_running,
             log().warning("%s still listed after %s checks in %s s", name, check, took);
             return false;
         }
+        if (refused) {
+            // taskkill could end none of it ("Access is denied"): the
+            // process will not go by waiting for it.
+            log().warning("%s could not be ended; not waiting for it", name);
+            return false;
+        }
         os.pause(EXIT_POLL_PAUSE);
     }
 }
+
+// taskkill's exit status when it found a process but could not end (or ask) it.
+constexpr int TASKKILL_FAILED = 1;
 
 // taskkill for the client in this session, by force or by asking its windows.
 std::vector<std::string> taskkill_argv(Client client, Platform& os, bool force,
@@ -326,7 +345,9 @@ bool end_outlook(Client client, bool force, Platform& os, Story& story,
     // It was (or may have been) running: what taskkill said explains a slow close.
     if (was_running && run.exit_code != 0)
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
-    return wait_for_exit(client, os, story, was_running, started);
+    // Status 1 is taskkill's failure to end a process it found; 128 is "not found".
+    const bool refused = was_running && force && run.exit_code == TASKKILL_FAILED;
+    return wait_for_exit(client, os, story, was_running, started, refused);
 }
 
 bool close(Client client, bool force, Platform& os, Story& story,
@@ -338,44 +359,56 @@ bool close(Client client, bool force, Platform& os, Story& story,
                    });
 }
 
-// Whether the listed client answers: every visible top-level window of it
-// (of a listed process, or of its image in this session) replies in time.
-enum class Answer { Answers, Hung, NoWindow };
+// How the listed client takes a message: every top-level window of it (of a
+// listed process, or of its image in this session), shown or hidden, is
+// asked in turn.
+enum class Answer { Answers, Hung, Refused, NoWindow };
 
-Answer probe_outlook(Client client, Platform& os, std::uint32_t session,
-                     const std::vector<std::uint32_t>& pids) {
-    const platform::WindowList list = os.visible_windows();
+struct Probe {
+    Answer answer = Answer::NoWindow;
+    bool all_hidden = false;              // no window of it is shown (the tray's Outlook)
+    std::vector<std::uint64_t> to_close;  // its enabled windows, for WM_CLOSE
+};
+
+Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
+                    const std::vector<std::uint32_t>& pids) {
+    Probe probe;
+    const platform::WindowList list = os.top_windows();
     if (!list) {
         log().debug("Window listing failed: %s", list.error());
-        return Answer::NoWindow;
+        return probe;
     }
-    bool any = false;
+    bool any = false, shown = false;
     for (const platform::TopWindow& window : list.value()) {
         const bool listed = std::find(pids.begin(), pids.end(), window.pid) != pids.end();
         const bool ours = window.session == session && same_name(window.image, names(client).image);
         if (!listed && !ours) continue;
         any = true;
+        shown = shown || window.visible;
+        if (window.enabled) probe.to_close.push_back(window.handle);
         // One window that does not answer is enough: the others need not be asked.
-        if (!os.window_answers(window.handle, ANSWER_TIMEOUT)) return Answer::Hung;
+        switch (os.window_reply(window.handle, ANSWER_TIMEOUT)) {
+            case platform::Reply::Answers:
+                break;
+            case platform::Reply::Hung:
+                probe.answer = Answer::Hung;
+                return probe;
+            case platform::Reply::Refused:
+                probe.answer = Answer::Refused;
+                return probe;
+        }
     }
-    return any ? Answer::Answers : Answer::NoWindow;
+    probe.answer = any ? Answer::Answers : Answer::NoWindow;
+    probe.all_hidden = any && !shown;
+    return probe;
 }
 
-enum class Asked { Closed, StillListed, NotAsked };
+enum class Asked { Closed, StillListed, Refused, NotAsked };
 
-// Asks an answering client to close (taskkill without /F posts WM_CLOSE to
-// its windows) and waits for it to go; `last` gets the last look.
-Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session, Check& last) {
-    const platform::Seconds started = os.clock();
-    const platform::RunOutput ran =
-        os.run_and_wait(taskkill_argv(client, os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
-    if (!ran) {
-        taskkill_failed(client, ran.error());
-        return Asked::NotAsked;
-    }
-    const platform::ProcessOutput& run = ran.value();
-    if (run.exit_code != 0)
-        log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
+// The checks after asking, every GRACEFUL_CHECK_PAUSE from `started`; the
+// first one that still lists the client ends them when taskkill refused.
+Asked check_after_asking(Client client, Platform& os, Story& story, platform::Seconds started,
+                         bool refused, Check& last) {
     // The checks keep to their times (0.5 s, 1.0 s, ... after the request)
     // however long a listing takes, and none starts after the bound, so an
     // Outlook that will not close costs the bound and no more.
@@ -390,27 +423,84 @@ Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t sess
             return Asked::Closed;
         }
         if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+        if (refused && last.seen == Seen::Listed) return Asked::Refused;
         if (took >= bound) break;
     }
     return Asked::StillListed;
 }
 
+// Asks an answering client to close (taskkill without /F posts WM_CLOSE to
+// its shown windows; to hidden ones the program posts it itself) and waits
+// for it to go, on its processes where they can be opened, else by
+// listings; `last` gets the last look.
+Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session,
+                   const Probe& probe, Check& last) {
+    const platform::Seconds started = os.clock();
+    const platform::RunOutput ran =
+        os.run_and_wait(taskkill_argv(client, os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
+    if (!ran) {
+        taskkill_failed(client, ran.error());
+        return Asked::NotAsked;
+    }
+    const platform::ProcessOutput& run = ran.value();
+    bool refused = run.exit_code != 0;
+    if (refused) log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
+    if (refused && probe.all_hidden) {
+        // taskkill reaches shown windows only; a hidden one is asked as its
+        // own close button would ask it.
+        std::size_t posted = 0;
+        for (std::uint64_t window : probe.to_close) posted += os.post_close(window) ? 1 : 0;
+        log().info("%s shows only hidden windows; asked %s of them to close", name_of(client),
+                   posted);
+        refused = posted == 0;
+    }
+    if (!refused) {
+        const platform::Seconds bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
+        switch (os.wait_for_exit(last.pids, bound)) {
+            case platform::ExitWait::Ended:
+            case platform::ExitWait::TimedOut: {
+                // The processes told; one listing says it for the log and the restart.
+                last = look(client, os, story);
+                const std::string took = seconds_text(os.clock() - started);
+                if (last.seen == Seen::Absent) {
+                    log().info("%s closed by itself after %s s", name_of(client), took);
+                    return Asked::Closed;
+                }
+                if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+                return Asked::StillListed;
+            }
+            case platform::ExitWait::Unavailable:
+                break;
+        }
+    }
+    return check_after_asking(client, os, story, started, refused, last);
+}
+
+// How the restart's close of one client ended.
+enum class Closed { Done, NotDone, OutOfReach };
+
 // The restart's close of one client: asks first when it answers, forces
-// when it hangs or shows no window, and (classic only) runs taskkill by
-// force when it is not listed, as the close always did.
-bool close_client(Client client, Platform& os, Story& story, std::uint32_t session, Check before) {
+// when it hangs or has no top-level window, leaves it alone when it runs
+// with higher rights, and (classic only) runs taskkill by force when it is
+// not listed, as the close always did.
+Closed close_client(Client client, Platform& os, Story& story, std::uint32_t session,
+                    Check before) {
     auto ask_then_force = [&] {
         const std::string name = name_of(client);
         if (before.seen == Seen::Listed) {
-            switch (probe_outlook(client, os, session, before.pids)) {
+            const Probe probe = probe_outlook(client, os, session, before.pids);
+            switch (probe.answer) {
                 case Answer::Answers:
                     log().info("%s answers; asked it to close", name);
-                    switch (ask_to_close(client, os, story, session, before)) {
+                    switch (ask_to_close(client, os, story, session, probe, before)) {
                         case Asked::Closed:
-                            return true;
+                            return Closed::Done;
                         case Asked::StillListed:
                             log().warning("%s did not close within %s s; ending it by force", name,
                                           seconds_text(GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE));
+                            break;
+                        case Asked::Refused:
+                            log().warning("%s refused to be asked; ending it by force", name);
                             break;
                         case Asked::NotAsked:
                             break;
@@ -419,16 +509,24 @@ bool close_client(Client client, Platform& os, Story& story, std::uint32_t sessi
                 case Answer::Hung:
                     log().warning("%s is not responding; ending it by force", name);
                     break;
+                case Answer::Refused:
+                    // User Interface Privilege Isolation: neither a request
+                    // nor taskkill reaches a process of higher rights.
+                    log().warning(
+                        "%s runs with higher rights than this program (as administrator); it "
+                        "can be neither asked to close nor ended from here",
+                        name);
+                    return Closed::OutOfReach;
                 case Answer::NoWindow:
                     log().info("%s shows no window; ending it by force", name);
                     break;
             }
         }
-        return end_outlook(client, true, os, story, before);
+        return end_outlook(client, true, os, story, before) ? Closed::Done : Closed::NotDone;
     };
     return guarded(ask_then_force, [&](const logger::CaughtError& e) {
         taskkill_failed(client, e.text);
-        return false;
+        return Closed::NotDone;
     });
 }
 
@@ -437,6 +535,7 @@ struct Launch {
     bool ok = false;
     std::string road;           // "via App Paths: …", "by its app ID (safe mode)"
     bool no_road_left = false;  // classic: no App Paths entry, and the fallback failed
+    bool fallback = false;      // classic: started by name, found by the system if at all
 };
 
 // The first line of a launch's trace.
@@ -444,16 +543,25 @@ std::string launch_step(bool safe_mode) {
     return "launch_outlook(safe_mode=" + logger::to_text(safe_mode) + ")";
 }
 
+// A start that failed: an ERROR with its trace when it was the last road, a
+// WARNING when another road follows (the restart's ERROR then says how it ended).
+void launch_failed(bool last_road, const std::string& trace, const std::string& error) {
+    if (last_road)
+        log().error_with_trace(trace, "launch_outlook failed: %s", error);
+    else
+        log().warning("launch_outlook failed: %s", error);
+}
+
 // Hands the start to the system by the first road that applies: the App
 // Paths entry, else the command interpreter (Safe Mode) or the shell.
-Launch start_outlook(bool safe_mode, Platform& os) {
+Launch start_outlook(bool safe_mode, Platform& os, const std::optional<std::string>& exe,
+                     bool last_road) {
     if (!os.is_windows()) {
         log().info("launch_outlook: non-Windows platform, nothing to do");
         return {true, "nothing (not Windows)"};
     }
     Result<> started;
     std::string road;
-    const std::optional<std::string> exe = _find_outlook_executable(os);
     if (exe) {
         std::vector<std::string> argv = {*exe};
         if (safe_mode) argv.emplace_back(SAFE_MODE_SWITCH);
@@ -469,18 +577,19 @@ Launch start_outlook(bool safe_mode, Platform& os) {
         started = os.shell_run("outlook");
     }
     if (!started) {
-        log().error_with_trace(
-            logger::trace_text({launch_step(safe_mode), "starting Outlook via " + road},
-                               started.error()),
-            "launch_outlook failed: %s", started.error());
-        return {false, {}, !exe};
+        launch_failed(last_road,
+                      logger::trace_text({launch_step(safe_mode), "starting Outlook via " + road},
+                                         started.error()),
+                      started.error());
+        return {false, {}, !exe, !exe};
     }
     log().info("Outlook start handed over via %s", road);
-    return {true, "via " + road};
+    return {true, "via " + road, false, !exe};
 }
 
-Launch launch(bool safe_mode, Platform& os) {
-    return guarded([&] { return start_outlook(safe_mode, os); },
+Launch launch(bool safe_mode, Platform& os, const std::optional<std::string>& exe,
+              bool last_road = true) {
+    return guarded([&] { return start_outlook(safe_mode, os, exe, last_road); },
                    [&](const logger::CaughtError& e) {
                        log().error_with_trace(e.trace({launch_step(safe_mode)}),
                                               "launch_outlook failed: %s", e.text);
@@ -514,6 +623,16 @@ Launch activate_new_outlook(bool safe_mode, Platform& os) {
     });
 }
 
+// Whether the new Outlook is installed for this user; false when it cannot be told.
+bool new_outlook_installed(Platform& os) {
+    const Result<bool> installed = os.package_installed(NEW_OUTLOOK_FAMILY);
+    if (!installed) {
+        log().debug("Package query failed: %s", installed.error());
+        return false;
+    }
+    return installed.value();
+}
+
 // "process 4242" or "processes 4242, 4343".
 std::string processes_text(const std::vector<std::uint32_t>& pids) {
     std::string text = pids.size() == 1 ? "process " : "processes ";
@@ -525,6 +644,7 @@ std::string processes_text(const std::vector<std::uint32_t>& pids) {
 struct Pending {
     Client client;
     std::string road;
+    bool fallback = false;  // started by name: no proof that any Outlook is installed
     bool seen = false;
 };
 
@@ -536,95 +656,171 @@ std::optional<std::uint32_t> new_pid(const std::vector<std::uint32_t>& pids, con
 }
 
 // After the launches were handed over: is a new Outlook listed in this
-// session for each? After classic Outlook's start a new OUTLOOK.EXE or a new
-// olk.exe counts (a desk switched to the new Outlook hands over to it); after
-// the new Outlook's, a new olk.exe. A process listed before the launch (one
-// that could not be closed) is no proof of a start.
-bool confirm_starts(std::vector<Pending> pending, Platform& os, Story& story) {
+// session for each, and is every Outlook listed before gone? After classic
+// Outlook's start a new OUTLOOK.EXE or a new olk.exe counts (a desk switched
+// to the new Outlook hands over to it); after the new Outlook's, a new
+// olk.exe. A listing that fails is one failed check; the checks go on.
+RestartOutcome confirm_starts(std::vector<Pending> pending, Platform& os, Story& story) {
     const platform::Seconds started = os.clock();
+    bool any_listing = false;
+    std::vector<std::uint32_t> old;
     for (int check = 1;; ++check) {
         const Listing listing = check_outlook(os);
         const std::string took = seconds_text(os.clock() - started);
+        bool all = listing.ok;
         if (!listing.ok) {
             story.listing_failed(listing.error);
-            for (const Pending& p : pending)
-                if (!p.seen)
-                    log().warning("%s's start could not be confirmed; the launch result stands",
-                                  name_of(p.client));
-            return true;
-        }
-        bool all = true;
-        for (Pending& p : pending) {
-            if (p.seen) continue;
-            if (p.client == Client::Classic && new_pid(listing.classic, story)) {
-                log().info("Outlook listed after %s s", took);
-                p.seen = true;
-            } else if (new_pid(listing.fresh, story)) {
-                log().info(p.client == Client::Classic
-                               ? "The new Outlook listed after %s s (classic Outlook's start "
-                                 "handed over to it)"
-                               : "The new Outlook listed after %s s",
-                           took);
-                p.seen = true;
-            }
-            all = all && p.seen;
-        }
-        if (all) return true;
-        if (check >= START_CHECKS) {
-            for (const Pending& p : pending) {
+        } else {
+            any_listing = true;
+            old = story.old_ones(listing);
+            for (Pending& p : pending) {
                 if (p.seen) continue;
-                const std::vector<std::uint32_t>& old = listing.pids(p.client);
-                if (old.empty())
+                if (p.client == Client::Classic && new_pid(listing.classic, story)) {
+                    log().info("Outlook listed after %s s", took);
+                    p.seen = true;
+                } else if (new_pid(listing.fresh, story)) {
+                    log().info(p.client == Client::Classic
+                                   ? "The new Outlook listed after %s s (classic Outlook's start "
+                                     "handed over to it)"
+                                   : "The new Outlook listed after %s s",
+                               took);
+                    p.seen = true;
+                }
+                all = all && p.seen;
+            }
+        }
+        if (all && old.empty()) return RestartOutcome::Restarted;
+        if (check >= START_CHECKS) {
+            if (!any_listing) {
+                log().error(
+                    "No listing after the start in %s checks: whether Outlook started "
+                    "is unknown",
+                    check);
+                return RestartOutcome::NotChecked;
+            }
+            if (!old.empty()) {
+                log().error(
+                    "Outlook that could not be closed (%s) is still running after %s "
+                    "checks in %s s",
+                    processes_text(old), check, took);
+                return RestartOutcome::NotClosed;
+            }
+            bool by_name_only = true;
+            for (const Pending& p : pending) {
+                by_name_only = by_name_only && p.fallback;
+                if (!p.seen)
                     log().error("%s did not appear after %s checks in %s s (started %s)",
                                 name_of(p.client), check, took, p.road);
-                else
-                    log().error(
-                        "%s did not appear after %s checks in %s s (started %s); the %s that "
-                        "could not be closed (%s) is still running",
-                        name_of(p.client), check, took, p.road,
-                        p.client == Client::Classic ? "Outlook" : "new Outlook",
-                        processes_text(old));
             }
-            return false;
+            // Started by name with nothing installed, the system finds no Outlook.
+            return by_name_only ? RestartOutcome::NotFound : RestartOutcome::DidNotComeUp;
         }
         os.pause(START_CHECK_PAUSE);
     }
 }
 
-// The whole restart on Windows: close what runs, start what ran, confirm.
-bool restart_on_windows(bool safe_mode, Platform& os, std::uint32_t session) {
+// The restart's first record: the mode, and the new Outlook's other
+// processes, which it leaves running.
+void tell_restart(bool safe_mode, const Listing& before) {
+    std::string kin;
+    for (const std::string& k : before.kin) kin += (kin.empty() ? "" : ", ") + k;
+    if (kin.empty())
+        log().info("Restart Outlook (safe_mode=%s)", safe_mode);
+    else
+        log().info(
+            "Restart Outlook (safe_mode=%s); the new Outlook's other processes, left "
+            "running: %s",
+            safe_mode, kin);
+}
+
+// The whole restart on Windows, step by step: close what runs, start what
+// ran, confirm. Each step returns what the next needs or the outcome.
+RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t session,
+                                  const Listing& before) {
     Story story;
-    const Listing before = check_outlook(os);
     story.saw(before);
     // Unlisted, the desk is taken for a classic one, as it always was.
     const bool new_running = before.ok && !before.fresh.empty();
     const bool classic_running = !before.ok || !before.classic.empty() || !new_running;
-    if (!close_client(Client::Classic, os, story, session, before.of(Client::Classic)))
-        log().warning("Outlook did not exit cleanly, continuing anyway");
-    if (new_running && !close_client(Client::New, os, story, session, story.last.of(Client::New)))
-        log().warning("The new Outlook did not exit cleanly, continuing anyway");
+
+    // Closing.
+    bool closed = true;
+    for (Client client : {Client::Classic, Client::New}) {
+        if (client == Client::New && !new_running) continue;
+        const Check seen = client == Client::Classic ? before.of(client) : story.last.of(client);
+        switch (close_client(client, os, story, session, seen)) {
+            case Closed::Done:
+                break;
+            case Closed::NotDone:
+                closed = false;
+                log().warning("%s did not exit cleanly, continuing anyway", name_of(client));
+                break;
+            case Closed::OutOfReach:
+                return RestartOutcome::RunsAsAdministrator;
+        }
+    }
     os.pause(RESTART_PAUSE);
 
-    bool ok = true;
+    // Starting.
     std::vector<Pending> pending;
     bool start_new = new_running;
+    bool last_resort = false;  // the new Outlook tried because classic could not be started
+    std::optional<RestartOutcome> failed;
     if (classic_running) {
-        const Launch classic = launch(safe_mode, os);
-        if (classic.ok) pending.push_back({Client::Classic, classic.road});
-        // Classic Outlook cannot be started at all: the new one is the desk's Outlook.
-        if (!classic.ok && !(classic.no_road_left && !start_new)) ok = false;
-        if (!classic.ok && classic.no_road_left) start_new = true;
+        const std::optional<std::string> exe = _find_outlook_executable(os);
+        if (!exe && !start_new && new_outlook_installed(os)) {
+            log().info("Classic Outlook is not registered; starting the new Outlook");
+            start_new = true;
+        } else {
+            // Without an App Paths entry the new Outlook is the road after the fallback.
+            const bool last_road = exe.has_value() || start_new;
+            const Launch classic = launch(safe_mode, os, exe, last_road);
+            if (classic.ok) {
+                pending.push_back({Client::Classic, classic.road, classic.fallback});
+            } else if (last_road) {
+                failed = RestartOutcome::NotFound;
+            } else {
+                start_new = last_resort = true;
+            }
+        }
     }
     if (start_new) {
         const Launch fresh = activate_new_outlook(safe_mode, os);
-        if (fresh.ok) pending.push_back({Client::New, fresh.road});
-        ok = ok && fresh.ok;
+        if (fresh.ok)
+            pending.push_back({Client::New, fresh.road});
+        else if (!failed)
+            failed = last_resort ? RestartOutcome::NotFound : RestartOutcome::NewOutlookNotStarted;
     }
-    if (!ok || pending.empty()) return false;
-    return confirm_starts(std::move(pending), os, story);
+    if (failed) return *failed;
+    if (pending.empty()) return RestartOutcome::NotFound;
+
+    // Checking.
+    const RestartOutcome confirmed = confirm_starts(std::move(pending), os, story);
+    if (confirmed == RestartOutcome::DidNotComeUp && !closed) return RestartOutcome::NotClosed;
+    return confirmed;
 }
 
 }  // namespace
+
+std::string_view outcome_reason(RestartOutcome outcome) {
+    switch (outcome) {
+        case RestartOutcome::Restarted:
+            return "Outlook was restarted";
+        case RestartOutcome::NotFound:
+            return "no Outlook could be found or started";
+        case RestartOutcome::NotClosed:
+            return "Outlook could not be closed";
+        case RestartOutcome::RunsAsAdministrator:
+            return "Outlook runs as administrator";
+        case RestartOutcome::DidNotComeUp:
+            return "Outlook was started but did not come up";
+        case RestartOutcome::NewOutlookNotStarted:
+            return "the new Outlook for Windows could not be started";
+        case RestartOutcome::NotChecked:
+            return "it could not be checked whether Outlook started";
+    }
+    return "the restart failed";
+}
 
 std::string _system_folder(const Platform& os) {
     return nonempty_env_or(os, "SystemRoot",
@@ -660,6 +856,27 @@ std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
         pids.push_back(static_cast<std::uint32_t>(pid));
     }
     return pids;
+}
+
+std::vector<std::string> _new_outlook_kin(std::string_view listing,
+                                          std::optional<std::uint32_t> session) {
+    std::vector<std::string> kin;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+        std::size_t end = listing.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = listing.size();
+        const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
+        at = end + 1;
+        if (f.size() < 2 || !all_digits(f[1]) || f[1].size() > 10) continue;
+        const std::string& image = f[0];
+        if (image.size() < 7 || !same_name(image.substr(0, 3), "olk") ||
+            !same_name(image.substr(image.size() - 4), ".exe") || same_name(image, NEW_IMAGE_NAME))
+            continue;
+        if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
+            continue;
+        kin.push_back(image + " (process " + f[1] + ")");
+    }
+    return kin;
 }
 
 namespace {
@@ -734,27 +951,41 @@ bool close_outlook(bool force, Platform& os) {
     return close(Client::Classic, force, os, story);
 }
 
-bool launch_outlook(bool safe_mode, Platform& os) { return launch(safe_mode, os).ok; }
+bool launch_outlook(bool safe_mode, Platform& os) {
+    return launch(safe_mode, os, _find_outlook_executable(os)).ok;
+}
 
-bool restart_outlook(bool safe_mode, Platform& os) {
+RestartOutcome restart_outlook(bool safe_mode, Platform& os) {
     auto restart = [&] {
-        log().info("Restart Outlook (safe_mode=%s)", safe_mode);
-        const std::optional<std::uint32_t> session =
-            os.is_windows() ? os.session_id() : std::optional<std::uint32_t>();
-        if (session) return restart_on_windows(safe_mode, os, *session);
-        // Not Windows, or a session that cannot be told: nothing can be
-        // listed or asked; the close says why, and the launch goes ahead.
-        Story story;
-        if (!close(Client::Classic, true, os, story))
-            log().warning("Outlook did not exit cleanly, continuing anyway");
-        os.pause(RESTART_PAUSE);
-        const Launch launched = launch(safe_mode, os);
-        if (!launched.ok || !os.is_windows()) return launched.ok;
-        return confirm_starts({{Client::Classic, launched.road}}, os, story);
+        if (!os.is_windows()) {
+            // Nothing can be listed or asked; the close and the launch say so.
+            log().info("Restart Outlook (safe_mode=%s)", safe_mode);
+            Story story;
+            if (!close(Client::Classic, true, os, story))
+                log().warning("Outlook did not exit cleanly, continuing anyway");
+            os.pause(RESTART_PAUSE);
+            return launch(safe_mode, os, std::nullopt).ok ? RestartOutcome::Restarted
+                                                          : RestartOutcome::NotFound;
+        }
+        const std::optional<std::uint32_t> session = os.session_id();
+        if (!session) {
+            log().info("Restart Outlook (safe_mode=%s)", safe_mode);
+            // Without the session taskkill would reach every user's Outlook,
+            // and no listing could confirm a start: nothing is closed or started.
+            log().warning("The Windows session of this program is unknown; nothing was closed");
+            return RestartOutcome::NotClosed;
+        }
+        const Listing before = check_outlook(os);
+        tell_restart(safe_mode, before);
+        return restart_on_windows(safe_mode, os, *session, before);
     };
     // Every step above already turns its own failures into a result; the
     // guard only shields the worker, which must always hand a result back.
-    return guarded(restart, [](const logger::CaughtError&) { return false; });
+    const RestartOutcome outcome =
+        guarded(restart, [](const logger::CaughtError&) { return RestartOutcome::NotFound; });
+    if (outcome != RestartOutcome::Restarted)
+        log().error("Restart failed: %s", std::string(outcome_reason(outcome)));
+    return outcome;
 }
 
 }  // namespace kelvara::outlook_service

@@ -24,6 +24,8 @@ inline constexpr std::string_view NEW_IMAGE_NAME = "olk.exe";
 inline constexpr std::string_view NEW_OUTLOOK_APP_ID =
     "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
 inline constexpr std::string_view NEW_SAFE_MODE_SWITCH = "--safe";
+// The new Outlook's package family, installed per user.
+inline constexpr std::string_view NEW_OUTLOOK_FAMILY = "Microsoft.OutlookForWindows_8wekyb3d8bbwe";
 
 // Classic Outlook (OUTLOOK.EXE) and the new Outlook (olk.exe).
 enum class Client { Classic, New };
@@ -54,15 +56,30 @@ inline constexpr std::chrono::milliseconds ANSWER_TIMEOUT{2000};
 inline constexpr int GRACEFUL_CHECKS = 20;
 inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 
-// Closes Outlook, pauses, and launches it in the chosen mode. An Outlook whose
-// windows all answer is asked to close first and ended by force only when it
-// has not closed after GRACEFUL_CHECKS checks; a hung or windowless one is
-// ended by force at once. On Windows it then confirms that a new Outlook (one
-// whose process id was not listed before the launch) is listed in this
-// session: false when none appears, the launch's result when the listing
-// cannot be made. A close that did not finish only warns.
-[[nodiscard]] bool restart_outlook(bool safe_mode = false,
-                                   platform::Platform& os = platform::real_platform());
+// How a restart ended: done, or why not. The window says each in its own words.
+enum class RestartOutcome {
+    Restarted,             // every Outlook listed before is gone and a new one is listed
+    NotFound,              // no Outlook could be found or started
+    NotClosed,             // an Outlook listed before is still listed, or none could be ended
+    RunsAsAdministrator,   // Outlook runs with higher rights: neither asked nor ended
+    DidNotComeUp,          // Outlook's start was handed over, but no new Outlook is listed
+    NewOutlookNotStarted,  // the new Outlook for Windows could not be started
+    NotChecked,            // no listing after the start: whether Outlook started is unknown
+};
+
+// What a failed restart's ERROR record says: "Outlook could not be closed", ...
+[[nodiscard]] std::string_view outcome_reason(RestartOutcome outcome);
+
+// Closes Outlook, pauses, and launches it in the chosen mode. An Outlook
+// with a top-level window, shown or hidden, is asked to close first and
+// ended by force only when it has not closed after GRACEFUL_CHECKS checks or
+// refused; a hung one, or one with no top-level window, is ended by force at
+// once; one that runs with higher rights is left alone and ends the restart.
+// On Windows the restart is done only when every Outlook process listed
+// before the launch is gone and a new one is listed in this session. Every
+// outcome but Restarted leaves an ERROR record that says why.
+[[nodiscard]] RestartOutcome restart_outlook(bool safe_mode = false,
+                                             platform::Platform& os = platform::real_platform());
 
 // Ends every Outlook process of this Windows session; true when none is
 // listed in it afterwards.
@@ -95,6 +112,12 @@ inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 // session than `session` (when given) does not count.
 [[nodiscard]] std::vector<std::uint32_t> _listed_pids(
     std::string_view listing, Client client, std::optional<std::uint32_t> session = std::nullopt);
+
+// The new Outlook's other processes in such a listing (olkBg.exe and its
+// kin: olk*.exe in any letter case, olk.exe itself not), as "olkBg.exe
+// (process 77)" texts.
+[[nodiscard]] std::vector<std::string> _new_outlook_kin(
+    std::string_view listing, std::optional<std::uint32_t> session = std::nullopt);
 
 // OUTLOOK.EXE from its App Paths entry: the machine's and then the user's
 // 64-bit view, then the machine's 32-bit view (32-bit Office). In each, the

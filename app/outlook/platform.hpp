@@ -55,18 +55,35 @@ struct [[nodiscard]] RegistryValue {
 
 using Seconds = std::chrono::duration<double>;
 
-// A visible top-level window and the process that owns it.
+// A top-level window that no other window owns, and the process that owns it.
 struct TopWindow {
     std::uint64_t handle = 0;              // the window's handle as a number
     std::uint32_t pid = 0;                 // the owning process
     std::string image;                     // its image name (the file name alone); "" when unknown
     std::optional<std::uint32_t> session;  // its Windows session; nullopt when unknown
+    bool visible = true;                   // shown (IsWindowVisible), not hidden in the tray
+    bool enabled = true;                   // takes input (IsWindowEnabled)
 };
 
 using WindowList = Result<std::vector<TopWindow>>;
 
 // A packaged app's start: the process id it got, or what failed.
 using Activation = Result<std::uint32_t>;
+
+// How a window took a message sent to it with a time-out.
+enum class Reply {
+    Answers,  // its thread handled the message in time
+    Hung,     // it did not (ERROR_TIMEOUT), or the window is gone
+    Refused,  // the system did not deliver it (ERROR_ACCESS_DENIED): the
+              // window's process runs with higher rights than this one
+};
+
+// How a wait for processes to end came out.
+enum class ExitWait {
+    Ended,        // every one of them has ended
+    TimedOut,     // one or more still run
+    Unavailable,  // a process could not be opened for waiting; list instead
+};
 
 class Platform {
   public:
@@ -86,12 +103,15 @@ class Platform {
     virtual RunOutput run_and_wait(const std::vector<std::string>& argv,
                                    std::uint32_t creation_flags,
                                    std::chrono::milliseconds timeout) = 0;
+    // Every process started here runs in the System32 folder, so that a
+    // program name it resolves never finds a file in our current folder.
     // Starts argv detached, without inherited or standard handles.
     virtual Result<> start_detached(const std::vector<std::string>& argv,
                                     std::uint32_t creation_flags) = 0;
     [[nodiscard]] virtual RegistryValue read_default_value(Hive hive, std::string_view key,
                                                            RegistryView view) const = 0;
-    // ShellExecuteEx of `name` with the default verb, no arguments, shown normally.
+    // ShellExecuteEx of `name` with the default verb, no arguments, shown
+    // normally, in the System32 folder, with no error box of the shell's own.
     virtual Result<> shell_run(std::string_view name) = 0;
     virtual void pause(Seconds seconds) = 0;
     // A steady clock for measuring how long things took; only differences mean anything.
@@ -99,13 +119,22 @@ class Platform {
     // The Windows session of this process (ProcessIdToSessionId); nullopt when
     // it cannot be told.
     [[nodiscard]] virtual std::optional<std::uint32_t> session_id() const = 0;
-    // The visible top-level windows of the desktop with their owners
-    // (EnumWindows, GetWindowThreadProcessId, the owner's image and session).
-    virtual WindowList visible_windows() = 0;
-    // True when the window's thread handles a message within the time-out
+    // The desktop's top-level windows that no window owns, shown or hidden,
+    // with their owners (EnumWindows, GetWindow(GW_OWNER),
+    // GetWindowThreadProcessId, each owner's image and session).
+    virtual WindowList top_windows() = 0;
+    // Whether the window's thread handles a message within the time-out
     // (SendMessageTimeoutW of WM_NULL, SMTO_ABORTIFHUNG | SMTO_BLOCK).
-    [[nodiscard]] virtual bool window_answers(std::uint64_t handle,
-                                              std::chrono::milliseconds timeout) = 0;
+    [[nodiscard]] virtual Reply window_reply(std::uint64_t handle,
+                                             std::chrono::milliseconds timeout) = 0;
+    // Asks a window to close, as its close button would (PostMessageW of WM_CLOSE).
+    virtual Result<> post_close(std::uint64_t handle) = 0;
+    // Waits until every one of the processes has ended, at most `timeout`
+    // (OpenProcess with SYNCHRONIZE, WaitForMultipleObjects).
+    virtual ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids, Seconds timeout) = 0;
+    // Whether a package of that family is installed for this user
+    // (GetPackagesByPackageFamily); a failure when it cannot be told.
+    virtual Result<bool> package_installed(std::string_view package_family_name) = 0;
     // Starts a packaged app by its application user model ID with the
     // arguments given (IApplicationActivationManager::ActivateApplication).
     virtual Activation activate_application(std::string_view app_user_model_id,

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdio>
+#include <map>
 #include <thread>
 
 #include "command_line.hpp"
@@ -36,6 +36,28 @@ std::wstring wide_command_line(const std::vector<std::string>& argv) {
 
 std::string describe(const std::vector<std::string>& argv) {
     return argv.empty() ? std::string("(nothing)") : build_command_line(argv);
+}
+
+// The System32 folder (GetSystemDirectoryW): the working folder of every
+// process started here, so that neither a program name the child resolves
+// nor the shell's search finds a file in our own current folder.
+const std::wstring& system32_folder() {
+    static const std::wstring folder = [] {
+        std::wstring path(MAX_PATH, L'\0');
+        UINT n = ::GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+        if (n >= path.size()) {
+            path.resize(n);
+            n = ::GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+        }
+        path.resize(n < path.size() ? n : 0);
+        return path;
+    }();
+    return folder;
+}
+
+// The folder for lpCurrentDirectory: System32, or ours when it cannot be told.
+const wchar_t* start_folder() {
+    return system32_folder().empty() ? nullptr : system32_folder().c_str();
 }
 
 // One end of a captured output stream: the read side, opened for overlapped
@@ -115,13 +137,14 @@ void cancel_read(OutputPipe& pipe) {
     pipe.pending = false;
 }
 
-// The child's standard input: the NUL device, so that a tool which reads its
-// input sees the end at once instead of waiting on ours.
-Result<> open_null_input(UniqueHandle& input) {
+// The NUL device as an inheritable handle: a child's standard input, so that
+// a tool which reads its input sees the end at once instead of waiting on
+// ours, or a detached child's output, which then holds no pipe of ours.
+Result<> open_null_device(UniqueHandle& handle, DWORD access = GENERIC_READ) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    input.reset(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!input) return failure(api_failure("CreateFileW (NUL)", ::GetLastError()));
+    handle.reset(::CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return failure(api_failure("CreateFileW (NUL)", ::GetLastError()));
     return {};
 }
 
@@ -194,7 +217,7 @@ Result<> start_captured(CapturedChild& child, const std::vector<std::string>& ar
                         std::uint32_t creation_flags) {
     Result<> prepared = open_output_pipe(child.out);
     if (prepared) prepared = open_output_pipe(child.err);
-    if (prepared) prepared = open_null_input(child.input);
+    if (prepared) prepared = open_null_device(child.input);
     if (prepared)
         prepared =
             child.inherit.init({child.input.get(), child.out.write.get(), child.err.write.get()});
@@ -210,7 +233,7 @@ Result<> start_captured(CapturedChild& child, const std::vector<std::string>& ar
     PROCESS_INFORMATION pi{};
     std::wstring command = wide_command_line(argv);
     if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
-                          creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                          creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr, start_folder(),
                           &si.StartupInfo, &pi)) {
         return failure(api_failure("CreateProcessW", ::GetLastError()) + " [" + describe(argv) +
                        "]");
@@ -372,19 +395,31 @@ class WindowsPlatform final : public Platform {
     Result<> start_detached(const std::vector<std::string>& argv,
                             std::uint32_t creation_flags) override {
         if (argv.empty()) return failure("start: no program given");
-        // No standard handles at all: without STARTF_USESTDHANDLES a console
-        // child may still be given copies of ours (Wine duplicates them), which
-        // would keep a pipe of our caller open for as long as Outlook runs.
-        STARTUPINFOW si{};
-        si.cb = sizeof(si);
-        si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = nullptr;
-        si.hStdOutput = nullptr;
-        si.hStdError = nullptr;
+        // The NUL device as all three standard handles: without
+        // STARTF_USESTDHANDLES a console child may still be given copies of
+        // ours (Wine duplicates them), which would keep a pipe of our caller
+        // open for as long as Outlook runs. The flag wants its handles
+        // inherited (bInheritHandles TRUE), so the attribute list limits the
+        // inheritance to these three.
+        UniqueHandle input, output, error;
+        InheritList inherit;
+        Result<> prepared = open_null_device(input);
+        if (prepared) prepared = open_null_device(output, GENERIC_WRITE);
+        if (prepared) prepared = open_null_device(error, GENERIC_WRITE);
+        if (prepared) prepared = inherit.init({input.get(), output.get(), error.get()});
+        if (!prepared) return prepared;
+        STARTUPINFOEXW si{};
+        si.StartupInfo.cb = sizeof(si);
+        si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        si.StartupInfo.hStdInput = input.get();
+        si.StartupInfo.hStdOutput = output.get();
+        si.StartupInfo.hStdError = error.get();
+        si.lpAttributeList = inherit.get();
         PROCESS_INFORMATION pi{};
         std::wstring command = wide_command_line(argv);
-        if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, creation_flags,
-                              nullptr, nullptr, &si, &pi)) {
+        if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+                              creation_flags | EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                              start_folder(), &si.StartupInfo, &pi)) {
             return failure(api_failure("CreateProcessW", ::GetLastError()) + " [" + describe(argv) +
                            "]");
         }
@@ -462,14 +497,18 @@ class WindowsPlatform final : public Platform {
         sei.lpVerb = nullptr;
         sei.lpFile = file.c_str();
         sei.lpParameters = nullptr;
+        sei.lpDirectory = start_folder();
         sei.nShow = SW_SHOWNORMAL;
+        ::SetLastError(ERROR_SUCCESS);
         if (::ShellExecuteExW(&sei)) return {};
-        DWORD code = ::GetLastError();
-        if (code == ERROR_SUCCESS) {
-            // Some failures leave only the old-style code in hInstApp.
-            code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(sei.hInstApp));
-        }
-        return failure(api_failure("ShellExecuteExW", code) + " [" + std::string(name) + "]");
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_SUCCESS)
+            return failure(api_failure("ShellExecuteExW", code) + " [" + std::string(name) + "]");
+        // Some failures leave only the shell's own SE_ERR_* value in hInstApp.
+        return failure(
+            "ShellExecuteExW failed: " +
+            shell_error_text(static_cast<long>(reinterpret_cast<INT_PTR>(sei.hInstApp))) + " [" +
+            std::string(name) + "]");
     }
 
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
@@ -482,39 +521,101 @@ class WindowsPlatform final : public Platform {
         return static_cast<std::uint32_t>(session);
     }
 
-    WindowList visible_windows() override {
-        std::vector<TopWindow> list;
-        std::vector<std::pair<HWND, DWORD>> found;
+    WindowList top_windows() override {
+        struct Found {
+            HWND window;
+            DWORD pid;
+            bool visible, enabled;
+        };
+        std::vector<Found> found;
         auto collect = [](HWND window, LPARAM param) -> BOOL {
-            if (::IsWindowVisible(window)) {
-                DWORD pid = 0;
-                if (::GetWindowThreadProcessId(window, &pid) != 0)
-                    reinterpret_cast<std::vector<std::pair<HWND, DWORD>>*>(param)->emplace_back(
-                        window, pid);
-            }
+            // An owned window (a dialog, a tool window) closes with its owner.
+            if (::GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+            DWORD pid = 0;
+            if (::GetWindowThreadProcessId(window, &pid) != 0)
+                reinterpret_cast<std::vector<Found>*>(param)->push_back(
+                    {window, pid, ::IsWindowVisible(window) != FALSE,
+                     ::IsWindowEnabled(window) != FALSE});
             return TRUE;
         };
         if (!::EnumWindows(collect, reinterpret_cast<LPARAM>(&found)))
             return failure(api_failure("EnumWindows", ::GetLastError()));
-        for (const auto& [window, pid] : found) {
-            TopWindow top;
-            top.handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
-            top.pid = pid;
-            top.image = image_name(pid);
-            DWORD session = 0;
-            if (::ProcessIdToSessionId(pid, &session)) top.session = session;
-            list.push_back(std::move(top));
+        // Each owning process is looked up once: a desk has many windows in few processes.
+        struct Owner {
+            std::string image;
+            std::optional<std::uint32_t> session;
+        };
+        std::map<DWORD, Owner> owners;
+        std::vector<TopWindow> list;
+        list.reserve(found.size());
+        for (const Found& f : found) {
+            auto [at, fresh] = owners.try_emplace(f.pid);
+            if (fresh) {
+                at->second.image = image_name(f.pid);
+                DWORD session = 0;
+                if (::ProcessIdToSessionId(f.pid, &session)) at->second.session = session;
+            }
+            list.push_back({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(f.window)),
+                            f.pid, at->second.image, at->second.session, f.visible, f.enabled});
         }
         return list;
     }
 
-    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override {
+    Reply window_reply(std::uint64_t handle, std::chrono::milliseconds timeout) override {
         DWORD_PTR result = 0;
-        return ::SendMessageTimeoutW(
-                   reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)), WM_NULL, 0, 0,
-                   SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                   static_cast<UINT>(std::min<long long>(timeout.count(), INFINITE - 1)),
-                   &result) != 0;
+        ::SetLastError(ERROR_SUCCESS);
+        if (::SendMessageTimeoutW(
+                window_of(handle), WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                static_cast<UINT>(std::min<long long>(timeout.count(), INFINITE - 1)),
+                &result) != 0)
+            return Reply::Answers;
+        // User Interface Privilege Isolation drops a message to a process of
+        // a higher integrity level and says so; a hung window times out.
+        return ::GetLastError() == ERROR_ACCESS_DENIED ? Reply::Refused : Reply::Hung;
+    }
+
+    Result<> post_close(std::uint64_t handle) override {
+        if (::PostMessageW(window_of(handle), WM_CLOSE, 0, 0)) return {};
+        return failure(api_failure("PostMessageW (WM_CLOSE)", ::GetLastError()));
+    }
+
+    ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids, Seconds timeout) override {
+        std::vector<UniqueHandle> processes;
+        for (std::uint32_t pid : pids) {
+            UniqueHandle process(::OpenProcess(SYNCHRONIZE, FALSE, pid));
+            if (!process) {
+                // Gone already, or not ours to wait on: the listing tells which.
+                return ExitWait::Unavailable;
+            }
+            processes.push_back(std::move(process));
+        }
+        if (processes.empty()) return ExitWait::Ended;
+        if (processes.size() > MAXIMUM_WAIT_OBJECTS) return ExitWait::Unavailable;
+        std::vector<HANDLE> handles;
+        for (const UniqueHandle& p : processes) handles.push_back(p.get());
+        const auto millis = static_cast<DWORD>(
+            std::clamp<double>(timeout.count() * 1000.0, 0.0, static_cast<double>(INFINITE - 1)));
+        const DWORD w = ::WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(),
+                                                 TRUE, millis);
+        if (w == WAIT_TIMEOUT) return ExitWait::TimedOut;
+        if (w == WAIT_FAILED) return ExitWait::Unavailable;
+        return ExitWait::Ended;
+    }
+
+    Result<bool> package_installed(std::string_view package_family_name) override {
+        // Windows 8 and later; looked up at run time, as the SDK headers of
+        // the toolchain do not declare it.
+        using Query = LONG(WINAPI*)(PCWSTR, UINT32*, PWSTR*, UINT32*, WCHAR*);
+        static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+            ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetPackagesByPackageFamily")));
+        if (query == nullptr) return failure("GetPackagesByPackageFamily is not available");
+        const std::wstring family = to_utf16(package_family_name);
+        UINT32 count = 0, length = 0;
+        const LONG status = query(family.c_str(), &count, nullptr, &length, nullptr);
+        // With no room given, a family that has packages asks for room.
+        if (status == ERROR_INSUFFICIENT_BUFFER) return true;
+        if (status == ERROR_SUCCESS) return count > 0;
+        return failure(api_failure("GetPackagesByPackageFamily", static_cast<DWORD>(status)));
     }
 
     Activation activate_application(std::string_view app_user_model_id,
@@ -525,28 +626,21 @@ class WindowsPlatform final : public Platform {
                                         CLSCTX_LOCAL_SERVER, IID_IApplicationActivationManager,
                                         reinterpret_cast<void**>(&manager));
         if (FAILED(hr))
-            return failure(api_failure("CoCreateInstance (ApplicationActivationManager)",
-                                       static_cast<DWORD>(hr)) +
-                           hresult_text(hr));
+            return failure(
+                win32::hresult_failure("CoCreateInstance (ApplicationActivationManager)", hr));
         const std::wstring id = to_utf16(app_user_model_id);
         const std::wstring args = to_utf16(arguments);
         DWORD pid = 0;
         hr = manager->ActivateApplication(id.c_str(), args.empty() ? nullptr : args.c_str(),
                                           AO_NOERRORUI, &pid);
         manager->Release();
-        if (FAILED(hr))
-            return failure(api_failure("ActivateApplication", static_cast<DWORD>(hr)) +
-                           hresult_text(hr));
+        if (FAILED(hr)) return failure(win32::hresult_failure("ActivateApplication", hr));
         return static_cast<std::uint32_t>(pid);
     }
 
   private:
-    // " [HRESULT 0x80040154]": COM's codes are read in hexadecimal.
-    static std::string hresult_text(HRESULT hr) {
-        char text[32];
-        std::snprintf(text, sizeof text, " [HRESULT 0x%08lX]",
-                      static_cast<unsigned long>(static_cast<DWORD>(hr)));
-        return text;
+    static HWND window_of(std::uint64_t handle) {
+        return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
     }
 
     // The file name of a process's image; "" when it cannot be told.

@@ -1,6 +1,7 @@
 #include "main_window.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -72,8 +73,51 @@ void MainWindow::post_to_window(QPointer<MainWindow> self, F deliver) {
         Qt::QueuedConnection);
 }
 
-bool restart_outlook_on_system(bool safe_mode) {
+RestartOutcome restart_outlook_on_system(bool safe_mode) {
     return outlook_service::restart_outlook(safe_mode);
+}
+
+QString log_file_on_system() {
+    return QDir::toNativeSeparators(QString::fromStdWString(config::LOG_FILE().wstring()));
+}
+
+QString restart_failure_text(RestartOutcome outcome, const QString& log_file) {
+    QString text;
+    switch (outcome) {
+        case RestartOutcome::NotFound:
+        case RestartOutcome::Restarted:  // never shown in a failure box
+            text = QStringLiteral(
+                "Could not restart Outlook. Make sure Microsoft Outlook is "
+                "installed.");
+            break;
+        case RestartOutcome::NotClosed:
+            text = QStringLiteral(
+                "Could not restart Outlook. Outlook could not be closed: close "
+                "it yourself, or restart Windows, and try again.");
+            break;
+        case RestartOutcome::RunsAsAdministrator:
+            text = QStringLiteral(
+                "Could not restart Outlook. Outlook runs as administrator: "
+                "close it yourself, or start Kelvara Outlook as administrator.");
+            break;
+        case RestartOutcome::DidNotComeUp:
+            text = QStringLiteral(
+                "Could not restart Outlook. Outlook was started but did not "
+                "come up: wait a moment, then start it yourself if it does not "
+                "appear.");
+            break;
+        case RestartOutcome::NewOutlookNotStarted:
+            text = QStringLiteral(
+                "Could not restart Outlook. The new Outlook for Windows could "
+                "not be started: start it yourself from the Start menu.");
+            break;
+        case RestartOutcome::NotChecked:
+            text = QStringLiteral(
+                "Could not restart Outlook. It could not be checked whether "
+                "Outlook started: look whether its window opened.");
+            break;
+    }
+    return text + QStringLiteral("\n\nDetails are in the log file:\n") + log_file;
 }
 
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
@@ -422,18 +466,19 @@ void MainWindow::_do_restart(bool safe_mode) {
     // The worker touches no widget: it posts its outcome to the application
     // object, and the window, if it still exists then, takes it from there.
     std::thread([restart = _deps.restart, safe_mode, self = QPointer<MainWindow>(this)]() mutable {
-        bool ok = false;
+        RestartOutcome outcome = RestartOutcome::NotFound;
         try {
-            ok = restart(safe_mode);
+            outcome = restart(safe_mode);
         } catch (...) {
-            ok = false;
+            outcome = RestartOutcome::NotFound;
         }
-        post_to_window(std::move(self),
-                       [ok, safe_mode](MainWindow& w) { w._finish_restart(ok, safe_mode); });
+        post_to_window(std::move(self), [outcome, safe_mode](MainWindow& w) {
+            w._finish_restart(outcome, safe_mode);
+        });
     }).detach();
 }
 
-void MainWindow::_finish_restart(bool ok, bool safe_mode) {
+void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
     // A window that the user has closed reports nothing: a box over it would
     // keep the process alive until someone dismissed it.
     if (!isVisible()) return;
@@ -446,15 +491,14 @@ void MainWindow::_finish_restart(bool ok, bool safe_mode) {
         _focus_before_restart->setFocus(_focus_ring_before_restart ? Qt::TabFocusReason
                                                                    : Qt::MouseFocusReason);
     }
-    if (ok) {
+    if (outcome == RestartOutcome::Restarted) {
         _deps.message(
             this, MessageKind::Info, to_qstring(config::APP_NAME),
             QStringLiteral("Outlook has been restarted in %1.")
                 .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode")));
     } else {
-        _deps.message(
-            this, MessageKind::Error, to_qstring(config::APP_NAME),
-            QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+        _deps.message(this, MessageKind::Error, to_qstring(config::APP_NAME),
+                      restart_failure_text(outcome, _deps.log_file ? _deps.log_file() : QString()));
     }
 }
 

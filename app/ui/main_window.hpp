@@ -24,6 +24,7 @@
 
 #include "config.hpp"
 #include "links.hpp"
+#include "outlook_service.hpp"
 #include "virustotal.hpp"
 
 class QLabel;
@@ -38,8 +39,9 @@ class Packer;
 
 enum class MessageKind { Info, Error };
 
-// Closes and relaunches Outlook; blocks until done; true on success.
-using RestartFn = std::function<bool(bool safe_mode)>;
+// Closes and relaunches Outlook; blocks until done; how it ended.
+using RestartOutcome = outlook_service::RestartOutcome;
+using RestartFn = std::function<RestartOutcome(bool safe_mode)>;
 // Shows a modal message box over parent and returns when it is dismissed.
 using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
                                      const QString& text)>;
@@ -49,11 +51,16 @@ using AssetLocator = std::function<std::string(std::string_view relative)>;
 using TrustFetchFn = std::function<std::optional<virustotal::TrustResult>()>;
 
 // outlook_service::restart_outlook on the real system.
-bool restart_outlook_on_system(bool safe_mode);
+RestartOutcome restart_outlook_on_system(bool safe_mode);
+// The failure box's text for a restart that did not end in Restarted: what
+// happened and what to do, then where the log is.
+[[nodiscard]] QString restart_failure_text(RestartOutcome outcome, const QString& log_file);
 // QMessageBox::information or QMessageBox::critical.
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
 // config::resource_path.
 std::string locate_asset(std::string_view relative);
+// config::LOG_FILE as the user reads it (native separators).
+QString log_file_on_system();
 // virustotal::fetch_trust_score with the compiled-in settings.
 std::optional<virustotal::TrustResult> fetch_trust_score_on_system();
 
@@ -67,6 +74,8 @@ struct MainWindowDeps {
     bool trust_badge_enabled = config::VIRUSTOTAL_ENABLED;
     TrustFetchFn fetch_trust = fetch_trust_score_on_system;
     std::string trust_report_pages = virustotal::VT_GUI_URL();
+    // The log file the failure box names (config::LOG_FILE).
+    std::function<QString()> log_file = log_file_on_system;
 };
 
 // The program's look, application-wide: Fusion in its standard palette, or
@@ -101,7 +110,7 @@ class MainWindow : public QMainWindow {
     void _build_help_nudge(QWidget* body, Packer& column);
     void _on_help();
     void _do_restart(bool safe_mode);
-    void _finish_restart(bool ok, bool safe_mode);
+    void _finish_restart(RestartOutcome outcome, bool safe_mode);
     void _start_trust_lookup();
     void _apply_trust_badge(const virustotal::TrustResult& data);
     void _on_trust_badge_click();

@@ -15,6 +15,10 @@
 
 namespace kelvara::ui::fakes {
 
+// The log file the failure box names under these dependencies.
+inline constexpr const char* FAKE_LOG_FILE =
+    "C:\\Users\\ana\\AppData\\Local\\ZORVIK\\KelvaraOutlook\\app.log";
+
 // Assets looked up under asset_root, which holds assets/ as the source tree
 // does; a folder without them gives the window without its images.
 inline AssetLocator assets_under(std::string asset_root) {
@@ -25,7 +29,8 @@ inline AssetLocator assets_under(std::string asset_root) {
 
 inline MainWindowDeps quiet_window_deps(std::string asset_root) {
     MainWindowDeps deps;
-    deps.restart = [](bool) { return true; };
+    deps.restart = [](bool) { return RestartOutcome::Restarted; };
+    deps.log_file = [] { return QString::fromUtf8(FAKE_LOG_FILE); };
     deps.message = [](QWidget*, MessageKind, const QString&, const QString&) {};
     deps.open_link = [](const QString&) {};
     deps.asset = assets_under(std::move(asset_root));

@@ -101,7 +101,7 @@ class AccessibilityTest : public ::testing::Test {
             ++g->calls;
             g->changed.wait(lock, [&] { return g->open; });
             ++g->returned;
-            return true;
+            return RestartOutcome::Restarted;
         };
         deps.open_link = [this](const QString& url) { opened.push_back(url); };
         deps.trust_badge_enabled = trust_badge;

@@ -132,7 +132,7 @@ class ContrastWindow : public ::testing::Test {
             ++g->running;
             g->changed.wait(lock, [&] { return g->open; });
             --g->running;
-            return true;
+            return RestartOutcome::Restarted;
         };
         windows.push_back(std::make_unique<MainWindow>(deps));
         MainWindow& w = *windows.back();

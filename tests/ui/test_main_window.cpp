@@ -47,7 +47,7 @@ struct Fakes {
     std::mutex mutex;
     std::condition_variable changed;
     bool released = false;
-    bool result = true;
+    RestartOutcome result = RestartOutcome::Restarted;
     std::vector<bool> restarts;  // safe_mode of each call, in order
     int returned = 0;
     std::vector<Message> messages;  // UI thread only
@@ -444,23 +444,27 @@ TEST_F(MainWindowTest, AnUnreadableLogoIsLeftOutLikeAMissingOne) {
 // --- Restart flow -----------------------------------------------------------------
 
 struct RestartCase {
+    const char* name;
     bool safe_mode;
-    bool ok;
+    RestartOutcome outcome;
     const char* busy_text;
     MessageKind kind;
-    const char* message;
+    const char* message;  // a failure box's text goes on with where the log is
     friend void PrintTo(const RestartCase& c, std::ostream* os) { *os << case_name(c); }
-    static std::string case_name(const RestartCase& c) {
-        return std::string(c.safe_mode ? "safe_mode" : "normal") +
-               (c.ok ? "_restarted" : "_failed");
-    }
+    static std::string case_name(const RestartCase& c) { return c.name; }
 };
+
+// What every failure box says after its reason.
+QString log_lines() {
+    return QStringLiteral("\n\nDetails are in the log file:\n") +
+           QString::fromUtf8(fakes::FAKE_LOG_FILE);
+}
 
 class RestartFlow : public MainWindowTest, public ::testing::WithParamInterface<RestartCase> {};
 
 TEST_P(RestartFlow, RunsBehindTheOverlayAndReportsTheOutcome) {
     const RestartCase& c = GetParam();
-    fakes->result = c.ok;
+    fakes->result = c.outcome;
     MainWindow& w = open(source_assets());
     ActionCard* card = c.safe_mode ? w.safe_card : w.kelvara_card;
 
@@ -486,7 +490,9 @@ TEST_P(RestartFlow, RunsBehindTheOverlayAndReportsTheOutcome) {
     ASSERT_EQ(fakes->messages.size(), 1u);
     EXPECT_EQ(fakes->messages[0].kind, c.kind);
     EXPECT_EQ(fakes->messages[0].title, APP_NAME);
-    EXPECT_EQ(fakes->messages[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(
+        fakes->messages[0].text,
+        QString::fromUtf8(c.message) + (c.kind == MessageKind::Error ? log_lines() : QString()));
     EXPECT_FALSE(w.busy->isVisible());
     EXPECT_NE(w.busy->progress->maximum(), 0);
     EXPECT_TRUE(w.kelvara_card->button->isEnabled());
@@ -496,14 +502,37 @@ TEST_P(RestartFlow, RunsBehindTheOverlayAndReportsTheOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RestartFlow,
     ::testing::Values(
-        RestartCase{false, true, "Restoring Outlook...", MessageKind::Info,
-                    "Outlook has been restarted in normal mode."},
-        RestartCase{true, true, "Starting Outlook in Safe Mode...", MessageKind::Info,
+        RestartCase{"normal_restarted", false, RestartOutcome::Restarted, "Restoring Outlook...",
+                    MessageKind::Info, "Outlook has been restarted in normal mode."},
+        RestartCase{"safe_mode_restarted", true, RestartOutcome::Restarted,
+                    "Starting Outlook in Safe Mode...", MessageKind::Info,
                     "Outlook has been restarted in Safe Mode."},
-        RestartCase{false, false, "Restoring Outlook...", MessageKind::Error,
+        RestartCase{"normal_not_found", false, RestartOutcome::NotFound, "Restoring Outlook...",
+                    MessageKind::Error,
                     "Could not restart Outlook. Make sure Microsoft Outlook is installed."},
-        RestartCase{true, false, "Starting Outlook in Safe Mode...", MessageKind::Error,
-                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."}),
+        RestartCase{"safe_mode_not_found", true, RestartOutcome::NotFound,
+                    "Starting Outlook in Safe Mode...", MessageKind::Error,
+                    "Could not restart Outlook. Make sure Microsoft Outlook is installed."},
+        RestartCase{"not_closed", false, RestartOutcome::NotClosed, "Restoring Outlook...",
+                    MessageKind::Error,
+                    "Could not restart Outlook. Outlook could not be closed: close it yourself, "
+                    "or restart Windows, and try again."},
+        RestartCase{"as_administrator", false, RestartOutcome::RunsAsAdministrator,
+                    "Restoring Outlook...", MessageKind::Error,
+                    "Could not restart Outlook. Outlook runs as administrator: close it "
+                    "yourself, or start Kelvara Outlook as administrator."},
+        RestartCase{"did_not_come_up", true, RestartOutcome::DidNotComeUp,
+                    "Starting Outlook in Safe Mode...", MessageKind::Error,
+                    "Could not restart Outlook. Outlook was started but did not come up: wait a "
+                    "moment, then start it yourself if it does not appear."},
+        RestartCase{"new_outlook_not_started", false, RestartOutcome::NewOutlookNotStarted,
+                    "Restoring Outlook...", MessageKind::Error,
+                    "Could not restart Outlook. The new Outlook for Windows could not be "
+                    "started: start it yourself from the Start menu."},
+        RestartCase{"not_checked", false, RestartOutcome::NotChecked, "Restoring Outlook...",
+                    MessageKind::Error,
+                    "Could not restart Outlook. It could not be checked whether Outlook "
+                    "started: look whether its window opened."}),
     [](const ::testing::TestParamInfo<RestartCase>& info) {
         return RestartCase::case_name(info.param);
     });

@@ -178,7 +178,8 @@ TEST_P(OutlookRestart, KillsTheRunningOutlookAndStartsItFromAppPaths) {
     }
     ASSERT_TRUE(outlook_service::is_outlook_running());
 
-    ASSERT_TRUE(outlook_service::restart_outlook(GetParam().safe_mode, os));
+    ASSERT_EQ(outlook_service::restart_outlook(GetParam().safe_mode, os),
+              outlook_service::RestartOutcome::Restarted);
 
     EXPECT_FALSE(old.running()) << "the old Outlook survived";
     const win_test::LaunchRecord r = started();
@@ -259,20 +260,11 @@ TEST_F(OutlookEndToEnd, WithoutOutlookTheRestartFailsAfterTenChecks) {
     const std::wstring quitter = folder / L"Fake\\launcher.exe";
     win_test::copy_file(win_test::stand_in(L"stand_in_echo.exe"), quitter);
     register_app_path(HKEY_LOCAL_MACHINE, quitter);
-    // The case takes ten listings in a row from the stand-in tasklist under
-    // Wine. One that fails ends the confirmation early, by design, with the
-    // launch's result standing. Such a run (seen once in a CI run, the failed
-    // listing's text lost) is not this case: it is reported on the error
-    // stream, and the case runs again, three runs at most.
-    bool restarted = true;
-    for (int run = 1; run <= 3; ++run) {
-        os.calls.clear();
-        restarted = outlook_service::restart_outlook(false, os);
-        const std::optional<std::string> failed = failed_listing(os.calls);
-        if (!failed) break;
-        std::cerr << "run " << run << " of the restart without Outlook: " << *failed << '\n';
-    }
-    EXPECT_FALSE(restarted) << runs_text(os.calls);
+    // A listing that fails among the ten is one failed check: the checks go
+    // on, and the restart fails all the same.
+    const outlook_service::RestartOutcome outcome = outlook_service::restart_outlook(false, os);
+    EXPECT_EQ(outcome, outlook_service::RestartOutcome::DidNotComeUp)
+        << runs_text(os.calls) << failed_listing(os.calls).value_or("");
     int checks = 0, pauses = 0;
     for (const Call& c : os.calls) {
         if (c.kind == Call::Kind::Detached) checks = pauses = 0;
@@ -319,7 +311,9 @@ TEST_P(OutlookModes, AsksAnAnsweringOutlookAndForcesTheRest) {
     }
     const ScopedLog log;
 
-    ASSERT_TRUE(outlook_service::restart_outlook(false, os)) << log.text();
+    ASSERT_EQ(outlook_service::restart_outlook(false, os),
+              outlook_service::RestartOutcome::Restarted)
+        << log.text();
 
     EXPECT_FALSE(old.running()) << "the old Outlook survived";
     EXPECT_EQ(win_test::is_file(old_record + L".saved"), c.saved) << log.text();
@@ -380,19 +374,19 @@ TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
             win_test::Child::start(L"\"" + install(std::wstring(L"W-") + mode) + L"\"");
         ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
         const DWORD pid = ::GetProcessId(running.handle());
-        const platform::WindowList list = real.visible_windows();
+        const platform::WindowList list = real.top_windows();
         ASSERT_TRUE(list) << list.error();
         std::vector<platform::TopWindow> its;
         for (const platform::TopWindow& w : list.value())
-            if (w.pid == pid) its.push_back(w);
+            if (w.pid == pid && w.visible) its.push_back(w);
         ASSERT_EQ(its.size(), 1u) << narrow(mode);
         EXPECT_EQ(its[0].image, "OUTLOOK.EXE");
         EXPECT_EQ(its[0].session, session);
-        EXPECT_EQ(real.window_answers(its[0].handle, outlook_service::ANSWER_TIMEOUT),
-                  std::wstring(mode) == L"close")
+        EXPECT_EQ(real.window_reply(its[0].handle, outlook_service::ANSWER_TIMEOUT),
+                  std::wstring(mode) == L"close" ? platform::Reply::Answers : platform::Reply::Hung)
             << narrow(mode);
         // A window handle that names nothing does not answer either.
-        EXPECT_FALSE(real.window_answers(0, std::chrono::milliseconds(100)));
+        EXPECT_NE(real.window_reply(0, std::chrono::milliseconds(100)), platform::Reply::Answers);
         win_test::kill_processes(L"outlook.exe");
     }
 }
@@ -446,7 +440,8 @@ TEST_F(OutlookEndToEnd, TheNewOutlookIsClosedAndItsActivationFailsClearlyUnderWi
     ASSERT_TRUE(win_test::wait_for_file(record)) << "the new Outlook did not come up";
     const ScopedLog log;
 
-    EXPECT_FALSE(outlook_service::restart_outlook(true, os));
+    EXPECT_EQ(outlook_service::restart_outlook(true, os),
+              outlook_service::RestartOutcome::NewOutlookNotStarted);
 
     EXPECT_FALSE(running.running()) << log.text();
     EXPECT_TRUE(win_test::is_file(record + L".saved")) << log.text();
@@ -480,7 +475,9 @@ TEST_F(OutlookEndToEnd, ActivationReportsWhatFailed) {
     EXPECT_TRUE(e.rfind("CoCreateInstance (ApplicationActivationManager) failed: ", 0) == 0 ||
                 e.rfind("ActivateApplication failed: ", 0) == 0)
         << e;
-    EXPECT_NE(e.find("(error "), std::string::npos) << e;
+    // An HRESULT in hexadecimal, as Microsoft lists them, not in decimal.
+    EXPECT_NE(e.find("(HRESULT 0x8"), std::string::npos) << e;
+    EXPECT_EQ(e.find("(error "), std::string::npos) << e;
 }
 
 TEST_F(OutlookEndToEnd, ASwitchedDeskHandsClassicOutlooksStartOverToTheNewOne) {
@@ -491,7 +488,9 @@ TEST_F(OutlookEndToEnd, ASwitchedDeskHandsClassicOutlooksStartOverToTheNewOne) {
     win_test::ScopedEnv new_outlook(L"KELVARA_STAND_IN_NEW_OUTLOOK", olk);
     const ScopedLog log;
 
-    EXPECT_TRUE(outlook_service::restart_outlook(false, os)) << log.text();
+    EXPECT_EQ(outlook_service::restart_outlook(false, os),
+              outlook_service::RestartOutcome::Restarted)
+        << log.text();
 
     EXPECT_TRUE(win_test::same_path(started().exe, narrow(olk)));
     // The confirmation sees the new olk.exe, or the handing-over OUTLOOK.EXE
@@ -517,12 +516,13 @@ TEST_F(OutlookEndToEnd, AnOutlookThatCannotBeClosedIsNotTakenForANewOne) {
     ::DeleteFileW(record.c_str());
     const ScopedLog log;
 
-    EXPECT_FALSE(outlook_service::restart_outlook(false, os));
+    EXPECT_EQ(outlook_service::restart_outlook(false, os),
+              outlook_service::RestartOutcome::NotClosed);
 
     EXPECT_TRUE(old.running());
-    const std::string stayed = "; the Outlook that could not be closed (process " +
-                               std::to_string(::GetProcessId(old.handle())) +
-                               ") is still running\r\n";
+    const std::string stayed =
+        "| ERROR   | outlook_service | Outlook that could not be closed (process " +
+        std::to_string(::GetProcessId(old.handle())) + ") is still running after 10 checks";
     EXPECT_TRUE(log.has(stayed)) << log.text();
     EXPECT_TRUE(log.has("Reason: " + win_test::system_message(ERROR_ACCESS_DENIED))) << log.text();
     EXPECT_FALSE(log.has("Outlook listed after")) << log.text();

@@ -320,21 +320,23 @@ Result<> RecordingPlatform::shell_run(std::string_view name) {
     return status;
 }
 
-platform::WindowList RecordingPlatform::visible_windows() {
-    platform::WindowList list = real_.visible_windows();
+platform::WindowList RecordingPlatform::top_windows() {
+    platform::WindowList list = real_.top_windows();
     Call call{Call::Kind::Windows, {}, {}, status_of(list), 0, {}, 0};
     if (list) call.windows = list.value();
     calls.push_back(std::move(call));
     return list;
 }
 
-bool RecordingPlatform::window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) {
-    const bool answered = real_.window_answers(handle, timeout);
+platform::Reply RecordingPlatform::window_reply(std::uint64_t handle,
+                                                std::chrono::milliseconds timeout) {
+    const platform::Reply reply = real_.window_reply(handle, timeout);
+    const bool answered = reply == platform::Reply::Answers;
     Call call{Call::Kind::Probe, {}, {}, {}, 0, {}, 0};
     if (!answered) call.status = failure("no answer");
     call.window = handle;
     calls.push_back(std::move(call));
-    return answered;
+    return reply;
 }
 
 platform::Activation RecordingPlatform::activate_application(std::string_view app_user_model_id,

@@ -179,10 +179,18 @@ class RecordingPlatform final : public platform::Platform {
     void pause(platform::Seconds seconds) override;
     platform::Seconds clock() const override { return real_.clock(); }
     std::optional<std::uint32_t> session_id() const override { return real_.session_id(); }
-    platform::WindowList visible_windows() override;
+    platform::WindowList top_windows() override;
     platform::Activation activate_application(std::string_view app_user_model_id,
                                               std::string_view arguments) override;
-    bool window_answers(std::uint64_t handle, std::chrono::milliseconds timeout) override;
+    platform::Reply window_reply(std::uint64_t handle, std::chrono::milliseconds timeout) override;
+    Result<> post_close(std::uint64_t handle) override { return real_.post_close(handle); }
+    platform::ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids,
+                                     platform::Seconds timeout) override {
+        return real_.wait_for_exit(pids, timeout);
+    }
+    Result<bool> package_installed(std::string_view family) override {
+        return real_.package_installed(family);
+    }
 
   private:
     platform::Platform& real_;
