@@ -56,6 +56,12 @@ namespace config = kelvara::config;
 
 constexpr int BOX_TIMEOUT_MS = 60000;
 
+// A failure box's text: its reason, then where the program's log is.
+QString failure_box(const char* reason) {
+    return QString::fromUtf8(reason) + QStringLiteral("\n\nDetails are in the log file:\n") +
+           kelvara::ui::log_file_on_system();
+}
+
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -433,9 +439,8 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     BoxWatcher box(QStringLiteral("error-box-refused"));
     QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
-    EXPECT_EQ(
-        box.text,
-        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.text, failure_box("Could not restart Outlook. Outlook could not be closed: "
+                                    "close it yourself, or restart Windows, and try again."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(::WaitForSingleObject(running.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the refused Outlook ended all the same";
@@ -510,9 +515,9 @@ TEST_F(MainWindowE2E, NewOutlookIsClosedAndItsFailedActivationEndsInTheFailureBo
     QTest::mouseClick(window->safe_card->button, Qt::LeftButton);
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
     end_new_outlooks();
-    EXPECT_EQ(
-        box.text,
-        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.text,
+              failure_box("Could not restart Outlook. The new Outlook for Windows could not be "
+                          "started: start it yourself from the Start menu."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(::WaitForSingleObject(running.get(), 0), WAIT_OBJECT_0)
         << "the new Outlook that was running still runs";
@@ -580,9 +585,8 @@ void NoOutlook::restart_ends_in_the_error_box(bool safe_mode) {
 
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
     EXPECT_EQ(box.title, qs(config::APP_NAME));
-    EXPECT_EQ(
-        box.text,
-        QStringLiteral("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
+    EXPECT_EQ(box.text,
+              failure_box("Could not restart Outlook. Make sure Microsoft Outlook is installed."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     ASSERT_TRUE(wait_for([&] { return both_buttons_enabled(); }, 5000));
     EXPECT_FALSE(window->busy->isVisible());
