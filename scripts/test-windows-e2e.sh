@@ -459,7 +459,8 @@ for record in "| INFO    | outlook_service | Outlook answers; asked it to close"
   "| INFO    | outlook_service | Outlook closed by itself after " \
   "| WARNING | outlook_service | Outlook is not responding; ending it by force" \
   "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by force" \
-  "; the Outlook that could not be closed (process " \
+  "| ERROR   | outlook_service | Outlook that could not be closed (process " \
+  "| ERROR   | outlook_service | Restart failed: Outlook could not be closed" \
   "| INFO    | outlook_service | The new Outlook answers; asked it to close" \
   "| INFO    | outlook_service | The new Outlook closed by itself after " \
   "| ERROR   | outlook_service | launch_outlook failed: the new Outlook could not be started by its app ID Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows: "; do
