@@ -57,6 +57,8 @@ class FakeWindows : public platform::Platform {
     std::deque<platform::RunOutput> listings = {
         platform::ProcessOutput{0, "INFO: No tasks are running.", ""}};
     platform::RunOutput taskkill_result = platform::ProcessOutput{128, "", "ERROR: not found"};
+    // Answers of the first taskkill runs, in order; then taskkill_result.
+    std::deque<platform::RunOutput> taskkill_results;
     Result<> detached_result;
     Result<> shell_result;
     // No new Outlook on the desk unless a test says so.
@@ -103,6 +105,11 @@ class FakeWindows : public platform::Platform {
             platform::RunOutput out = listings.front();
             if (listings.size() > 1) listings.pop_front();
             return only_session(std::move(out), session_filter(argv));
+        }
+        if (!taskkill_results.empty()) {
+            platform::RunOutput out = taskkill_results.front();
+            taskkill_results.pop_front();
+            return out;
         }
         return taskkill_result;
     }

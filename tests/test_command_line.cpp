@@ -42,4 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
         QuotingCase{"nothing", {}, ""}),
     [](const testing::TestParamInfo<QuotingCase>& info) { return info.param.name; });
 
+// hInstApp holds the shell's own SE_ERR_* values, not Win32 error codes.
+TEST(ShellErrorText, NamesTheShellsOwnCodes) {
+    struct Case {
+        long code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, "the file was not found (SE_ERR_FNF, 2)"},
+        {31, "no application is associated with the file (SE_ERR_NOASSOC, 31)"},
+        {32, "the library was not found (SE_ERR_DLLNOTFOUND, 32)"},
+        {0, "the system is out of memory or resources (0)"},
+        {17, "shell error 17"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kelvara::platform::shell_error_text(c.code), c.text) << c.code;
+}
+
 }  // namespace

@@ -1556,3 +1556,222 @@ TEST(NewOutlook, AnsweringNewOutlookIsAskedToClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- Outcomes the landed restart reported wrongly ----------------------------
+
+bool any_error(const Strings& records) {
+    return std::any_of(records.begin(), records.end(),
+                       [](const std::string& r) { return r.rfind("ERROR", 0) == 0; });
+}
+
+std::vector<Strings> taskkills(const Machine& os) {
+    std::vector<Strings> kills;
+    for (const Start& s : os.starts)
+        if (!s.argv.empty() && s.argv[0] == SYSTEM32_TASKKILL) kills.push_back(s.argv);
+    return kills;
+}
+
+const platform::RunOutput ONLY_BY_FORCE = platform::ProcessOutput{
+    1, "",
+    "ERROR: The process \"OUTLOOK.EXE\" with PID 4242 could not be terminated.\r\nReason: This "
+    "process can only be terminated forcefully (with /F option).\r\n"};
+
+TEST(RestartTruth, AnElevatedOutlookIsNeitherAskedNorForcedAndTheRestartStops) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.add_window(7, 4242);
+    os.refused = {7};
+    os.listings = {RUNNING};
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::RunsAsAdministrator);
+    EXPECT_TRUE(taskkills(os).empty());
+    EXPECT_TRUE(os.of_kind(Start::Kind::Detached).empty()) << "nothing started";
+    EXPECT_TRUE(os.pauses.empty());
+    EXPECT_EQ(log.records(),
+              (Strings{"INFO | outlook_service | Restart Outlook (safe_mode=False)",
+                       "WARNING | outlook_service | Outlook runs with higher rights than this "
+                       "program (as administrator); it can be neither asked to close nor ended "
+                       "from here",
+                       "ERROR | outlook_service | Restart failed: Outlook runs as administrator"}));
+}
+
+TEST(RestartTruth, AnUnknownSessionIsAFailureAndNothingIsEndedOrStarted) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.session.reset();
+    EXPECT_EQ(restart_outlook(true, os), RestartOutcome::NotClosed);
+    EXPECT_TRUE(os.starts.empty());
+    EXPECT_EQ(log.records(),
+              (Strings{"INFO | outlook_service | Restart Outlook (safe_mode=True)",
+                       "WARNING | outlook_service | The Windows session of this program is "
+                       "unknown; nothing was closed",
+                       "ERROR | outlook_service | Restart failed: Outlook could not be closed"}));
+}
+
+// An Outlook in the notification area: its only windows are hidden.
+struct HiddenCase {
+    const char* name;
+    friend void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+    platform::RunOutput asked;          // what taskkill without /F gives
+    std::vector<std::uint64_t> posted;  // WM_CLOSE posted by the program
+    std::string note;                   // the record between asking and closing; "" none
+};
+
+class HiddenWindows : public testing::TestWithParam<HiddenCase> {};
+
+TEST_P(HiddenWindows, AreAskedToCloseNotForced) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.add_window(7, 4242, 1, "OUTLOOK.EXE", false);
+    os.desktop.push_back({8, 4242, "OUTLOOK.EXE", 1, false, false});  // disabled: not asked
+    os.taskkill_results = {GetParam().asked};
+    os.listings = {RUNNING, RUNNING, GONE, NEW_OUTLOOK};
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
+    EXPECT_EQ(taskkills(os), std::vector<Strings>{GRACEFUL_KILL}) << "never forced";
+    EXPECT_EQ(os.closes_posted, GetParam().posted);
+    const Strings records = log.records();
+    EXPECT_EQ(records[1], ANSWERS);
+    const bool noted = std::find(records.begin(), records.end(), GetParam().note) != records.end();
+    EXPECT_EQ(noted, !GetParam().note.empty()) << log.text();
+    EXPECT_FALSE(any_error(records)) << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HiddenWindows,
+    testing::Values(
+        HiddenCase{"taskkill_reaches_them", SIGNALLED, {}, ""},
+        // taskkill posts to shown windows only: the program asks the hidden ones itself.
+        HiddenCase{"taskkill_does_not_reach_them",
+                   ONLY_BY_FORCE,
+                   {7},
+                   "INFO | outlook_service | Outlook shows only hidden windows; asked 1 of them "
+                   "to close"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RestartTruth, ARefusedRequestIsForcedAtTheFirstCheckThatStillListsIt) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    os.add_window(7, 4242);
+    os.taskkill_results = {DENIED, KILLED};
+    os.listings = {RUNNING, RUNNING, GONE, NEW_OUTLOOK};
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
+    EXPECT_EQ(taskkills(os), (std::vector<Strings>{GRACEFUL_KILL, FORCED_KILL}));
+    EXPECT_EQ(rounded(os.pauses), (std::vector<double>{0.5, 1.0})) << "one check, not twenty";
+    EXPECT_NE(log.text().find("Outlook refused to be asked; ending it by force"), std::string::npos)
+        << log.text();
+}
+
+TEST(RestartTruth, TheWaitAfterAskingIsOnTheProcessesWhereTheyCanBeOpened) {
+    struct Case {
+        platform::ExitWait wait;
+        std::vector<platform::RunOutput> listings;
+        std::vector<Strings> kills;
+        std::vector<double> pauses;
+    };
+    const Case cases[] = {
+        // Ended: one listing confirms it, no 0.5 s checks.
+        {platform::ExitWait::Ended, {RUNNING, GONE, NEW_OUTLOOK}, {GRACEFUL_KILL}, {1.0}},
+        // Still running at the bound: forced, as after the twentieth check.
+        {platform::ExitWait::TimedOut,
+         {RUNNING, RUNNING, GONE, NEW_OUTLOOK},
+         {GRACEFUL_KILL, FORCED_KILL},
+         {1.0}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        Machine os;
+        os.install_outlook();
+        os.add_window(7, 4242);
+        os.taskkill_results = {SIGNALLED, KILLED};
+        os.exit_wait = c.wait;
+        os.listings.assign(c.listings.begin(), c.listings.end());
+        EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted) << log.text();
+        EXPECT_EQ(os.exit_waits, (std::vector<std::vector<std::uint32_t>>{{4242}}));
+        EXPECT_EQ(taskkills(os), c.kills);
+        EXPECT_EQ(os.pauses, c.pauses);
+    }
+}
+
+TEST(RestartTruth, WithoutAnAppPathsEntryTheInstalledNewOutlookStartsInBothModes) {
+    for (bool safe : {false, true}) {
+        LogCapture log;
+        Machine os;  // no App Paths entry, nothing running
+        os.package_result = true;
+        os.activation_result = 9090u;
+        os.listings = {GONE, GONE, desk({}, {9090})};
+        EXPECT_EQ(restart_outlook(safe, os), RestartOutcome::Restarted) << safe;
+        EXPECT_TRUE(os.of_kind(Start::Kind::Shell).empty()) << "no shell start";
+        EXPECT_TRUE(os.of_kind(Start::Kind::Detached).empty()) << "no interpreter";
+        const std::vector<Start> activations = os.of_kind(Start::Kind::Activate);
+        ASSERT_EQ(activations.size(), 1u);
+        EXPECT_EQ(activations[0].argv, (Strings{APP_ID, safe ? "--safe" : ""}));
+        const Strings records = log.records();
+        EXPECT_NE(std::find(records.begin(), records.end(),
+                            "INFO | outlook_service | Classic Outlook is not registered; starting "
+                            "the new Outlook"),
+                  records.end())
+            << log.text();
+        EXPECT_FALSE(any_error(records)) << log.text();
+    }
+}
+
+TEST(RestartTruth, ADeskWithNeitherKeepsTheFallbacksAndAStartThatBringsNothingFails) {
+    // The interpreter starts (as it always does) and no Outlook appears; a
+    // package query that fails counts as no new Outlook.
+    for (Result<bool> package : {Result<bool>(false), Result<bool>(failure("not available"))}) {
+        LogCapture log;
+        Machine os;
+        os.package_result = package;
+        os.listings = {GONE};
+        EXPECT_EQ(restart_outlook(true, os), RestartOutcome::NotFound);
+        const std::vector<Start> detached = os.of_kind(Start::Kind::Detached);
+        ASSERT_EQ(detached.size(), 1u);
+        EXPECT_EQ(detached[0].argv[0], "C:\\Windows\\System32\\cmd.exe");
+        EXPECT_TRUE(os.of_kind(Start::Kind::Activate).empty());
+        EXPECT_EQ(log.records().back(),
+                  "ERROR | outlook_service | Restart failed: no Outlook could be found or started");
+    }
+}
+
+TEST(RestartTruth, ANewOutlookStartedAfterAFailedFallbackLeavesNoError) {
+    LogCapture log;
+    Machine os;
+    os.shell_result = failure("ShellExecuteExW failed: the file was not found (SE_ERR_FNF, 2)");
+    os.activation_result = 9090u;
+    os.listings = {GONE, GONE, desk({}, {9090})};
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
+    EXPECT_FALSE(any_error(log.records())) << log.text();
+}
+
+TEST(RestartTruth, TheFirstRecordNamesTheNewOutlooksOtherProcesses) {
+    LogCapture log;
+    Machine os;
+    os.install_outlook();
+    const std::string kin = FakeWindows::csv_row("olkBg.exe", 77) +
+                            FakeWindows::csv_row("OLKWEBVIEW.EXE", 78) +
+                            FakeWindows::csv_row("olkBg.exe", 79, 2);
+    os.listings = {platform::ProcessOutput{0, kin, ""}, platform::ProcessOutput{0, kin, ""},
+                   platform::ProcessOutput{0, kin + FakeWindows::csv_row("OUTLOOK.EXE", 5151), ""}};
+    EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted);
+    EXPECT_EQ(log.records().front(),
+              "INFO | outlook_service | Restart Outlook (safe_mode=False); the new Outlook's other "
+              "processes, left running: olkBg.exe (process 77), OLKWEBVIEW.EXE (process 78)");
+    for (const Strings& kill : taskkills(os)) EXPECT_EQ(kill[2], "OUTLOOK.EXE") << "read only";
+}
+
+TEST(ListedPids, NamesTheNewOutlooksKinButNotItself) {
+    const std::string listing =
+        FakeWindows::csv_row("olk.exe", 1) + FakeWindows::csv_row("olkBg.exe", 2) +
+        FakeWindows::csv_row("olk", 3) + FakeWindows::csv_row("folk.exe", 4) +
+        FakeWindows::csv_row("OlkX.Exe", 5, 3);
+    EXPECT_EQ(_new_outlook_kin(listing, 1), (Strings{"olkBg.exe (process 2)"}));
+    EXPECT_EQ(_new_outlook_kin(listing),
+              (Strings{"olkBg.exe (process 2)", "OlkX.Exe (process 5)"}));
+}
+
+}  // namespace
