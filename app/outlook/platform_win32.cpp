@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "command_line.hpp"
@@ -54,6 +55,36 @@ const std::wstring& system32_folder() {
     }();
     return folder;
 }
+
+// The process's current folder switched to System32 while it lives, and back
+// after: the shell looks for a bare name in the current folder even when
+// lpDirectory names another (measured under Wine), so a program planted in
+// ours would be taken. Nothing else in the program depends on the current
+// folder; the switches themselves are serialised.
+class InSystemFolder {
+  public:
+    InSystemFolder() : lock_(mutex()) {
+        const DWORD n = ::GetCurrentDirectoryW(0, nullptr);
+        if (n == 0 || system32_folder().empty()) return;
+        saved_.resize(n);
+        saved_.resize(::GetCurrentDirectoryW(n, saved_.data()));
+        switched_ = !saved_.empty() && ::SetCurrentDirectoryW(system32_folder().c_str());
+    }
+    ~InSystemFolder() {
+        if (switched_) ::SetCurrentDirectoryW(saved_.c_str());
+    }
+    InSystemFolder(const InSystemFolder&) = delete;
+    InSystemFolder& operator=(const InSystemFolder&) = delete;
+
+  private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    std::lock_guard<std::mutex> lock_;
+    std::wstring saved_;
+    bool switched_ = false;
+};
 
 // The folder for lpCurrentDirectory: System32, or ours when it cannot be told.
 const wchar_t* start_folder() {
@@ -489,6 +520,7 @@ class WindowsPlatform final : public Platform {
     Result<> shell_run(std::string_view name) override {
         // The shell may hand the start to COM objects; it wants COM on this thread.
         const ComApartment com;
+        const InSystemFolder in_system_folder;
         const std::wstring file = to_utf16(name);
         SHELLEXECUTEINFOW sei{};
         sei.cbSize = sizeof(sei);

@@ -437,8 +437,12 @@ TEST_F(MainWindowE2E, TaskkillRefusedEndsInTheFailureBox) {
     const ScopedAppPath hand_over((own_folder() / L"close_window.exe").wstring());
 
     BoxWatcher box(QStringLiteral("error-box-refused"));
+    QElapsedTimer clock;
+    clock.start();
     QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
     ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    std::printf("click to box, refused Outlook: %.1f s\n",
+                static_cast<double>(clock.elapsed()) / 1000.0);
     EXPECT_EQ(box.text, failure_box("Could not restart Outlook. Outlook could not be closed: "
                                     "close it yourself, or restart Windows, and try again."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);

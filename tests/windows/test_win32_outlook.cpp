@@ -337,6 +337,16 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {"| INFO    | outlook_service | Outlook answers; asked it to close\r\n",
                   "| INFO    | outlook_service | Outlook closed by itself after "}},
+        // Minimised to the notification area: taskkill reaches no shown
+        // window, so the program asks the hidden one itself, and it saves.
+        ModeCase{"hidden",
+                 L"tray",
+                 true,
+                 false,
+                 true,
+                 {"| INFO    | outlook_service | Outlook answers; asked it to close\r\n",
+                  "| INFO    | outlook_service | Outlook shows only hidden windows; asked ",
+                  "| INFO    | outlook_service | Outlook closed by itself after "}},
         ModeCase{"hung",
                  L"hang",
                  false,
@@ -526,6 +536,52 @@ TEST_F(OutlookEndToEnd, AnOutlookThatCannotBeClosedIsNotTakenForANewOne) {
     EXPECT_TRUE(log.has(stayed)) << log.text();
     EXPECT_TRUE(log.has("Reason: " + win_test::system_message(ERROR_ACCESS_DENIED))) << log.text();
     EXPECT_FALSE(log.has("Outlook listed after")) << log.text();
+}
+
+TEST_F(OutlookEndToEnd, AnOutlookExeInTheCurrentFolderNeverRuns) {
+    // No App Paths entry, and an outlook.exe planted in our current folder:
+    // the interpreter's start and the shell's search run in System32 and
+    // never find it, in either mode.
+    const std::wstring plant = install(L"Plant", L"outlook.exe");
+    const std::wstring plant_folder = folder / L"Plant";
+    wchar_t before[MAX_PATH];
+    ASSERT_GT(::GetCurrentDirectoryW(MAX_PATH, before), 0u);
+    ASSERT_TRUE(::SetCurrentDirectoryW(plant_folder.c_str()));
+    for (bool safe : {false, true}) {
+        ::DeleteFileW(record.c_str());
+        EXPECT_NE(outlook_service::restart_outlook(safe, os),
+                  outlook_service::RestartOutcome::Restarted)
+            << safe;
+        ::Sleep(500);  // a start that went wrong would have recorded by now
+        EXPECT_FALSE(win_test::is_file(record)) << "the planted outlook.exe ran, safe=" << safe;
+    }
+    ::SetCurrentDirectoryW(before);
+    EXPECT_EQ(win_test::count_processes(L"outlook.exe"), 0);
+}
+
+TEST_F(OutlookEndToEnd, EveryToolRunsInTheSystemFolder) {
+    wchar_t system[MAX_PATH];
+    const UINT n = ::GetSystemDirectoryW(system, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    const platform::RunOutput cd = platform::real_platform().run_and_wait(
+        {system32("cmd.exe"), "/c", "cd"}, outlook_service::_CREATE_NO_WINDOW,
+        std::chrono::seconds(10));
+    ASSERT_TRUE(cd) << cd.error();
+    std::string out = cd.value().out;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    EXPECT_TRUE(win_test::same_path(out, narrow(std::wstring(system, n)))) << out;
+}
+
+TEST_F(OutlookEndToEnd, TheWaitForAnExitIsOnTheProcessItself) {
+    platform::Platform& real = platform::real_platform();
+    win_test::Child running = win_test::Child::start(L"\"" + install(L"Wait") + L"\"");
+    ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
+    const auto pid = static_cast<std::uint32_t>(::GetProcessId(running.handle()));
+    EXPECT_EQ(real.wait_for_exit({pid}, platform::Seconds(0.2)), platform::ExitWait::TimedOut);
+    win_test::kill_processes(L"outlook.exe");
+    EXPECT_EQ(real.wait_for_exit({pid}, platform::Seconds(5)) == platform::ExitWait::TimedOut,
+              false);
+    EXPECT_EQ(real.wait_for_exit({}, platform::Seconds(5)), platform::ExitWait::Ended);
 }
 
 TEST_F(OutlookEndToEnd, TheUserEntryStartsWhenTheMachineEntryNamesAMissingFile) {

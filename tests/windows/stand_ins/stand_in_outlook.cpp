@@ -4,6 +4,9 @@
 //                            window, a background instance); runs until killed
 //   "close"                  a visible window that, asked to close (WM_CLOSE),
 //                            "saves" for a moment, writes the saved marker and ends
+//   "tray"                   as "close", but its only window is hidden, as
+//                            Outlook's when it is minimised to the
+//                            notification area
 //   "hang"                   a visible window whose thread hangs in its window
 //                            procedure and never handles a message again
 //   "prompt"                 a visible window that answers every message, but
@@ -120,7 +123,7 @@ int run_window(HINSTANCE instance) {
                                           WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400,
                                           300, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 4;
-    ::ShowWindow(window, SW_SHOWNOACTIVATE);
+    if (mode != L"tray") ::ShowWindow(window, SW_SHOWNOACTIVATE);
     if (mode == L"hang")
         ::PostMessageW(window, HANG_NOW, 0, 0);
     else
@@ -155,7 +158,8 @@ int hand_over() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     mode = env(L"KELVARA_STAND_IN_MODE").value_or(L"windowless");
     if (mode == L"switch") return hand_over();
-    if (mode == L"close" || mode == L"hang" || mode == L"prompt") return run_window(instance);
+    if (mode == L"close" || mode == L"tray" || mode == L"hang" || mode == L"prompt")
+        return run_window(instance);
     write_record();
     ::Sleep(INFINITE);
     return 0;

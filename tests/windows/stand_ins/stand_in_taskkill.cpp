@@ -46,8 +46,9 @@ struct Windows {
     int posted = 0;
 };
 
-// Asks every top-level window of the process to close, as taskkill without
-// /F does; the number of windows asked.
+// Asks every shown top-level window of the process to close, as taskkill
+// without /F is documented to (a hidden one is not asked); the number of
+// windows asked.
 int post_close(DWORD pid) {
     Windows windows{pid};
     ::EnumWindows(
@@ -55,7 +56,9 @@ int post_close(DWORD pid) {
             auto* w = reinterpret_cast<Windows*>(param);
             DWORD owner = 0;
             ::GetWindowThreadProcessId(window, &owner);
-            if (owner == w->pid && ::PostMessageW(window, WM_CLOSE, 0, 0)) ++w->posted;
+            if (owner == w->pid && ::IsWindowVisible(window) &&
+                ::PostMessageW(window, WM_CLOSE, 0, 0))
+                ++w->posted;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&windows));
