@@ -139,9 +139,12 @@ class FakeWindows : public platform::Platform {
     }
     platform::Seconds clock() const override { return platform::Seconds(now); }
     std::optional<std::uint32_t> session_id() const override { return session; }
-    platform::WindowList top_windows() override {
+    platform::WindowList top_windows(const platform::WindowOwnerFilter& wanted) override {
         if (!desktop_status) return failure(desktop_status.error());
-        return desktop;
+        std::vector<platform::TopWindow> out;
+        for (const platform::TopWindow& w : desktop)
+            if (!wanted || wanted(w.pid, w.image, w.session)) out.push_back(w);
+        return out;
     }
     platform::Reply window_reply(std::uint64_t handle, std::chrono::milliseconds timeout) override {
         probed.push_back(handle);

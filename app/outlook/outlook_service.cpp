@@ -373,16 +373,18 @@ struct Probe {
 Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
                     const std::vector<std::uint32_t>& pids) {
     Probe probe;
-    const platform::WindowList list = os.top_windows();
+    // Only the client's windows are looked at closely: the desk may have thousands.
+    const platform::WindowList list = os.top_windows(
+        [&](std::uint32_t pid, std::string_view image, std::optional<std::uint32_t> in_session) {
+            return std::find(pids.begin(), pids.end(), pid) != pids.end() ||
+                   (in_session == session && same_name(image, names(client).image));
+        });
     if (!list) {
         log().debug("Window listing failed: %s", list.error());
         return probe;
     }
     bool any = false, shown = false;
     for (const platform::TopWindow& window : list.value()) {
-        const bool listed = std::find(pids.begin(), pids.end(), window.pid) != pids.end();
-        const bool ours = window.session == session && same_name(window.image, names(client).image);
-        if (!listed && !ours) continue;
         any = true;
         shown = shown || window.visible;
         if (window.enabled) probe.to_close.push_back(window.handle);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ struct TopWindow {
 
 using WindowList = Result<std::vector<TopWindow>>;
 
+// Which owners' windows a scan wants, told by the owner's process id, image
+// name and session; an empty filter wants every owner's.
+using WindowOwnerFilter =
+    std::function<bool(std::uint32_t pid, std::string_view image, std::optional<std::uint32_t>)>;
+
 // A packaged app's start: the process id it got, or what failed.
 using Activation = Result<std::uint32_t>;
 
@@ -120,9 +126,10 @@ class Platform {
     // it cannot be told.
     [[nodiscard]] virtual std::optional<std::uint32_t> session_id() const = 0;
     // The desktop's top-level windows that no window owns, shown or hidden,
-    // with their owners (EnumWindows, GetWindow(GW_OWNER),
-    // GetWindowThreadProcessId, each owner's image and session).
-    virtual WindowList top_windows() = 0;
+    // of the owners the filter wants (EnumWindows, GetWindowThreadProcessId,
+    // each owner's image and session looked up once, then GetWindow(GW_OWNER)
+    // and the window's state for the wanted owners' windows only).
+    virtual WindowList top_windows(const WindowOwnerFilter& wanted) = 0;
     // Whether the window's thread handles a message within the time-out
     // (SendMessageTimeoutW of WM_NULL, SMTO_ABORTIFHUNG | SMTO_BLOCK).
     [[nodiscard]] virtual Reply window_reply(std::uint64_t handle,

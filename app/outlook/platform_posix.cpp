@@ -39,7 +39,9 @@ class PosixPlatform final : public Platform {
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
     Seconds clock() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
     std::optional<std::uint32_t> session_id() const override { return std::nullopt; }
-    WindowList top_windows() override { return failure("not supported on this system"); }
+    WindowList top_windows(const WindowOwnerFilter&) override {
+        return failure("not supported on this system");
+    }
     Reply window_reply(std::uint64_t, std::chrono::milliseconds) override { return Reply::Hung; }
     Result<> post_close(std::uint64_t) override { return failure("not supported on this system"); }
     ExitWait wait_for_exit(const std::vector<std::uint32_t>&, Seconds) override {

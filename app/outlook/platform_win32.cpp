@@ -553,21 +553,13 @@ class WindowsPlatform final : public Platform {
         return static_cast<std::uint32_t>(session);
     }
 
-    WindowList top_windows() override {
-        struct Found {
-            HWND window;
-            DWORD pid;
-            bool visible, enabled;
-        };
-        std::vector<Found> found;
+    WindowList top_windows(const WindowOwnerFilter& wanted) override {
+        std::vector<std::pair<HWND, DWORD>> found;
         auto collect = [](HWND window, LPARAM param) -> BOOL {
-            // An owned window (a dialog, a tool window) closes with its owner.
-            if (::GetWindow(window, GW_OWNER) != nullptr) return TRUE;
             DWORD pid = 0;
             if (::GetWindowThreadProcessId(window, &pid) != 0)
-                reinterpret_cast<std::vector<Found>*>(param)->push_back(
-                    {window, pid, ::IsWindowVisible(window) != FALSE,
-                     ::IsWindowEnabled(window) != FALSE});
+                reinterpret_cast<std::vector<std::pair<HWND, DWORD>>*>(param)->emplace_back(window,
+                                                                                            pid);
             return TRUE;
         };
         if (!::EnumWindows(collect, reinterpret_cast<LPARAM>(&found)))
@@ -576,19 +568,24 @@ class WindowsPlatform final : public Platform {
         struct Owner {
             std::string image;
             std::optional<std::uint32_t> session;
+            bool wanted = false;
         };
         std::map<DWORD, Owner> owners;
         std::vector<TopWindow> list;
-        list.reserve(found.size());
-        for (const Found& f : found) {
-            auto [at, fresh] = owners.try_emplace(f.pid);
+        for (const auto& [window, pid] : found) {
+            auto [at, fresh] = owners.try_emplace(pid);
+            Owner& owner = at->second;
             if (fresh) {
-                at->second.image = image_name(f.pid);
+                owner.image = image_name(pid);
                 DWORD session = 0;
-                if (::ProcessIdToSessionId(f.pid, &session)) at->second.session = session;
+                if (::ProcessIdToSessionId(pid, &session)) owner.session = session;
+                owner.wanted = !wanted || wanted(pid, owner.image, owner.session);
             }
-            list.push_back({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(f.window)),
-                            f.pid, at->second.image, at->second.session, f.visible, f.enabled});
+            // An owned window (a dialog, a tool window) closes with its owner.
+            if (!owner.wanted || ::GetWindow(window, GW_OWNER) != nullptr) continue;
+            list.push_back({static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window)),
+                            pid, owner.image, owner.session, ::IsWindowVisible(window) != FALSE,
+                            ::IsWindowEnabled(window) != FALSE});
         }
         return list;
     }

@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logger.hpp"
@@ -152,15 +155,26 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 0; i < 200 && count_windows() < 2000; ++i) ::Sleep(100);
     std::printf("shown windows on the desk: %d\n", count_windows());
     kelvara::platform::Platform& os = kelvara::platform::real_platform();
-    const auto t0 = Clock::now();
-    constexpr int SCANS = 10;
-    std::size_t seen = 0;
-    for (int i = 0; i < SCANS; ++i) {
-        const kelvara::platform::WindowList list = os.top_windows();
-        if (list) seen = list.value().size();
+    // Every owner's windows, and Outlook's only (as the restart's probe asks).
+    const kelvara::platform::WindowOwnerFilter outlook_only =
+        [](std::uint32_t, std::string_view image, std::optional<std::uint32_t>) {
+            return image == "OUTLOOK.EXE";
+        };
+    for (const auto& [what, filter] :
+         {std::pair<const char*, kelvara::platform::WindowOwnerFilter>{"every owner's", {}},
+          std::pair<const char*, kelvara::platform::WindowOwnerFilter>{"Outlook's only",
+                                                                       outlook_only}}) {
+        const auto t0 = Clock::now();
+        constexpr int SCANS = 10;
+        std::size_t seen = 0;
+        for (int i = 0; i < SCANS; ++i) {
+            const kelvara::platform::WindowList list = os.top_windows(filter);
+            if (list) seen = list.value().size();
+        }
+        std::printf("window scan, 2000 windows in 20 processes, %s: %.0f ms (%zu listed)\n", what,
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / SCANS,
+                    seen);
     }
-    std::printf("window scan, 2000 windows in 20 processes: %.0f ms (%zu windows listed)\n",
-                std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / SCANS, seen);
     std::printf("restart, 2000 windows in 20 processes: %.2f s\n", median_restart(outlook));
     end_all(extra);
     ::RegDeleteKeyW(HKEY_CURRENT_USER, APP_PATHS);

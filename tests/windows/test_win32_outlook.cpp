@@ -384,7 +384,7 @@ TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
             win_test::Child::start(L"\"" + install(std::wstring(L"W-") + mode) + L"\"");
         ASSERT_TRUE(win_test::wait_for_file(record)) << "the Outlook did not come up";
         const DWORD pid = ::GetProcessId(running.handle());
-        const platform::WindowList list = real.top_windows();
+        const platform::WindowList list = real.top_windows({});
         ASSERT_TRUE(list) << list.error();
         std::vector<platform::TopWindow> its;
         for (const platform::TopWindow& w : list.value())

@@ -320,8 +320,8 @@ Result<> RecordingPlatform::shell_run(std::string_view name) {
     return status;
 }
 
-platform::WindowList RecordingPlatform::top_windows() {
-    platform::WindowList list = real_.top_windows();
+platform::WindowList RecordingPlatform::top_windows(const platform::WindowOwnerFilter& wanted) {
+    platform::WindowList list = real_.top_windows(wanted);
     Call call{Call::Kind::Windows, {}, {}, status_of(list), 0, {}, 0};
     if (list) call.windows = list.value();
     calls.push_back(std::move(call));

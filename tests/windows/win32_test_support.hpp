@@ -179,7 +179,7 @@ class RecordingPlatform final : public platform::Platform {
     void pause(platform::Seconds seconds) override;
     platform::Seconds clock() const override { return real_.clock(); }
     std::optional<std::uint32_t> session_id() const override { return real_.session_id(); }
-    platform::WindowList top_windows() override;
+    platform::WindowList top_windows(const platform::WindowOwnerFilter& wanted) override;
     platform::Activation activate_application(std::string_view app_user_model_id,
                                               std::string_view arguments) override;
     platform::Reply window_reply(std::uint64_t handle, std::chrono::milliseconds timeout) override;
