@@ -176,6 +176,7 @@ if(WIN32)
   set(CPACK_KELVARA_WINGET_URL "${KELVARA_WINGET_URL}")
   set(CPACK_KELVARA_WINGET_ID "${CPACK_PACKAGE_VENDOR}.${CPACK_PACKAGE_NAME}")
   find_program(CPACK_KELVARA_MSIINFO msiinfo NO_CACHE)
+  find_program(CPACK_KELVARA_MSIBUILD msibuild NO_CACHE)
   set(CPACK_KELVARA_MSI_TEMPLATE "${PROJECT_SOURCE_DIR}/cmake/msi/KelvaraOutlook.wxs.in")
 
   # Signing and SHA256SUMS (cmake/Sign.cmake): every PE file as it is
