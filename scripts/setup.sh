@@ -38,6 +38,7 @@ TEST_PACKAGES=(
   7zip  # unpacking the NSIS installer in the signing test (7zz)
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
   python3 python3-yaml  # the notices and the winget manifest read back; the local HTTPS stand-in of the scan service
+  python3-jsonschema  # the packages' SPDX bills of materials checked against the SPDX 2.3 schema
   binutils  # strings, for the version information in the MSI and package tests
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)
