@@ -168,6 +168,7 @@ if(WIN32)
   set(CPACK_KELVARA_DESCRIPTION "${PROJECT_DESCRIPTION}")
   set(CPACK_KELVARA_WEBSITE "${KELVARA_WEBSITE}")
   set(CPACK_KELVARA_VENDOR_BRAND "${KELVARA_VENDOR_BRAND}")
+  set(CPACK_KELVARA_BUILD_VERSION "${PROJECT_VERSION}")
   # The NSIS uninstall entry's key, which winget takes for its product code.
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
   # The winget manifest (cmake/Winget.cmake): where the installers will be

@@ -12,6 +12,7 @@
 #
 # From the CPack settings (cmake/Packaging.cmake, cmake/Notices.cmake):
 #   CPACK_PACKAGE_NAME, CPACK_PACKAGE_VERSION, CPACK_PACKAGE_VENDOR,
+#   CPACK_KELVARA_BUILD_VERSION (the project version, which the program's files carry),
 #   CPACK_KELVARA_PRODUCT_NAME, CPACK_KELVARA_WEBSITE, CPACK_KELVARA_VENDOR_BRAND
 #   CPACK_KELVARA_QT_VERSION, CPACK_KELVARA_GCC_VERSION,
 #   CPACK_KELVARA_MINGW_VERSION (winpthreads' mingw-w64 release, may be empty),
@@ -82,7 +83,11 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
   get_filename_component(_package_name "${package_file}" NAME)
   _sbom_id(_root Package "${_package_name}")
   set(_vendor "${CPACK_PACKAGE_VENDOR}")
+  # The package's version, and the build's, which its own files carry (a
+  # package made with another CPACK_PACKAGE_VERSION, as the upgrade tests do,
+  # still ships this build's files).
   set(_version "${CPACK_PACKAGE_VERSION}")
+  set(_build_version "${CPACK_KELVARA_BUILD_VERSION}")
   set(_qt "${CPACK_KELVARA_QT_VERSION}")
   string(REGEX MATCH "^[0-9]+\\.[0-9]+" _qt_minor "${_qt}")
   set(_qt_source "https://download.qt.io/archive/qt/${_qt_minor}/${_qt}/submodules/qtbase-everywhere-src-${_qt}.tar.xz")
@@ -125,9 +130,9 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
     endif()
     list(APPEND _sha1s "${_sha1}")
     _sbom_component(_component "${_path}")
-    if(_component STREQUAL "program" AND _magic STREQUAL "4d5a" AND NOT _pe_version STREQUAL "${_version}.0")
+    if(_component STREQUAL "program" AND _magic STREQUAL "4d5a" AND NOT _pe_version STREQUAL "${_build_version}.0")
       message(FATAL_ERROR "SBOM: ${_path} is a PE file of no known component and does not carry "
-                          "version ${_version}.0 (it has \"${_pe_version}\"): give it its entry in cmake/Sbom.cmake")
+                          "version ${_build_version}.0 (it has \"${_pe_version}\"): give it its entry in cmake/Sbom.cmake")
     endif()
     if(_component MATCHES "^Qt-")
       if(NOT _pe_version MATCHES "^${_qt}(\\.0)?$")
@@ -220,7 +225,7 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
     _sbom_id(_id Package "${_component}")
     list(APPEND _package_ids "${_id}")
     if(_component STREQUAL "program")
-      _sbom_package(_entry "${_id}" "${CPACK_KELVARA_PRODUCT_NAME}" "${_version}" "Organization: ${_vendor}"
+      _sbom_package(_entry "${_id}" "${CPACK_KELVARA_PRODUCT_NAME}" "${_build_version}" "Organization: ${_vendor}"
                     "NOASSERTION" "${_own_licence}" "${_own_licence}" "${_own_copyright}" APPLICATION
                     "      \"homepage\": ${_website},\n")
     elseif(_component MATCHES "^Qt-(.*)$")
