@@ -50,6 +50,35 @@ function(_sbom_component var path)
   endif()
 endfunction()
 
+# The licence under which a component's files are shipped (an SPDX
+# expression) and their copyright, into LICENCE and COPYRIGHT; the same in the
+# component's entry and in each of its files' (THIRD-PARTY-NOTICES.txt gives
+# them in full).
+function(_sbom_terms component licence copyright)
+  if(component MATCHES "^Qt-")
+    set(_licence "LGPL-3.0-only")
+    set(_copyright "Copyright (C) The Qt Company Ltd. and other contributors.")
+  elseif(component STREQUAL "gcc")
+    set(_licence "GPL-3.0-or-later WITH GCC-exception-3.1")
+    set(_copyright "Copyright (C) Free Software Foundation, Inc.")
+  elseif(component STREQUAL "winpthreads")
+    set(_licence "MIT AND BSD-3-Clause")
+    string(CONCAT _copyright "Copyright (c) 2011-2016 mingw-w64 project; Copyright (c) 2010 Lockless Inc.; "
+                  "Copyright (c) 1992, 1993 The Regents of the University of California")
+  elseif(component STREQUAL "nsis")
+    set(_licence "Zlib")
+    set(_copyright "Copyright (C) 1999-2021 Nullsoft and Contributors.")
+  elseif(component STREQUAL "nlohmann_json")
+    set(_licence "MIT")
+    set(_copyright "Copyright (c) 2013-2022 Niels Lohmann")
+  else()
+    set(_licence "LicenseRef-${CPACK_PACKAGE_VENDOR}-Proprietary")
+    set(_copyright "Copyright (C) ${CPACK_KELVARA_VENDOR_BRAND}")
+  endif()
+  set(${licence} "${_licence}" PARENT_SCOPE)
+  set(${copyright} "${_copyright}" PARENT_SCOPE)
+endfunction()
+
 # One package entry of the document, into VAR. Arguments: ID NAME VERSION
 # SUPPLIER DOWNLOAD LICENCE_CONCLUDED LICENCE_DECLARED COPYRIGHT PURPOSE, then
 # optional EXTRA (JSON members, each followed by a comma).
@@ -91,8 +120,7 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
   set(_qt "${CPACK_KELVARA_QT_VERSION}")
   string(REGEX MATCH "^[0-9]+\\.[0-9]+" _qt_minor "${_qt}")
   set(_qt_source "https://download.qt.io/archive/qt/${_qt_minor}/${_qt}/submodules/qtbase-everywhere-src-${_qt}.tar.xz")
-  set(_own_licence "LicenseRef-${_vendor}-Proprietary")
-  set(_own_copyright "Copyright (C) ${CPACK_KELVARA_VENDOR_BRAND}")
+  _sbom_terms(program _own_licence _own_copyright)
 
   file(GLOB_RECURSE _paths LIST_DIRECTORIES FALSE RELATIVE "${staged}" "${staged}/*")
   list(SORT _paths)
@@ -126,7 +154,7 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
       file(SHA1 "${_file}" _sha1)
       file(SHA256 "${_file}" _sha256)
       file(READ "${_file}" _magic LIMIT 2 HEX)
-      kelvara_pe_version("${_file}" _pe_version _language)
+      kelvara_pe_version("${_file}" _pe_version _pe_language)
     endif()
     list(APPEND _sha1s "${_sha1}")
     _sbom_component(_component "${_path}")
@@ -134,27 +162,12 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
       message(FATAL_ERROR "SBOM: ${_path} is a PE file of no known component and does not carry "
                           "version ${_build_version}.0 (it has \"${_pe_version}\"): give it its entry in cmake/Sbom.cmake")
     endif()
-    if(_component MATCHES "^Qt-")
-      if(NOT _pe_version MATCHES "^${_qt}(\\.0)?$")
-        message(FATAL_ERROR "SBOM: ${_path} has the version \"${_pe_version}\", not Qt ${_qt}")
-      endif()
-      set(_version_of_${_component} "${_qt}")
-      set(_licence "LGPL-3.0-only")
-      set(_copyright "Copyright (C) The Qt Company Ltd. and other contributors.")
-    elseif(_component STREQUAL "gcc")
-      set(_licence "GPL-3.0-or-later WITH GCC-exception-3.1")
-      set(_copyright "Copyright (C) Free Software Foundation, Inc.")
+    if(_component MATCHES "^Qt-" AND NOT _pe_version MATCHES "^${_qt}(\\.0)?$")
+      message(FATAL_ERROR "SBOM: ${_path} has the version \"${_pe_version}\", not Qt ${_qt}")
     elseif(_component STREQUAL "winpthreads")
       set(_version_of_winpthreads "${_pe_version}")
-      set(_licence "MIT AND BSD-3-Clause")
-      set(_copyright "Copyright (c) 2011-2016 mingw-w64 project; Copyright (c) 2010 Lockless Inc.; Copyright (c) 1992, 1993 The Regents of the University of California")
-    elseif(_component STREQUAL "nsis")
-      set(_licence "Zlib")
-      set(_copyright "Copyright (C) 1999-2021 Nullsoft and Contributors.")
-    else()
-      set(_licence "${_own_licence}")
-      set(_copyright "${_own_copyright}")
     endif()
+    _sbom_terms("${_component}" _licence _copyright)
     if(NOT _component IN_LIST _components)
       list(APPEND _components ${_component})
     endif()
@@ -208,7 +221,6 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
   _sbom_string(_product "${CPACK_KELVARA_PRODUCT_NAME}")
   _sbom_string(_website "${CPACK_KELVARA_WEBSITE}")
   _sbom_string(_supplier "Organization: ${_vendor}")
-  _sbom_string(_own_copyright_json "${_own_copyright}")
   string(APPEND _packages "    {\n      \"SPDXID\": \"${_root}\",\n"
          "      \"name\": ${_package_name_json},\n      \"versionInfo\": \"${_version}\",\n"
          "      \"packageFileName\": ${_package_name_json},\n      \"supplier\": ${_supplier},\n"
@@ -220,19 +232,18 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
          "      \"licenseInfoFromFiles\": [\"NOASSERTION\"],\n"
          "      \"copyrightText\": \"NOASSERTION\",\n      \"primaryPackagePurpose\": \"${_purpose}\",\n"
          "      \"hasFiles\": [${_has_files}]\n    }")
-  set(_package_ids "")
   foreach(_component IN LISTS _components ITEMS nlohmann_json)
     _sbom_id(_id Package "${_component}")
-    list(APPEND _package_ids "${_id}")
+    _sbom_terms("${_component}" _licence _copyright)
     if(_component STREQUAL "program")
       _sbom_package(_entry "${_id}" "${CPACK_KELVARA_PRODUCT_NAME}" "${_build_version}" "Organization: ${_vendor}"
-                    "NOASSERTION" "${_own_licence}" "${_own_licence}" "${_own_copyright}" APPLICATION
+                    "NOASSERTION" "${_licence}" "${_licence}" "${_copyright}" APPLICATION
                     "      \"homepage\": ${_website},\n")
     elseif(_component MATCHES "^Qt-(.*)$")
       set(_cpe "cpe:2.3:a:qt:qt:${_qt}:*:*:*:*:*:*:*")
       _sbom_package(_entry "${_id}" "${CMAKE_MATCH_1}" "${_qt}" "Organization: The Qt Company"
-                    "${_qt_source}" "LGPL-3.0-only" "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"
-                    "Copyright (C) The Qt Company Ltd. and other contributors." LIBRARY
+                    "${_qt_source}" "${_licence}" "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only" "${_copyright}"
+                    LIBRARY
                     "      \"homepage\": \"https://www.qt.io/\",\n"
                     "      \"comment\": \"Part of Qt Base ${_qt} (qtbase), shipped as a shared library loaded at run time.\",\n"
                     "      \"externalRefs\": [\n"
@@ -243,8 +254,7 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
       set(_gcc "${CPACK_KELVARA_GCC_VERSION}")
       _sbom_package(_entry "${_id}" "GCC runtime libraries (libstdc++, libgcc)" "${_gcc}"
                     "Organization: Free Software Foundation, Inc." "https://gcc.gnu.org/"
-                    "GPL-3.0-or-later WITH GCC-exception-3.1" "GPL-3.0-or-later WITH GCC-exception-3.1"
-                    "Copyright (C) Free Software Foundation, Inc." LIBRARY
+                    "${_licence}" "${_licence}" "${_copyright}" LIBRARY
                     "      \"externalRefs\": [\n"
                     "        {\"referenceCategory\": \"SECURITY\", \"referenceType\": \"cpe23Type\", \"referenceLocator\": \"cpe:2.3:a:gnu:gcc:${_gcc}:*:*:*:*:*:*:*\"}\n"
                     "      ],\n")
@@ -254,19 +264,15 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
         set(_release "${_version_of_winpthreads}")
       endif()
       _sbom_package(_entry "${_id}" "winpthreads (mingw-w64)" "${_release}" "Organization: mingw-w64 project"
-                    "https://www.mingw-w64.org/" "MIT AND BSD-3-Clause" "MIT AND BSD-3-Clause"
-                    "Copyright (c) 2011-2016 mingw-w64 project; Copyright (c) 2010 Lockless Inc.; Copyright (c) 1992, 1993 The Regents of the University of California"
-                    LIBRARY "      \"comment\": \"The file's own version resource says ${_version_of_winpthreads}.\",\n")
+                    "https://www.mingw-w64.org/" "${_licence}" "${_licence}" "${_copyright}" LIBRARY "      \"comment\": \"The file's own version resource says ${_version_of_winpthreads}.\",\n")
     elseif(_component STREQUAL "nsis")
       _sbom_package(_entry "${_id}" "NSIS uninstaller (Nullsoft Scriptable Install System)"
                     "${CPACK_KELVARA_NSIS_VERSION}" "Organization: Nullsoft and Contributors"
-                    "https://nsis.sourceforge.io/" "Zlib" "Zlib" "Copyright (C) 1999-2021 Nullsoft and Contributors."
-                    APPLICATION)
+                    "https://nsis.sourceforge.io/" "${_licence}" "${_licence}" "${_copyright}" APPLICATION)
     else()
       set(_json "${CPACK_KELVARA_NLOHMANN_VERSION}")
       _sbom_package(_entry "${_id}" "JSON for Modern C++ (nlohmann_json)" "${_json}" "Person: Niels Lohmann"
-                    "https://github.com/nlohmann/json" "MIT" "MIT"
-                    "Copyright (c) 2013-2022 Niels Lohmann" LIBRARY
+                    "https://github.com/nlohmann/json" "${_licence}" "${_licence}" "${_copyright}" LIBRARY
                     "      \"comment\": \"Header-only; compiled into kelvara_gui.dll.\",\n"
                     "      \"externalRefs\": [\n"
                     "        {\"referenceCategory\": \"PACKAGE-MANAGER\", \"referenceType\": \"purl\", \"referenceLocator\": \"pkg:github/nlohmann/json@v${_json}\"}\n"
