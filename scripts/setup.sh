@@ -33,7 +33,7 @@ TEST_PACKAGES=(
   openssl xdotool x11-utils imagemagick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   openbox nsis  # the Windows end-to-end test's window manager; the Windows installer
-  wixl msitools  # the per-machine MSI (wixl, wixl-heat) and reading its tables in the tests (msiinfo)
+  wixl msitools  # the per-machine MSI (wixl, wixl-heat, msibuild for its file versions) and reading its tables (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
   7zip  # unpacking the NSIS installer in the signing test (7zz)
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
