@@ -46,9 +46,33 @@ set(_nlohmann_version "3")
 find_file(_nlohmann_header nlohmann/json.hpp PATHS /usr/include "${CMAKE_BINARY_DIR}/nlohmann_include"
           NO_CMAKE_FIND_ROOT_PATH NO_CACHE)
 if(_nlohmann_header)
-  file(STRINGS "${_nlohmann_header}" _lines REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) ")
-  string(REGEX MATCHALL "[0-9]+" _numbers "${_lines}")
-  list(JOIN _numbers "." _nlohmann_version)
+  # Release 3.11 moved the version macros from json.hpp into detail/abi_macros.hpp.
+  get_filename_component(_nlohmann_dir "${_nlohmann_header}" DIRECTORY)
+  foreach(_header "${_nlohmann_header}" "${_nlohmann_dir}/detail/abi_macros.hpp")
+    if(EXISTS "${_header}")
+      file(STRINGS "${_header}" _lines REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) +[0-9]+")
+      string(REGEX REPLACE "#define NLOHMANN_JSON_VERSION_[A-Z]+ +([0-9]+)[^;]*" "\\1" _numbers "${_lines}")
+      list(LENGTH _numbers _count)
+      if(_count EQUAL 3)
+        list(JOIN _numbers "." _nlohmann_version)
+        break()
+      endif()
+    endif()
+  endforeach()
+endif()
+
+# The same versions for the bill of materials (cmake/Sbom.cmake), and the
+# mingw-w64 release that winpthreads comes from.
+set(CPACK_KELVARA_QT_VERSION "${_qt_version}")
+set(CPACK_KELVARA_GCC_VERSION "${_gcc_version}")
+set(CPACK_KELVARA_NLOHMANN_VERSION "${_nlohmann_version}")
+set(CPACK_KELVARA_MINGW_VERSION "")
+if(_dpkg_query AND MINGW)
+  execute_process(COMMAND "${_dpkg_query}" -W -f=\${Version} mingw-w64-common
+                  OUTPUT_VARIABLE _mingw_debian ERROR_QUIET RESULT_VARIABLE _status)
+  if(_status EQUAL 0 AND _mingw_debian MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)")
+    set(CPACK_KELVARA_MINGW_VERSION "${CMAKE_MATCH_1}")
+  endif()
 endif()
 
 list(JOIN KELVARA_NOTICE_QT_FILES ", " _qt_files)

@@ -167,6 +167,8 @@ if(WIN32)
   set(CPACK_KELVARA_PRODUCT_NAME "${KELVARA_PRODUCT_TITLE}")
   set(CPACK_KELVARA_DESCRIPTION "${PROJECT_DESCRIPTION}")
   set(CPACK_KELVARA_WEBSITE "${KELVARA_WEBSITE}")
+  set(CPACK_KELVARA_VENDOR_BRAND "${KELVARA_VENDOR_BRAND}")
+  set(CPACK_KELVARA_BUILD_VERSION "${PROJECT_VERSION}")
   # The NSIS uninstall entry's key, which winget takes for its product code.
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${CPACK_PACKAGE_INSTALL_DIRECTORY}")
   # The winget manifest (cmake/Winget.cmake): where the installers will be
@@ -176,6 +178,7 @@ if(WIN32)
   set(CPACK_KELVARA_WINGET_URL "${KELVARA_WINGET_URL}")
   set(CPACK_KELVARA_WINGET_ID "${CPACK_PACKAGE_VENDOR}.${CPACK_PACKAGE_NAME}")
   find_program(CPACK_KELVARA_MSIINFO msiinfo NO_CACHE)
+  find_program(CPACK_KELVARA_MSIBUILD msibuild NO_CACHE)
   set(CPACK_KELVARA_MSI_TEMPLATE "${PROJECT_SOURCE_DIR}/cmake/msi/KelvaraOutlook.wxs.in")
 
   # Signing and SHA256SUMS (cmake/Sign.cmake): every PE file as it is
@@ -202,12 +205,18 @@ if(WIN32)
     string(APPEND _sign_settings "set(KELVARA_SIGN_${_setting} [==[${KELVARA_SIGN_${_setting}}]==])\n")
   endforeach()
   install(CODE "${_sign_settings}${_sign_program}")
-  # makensis runs this on the uninstaller it made, before packing it in.
+  # makensis runs this on the uninstaller it made, before packing it in; the
+  # uninstaller's digests, as packed, go to the per-user installer's SBOM
+  # (cmake/ReleaseFiles.cmake).
+  set(CPACK_KELVARA_UNINSTALLER_DIGESTS "${_kelvara_templates}/Uninstall.exe.digests")
   file(WRITE "${_kelvara_templates}/sign-file.cmake"
-       "# Signs KELVARA_SIGN_FILE with this build's signing settings (cmake/Sign.cmake).\n"
+       "# Signs KELVARA_SIGN_FILE with this build's signing settings (cmake/Sign.cmake)\n"
+       "# and records its SHA-1 and SHA-256.\n"
        "${_sign_settings}set(KELVARA_SIGN_DESCRIPTION [==[${KELVARA_PRODUCT_TITLE}]==])\n"
        "include([==[${PROJECT_SOURCE_DIR}/cmake/Sign.cmake]==])\n"
-       "kelvara_sign(\"\${KELVARA_SIGN_FILE}\")\n")
+       "kelvara_sign(\"\${KELVARA_SIGN_FILE}\")\n"
+       "file(SHA1 \"\${KELVARA_SIGN_FILE}\" _sha1)\nfile(SHA256 \"\${KELVARA_SIGN_FILE}\" _sha256)\n"
+       "file(WRITE [==[${CPACK_KELVARA_UNINSTALLER_DIGESTS}]==] \"\${_sha1} \${_sha256}\\n\")\n")
 
   # Installers are made where their tools are: NSIS on any host that has
   # makensis (Debian's nsis makes Windows installers too), the MSI with WiX on
@@ -215,8 +224,14 @@ if(WIN32)
   set(_program_files_x86 "ProgramFiles(x86)")
   find_program(KELVARA_MAKENSIS makensis
                PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{${_program_files_x86}}/NSIS" NO_CACHE)
+  set(CPACK_KELVARA_NSIS_VERSION "")
   if(KELVARA_MAKENSIS)
     list(APPEND CPACK_GENERATOR NSIS)
+    # "v3.08-3+deb12u1": the release, for the uninstaller's entry in the SBOM.
+    execute_process(COMMAND "${KELVARA_MAKENSIS}" -VERSION OUTPUT_VARIABLE _nsis_version ERROR_QUIET)
+    if(_nsis_version MATCHES "^v?([0-9]+(\\.[0-9]+)+)")
+      set(CPACK_KELVARA_NSIS_VERSION "${CMAKE_MATCH_1}")
+    endif()
   endif()
   if(CMAKE_HOST_WIN32)
     find_program(KELVARA_WIX_CANDLE candle PATHS "$ENV{WIX}/bin" NO_CACHE)

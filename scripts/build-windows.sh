@@ -16,7 +16,9 @@
 # install/ (the deployed program, runs from any folder), the ZIP package,
 # when NSIS is installed the per-user installer KelvaraOutlook-VERSION-win64.exe,
 # when wixl is installed the per-machine KelvaraOutlook-VERSION-win64.msi,
-# SHA256SUMS for the packages and winget/ (the installers' winget manifest).
+# beside each package its SPDX bill of materials (<package>.spdx.json),
+# SHA256SUMS for the packages and those, and winget/ (the installers' winget
+# manifest).
 # With a certificate configured (KELVARA_SIGN_CERT and the other settings in
 # cmake/Sign.cmake) every PE file installed and the installers are signed.
 set -euo pipefail
@@ -170,7 +172,7 @@ command -v makensis >/dev/null && generators+=";NSIS"
 command -v wixl >/dev/null && command -v wixl-heat >/dev/null && generators+=";External"
 say "Deploying into $build/install and packing (${generators//;/, })"
 rm -rf "$build/install" "$build"/KelvaraOutlook-*-win64.{zip,exe,msi,json}{,.sha256} "$build/SHA256SUMS" \
-  "$build/winget"
+  "$build"/KelvaraOutlook-*-win64.*.spdx.json "$build/winget"
 cmake --install "$build" --strip >/dev/null
 (cd "$build" && cpack -G "$generators" -C Release >"$build/cpack.log" 2>&1) || {
   cat "$build/cpack.log" >&2
@@ -190,4 +192,4 @@ done
 ((${#missing[@]} == 0)) || fail "the deployed folder lacks ${missing[*]}"
 
 say "Windows build done: Qt $((t_qt - t0)) s, build $((t_build - t_qt)) s," \
-  "deploy and packages $((t_pack - t_build)) s:" $(cd "$build" && ls KelvaraOutlook-*-win64.{zip,exe,msi} SHA256SUMS 2>/dev/null)
+  "deploy and packages $((t_pack - t_build)) s:" $(cd "$build" && ls KelvaraOutlook-*-win64.{zip,exe,msi}{,.spdx.json} SHA256SUMS 2>/dev/null)

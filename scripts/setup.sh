@@ -33,11 +33,12 @@ TEST_PACKAGES=(
   openssl xdotool x11-utils imagemagick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   openbox nsis  # the Windows end-to-end test's window manager; the Windows installer
-  wixl msitools  # the per-machine MSI (wixl, wixl-heat) and reading its tables in the tests (msiinfo)
+  wixl msitools  # the per-machine MSI (wixl, wixl-heat, msibuild for its file versions) and reading its tables (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
   7zip  # unpacking the NSIS installer in the signing test (7zz)
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
   python3 python3-yaml  # the notices and the winget manifest read back; the local HTTPS stand-in of the scan service
+  python3-jsonschema  # the packages' SPDX bills of materials checked against the SPDX 2.3 schema
   binutils  # strings, for the version information in the MSI and package tests
   clang libclang-rt-dev  # the fuzzers: clang with libFuzzer, ASan and UBSan
   libspdlog-dev  # the yardstick of the log's benchmark (bench/ only)

@@ -11,16 +11,30 @@
 #     files) reads as YAML and states the build's version, manifest version
 #     1.10.0, each installer's SHA-256, the MSI's product and upgrade codes,
 #     the installer types (wix per machine, nullsoft per user), their silent
-#     switches and their download addresses (the KELVARA_WINGET_URL setting).
+#     switches and their download addresses (the KELVARA_WINGET_URL setting);
+#  4. beside each package lies its SPDX bill of materials, <package>.spdx.json,
+#     listed in SHA256SUMS: valid against the SPDX 2.3 schema
+#     (packaging/sbom/spdx-2.3.schema.json), listing every file the package
+#     ships with its SHA-1 and SHA-256 and no other (the deployed folder's, and
+#     the NSIS uninstaller), each in a component with version and licence, the
+#     Qt ones at the shipped Qt's version (tests/packaging/check_sbom.py); the
+#     check fails on an SBOM that misses a file or breaks the schema;
+#  5. every executable and library the build links, and the program's own in
+#     the deployed folder and the MSI, carries the version resource of this
+#     build (version, product, vendor, its own file name), and a PE file
+#     without one fails the check; the MSI's File table gives each versioned
+#     file its version and language; the program's manifest declares it
+#     long-path aware.
 # Usage: test-windows-packages.sh [BUILD_DIR]  (default: build-win/)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/packages-test"
-for tool in msiextract msiinfo 7zz cmake python3 strings sha256sum; do
+for tool in msiextract msiinfo 7zz cmake python3 strings sha256sum ninja; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
+python3 -c 'import jsonschema' 2>/dev/null || fail "python3-jsonschema is missing (run scripts/setup.sh)"
 version="$(build_version "$build")"
 [[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
 rm -rf "$work"
@@ -57,9 +71,11 @@ done
 ((${#packages[@]} == 3)) || fail "the build made ${#packages[@]} packages, not the ZIP, the NSIS installer and the MSI"
 reference="$build/install/$notices_name"
 [[ -f "$reference" ]] || fail "the installed folder has no $notices_name"
+declare -A unpacked  # package name: the program folder unpacked from it
 for package in "${packages[@]}"; do
   name="$(basename "$package")"
   folder="$(unpack "$package" "$work/$name")"
+  unpacked[$name]="$folder"
   [[ -f "$folder/$notices_name" ]] || fail "$name has no $notices_name beside KelvaraOutlook.exe"
   cmp -s "$reference" "$folder/$notices_name" || fail "$name's $notices_name differs from the installed one"
   uncovered="$(comm -23 <(pe_files "$folder") <(covered "$folder/$notices_name" | sort))"
@@ -138,6 +154,135 @@ assert wix["InstallerSwitches"]["Silent"] == "/qn /norestart", wix["InstallerSwi
 assert nsis["InstallerSwitches"]["Silent"] == "/S", nsis["InstallerSwitches"]
 assert nsis["ProductCode"] == "Kelvara Outlook", nsis["ProductCode"]
 EOF
-rm -rf "$work"
 say "winget manifest $version (1.10.0): wix per machine $(property ProductCode), upgrade code" \
   "$(property UpgradeCode), nullsoft per user, SHA-256 and addresses ($url/...) of the packages"
+
+# --- 4. The bill of materials of every package ----------------------------------------
+schema="$root/packaging/sbom/spdx-2.3.schema.json"
+check_sbom() {  # sbom package folder [files only the package ships...]
+  python3 "$root/tests/packaging/check_sbom.py" "$1" "$schema" "$2" "$3" "$build/install" "$version" \
+    "$qt_version" "${@:4}"
+}
+for package in "${packages[@]}"; do
+  name="$(basename "$package")"
+  extra=()
+  [[ "$name" == *.exe ]] && extra=(Uninstall.exe)  # the NSIS uninstaller, made as it packs
+  [[ -f "$package.spdx.json" ]] || fail "no $name.spdx.json beside $name"
+  awk '{ print $2 }' "$build/SHA256SUMS" | grep -qxF "$name.spdx.json" ||
+    fail "SHA256SUMS does not list $name.spdx.json"
+  check_sbom "$package.spdx.json" "$package" "${unpacked[$name]}" "${extra[@]}" ||
+    fail "$name.spdx.json does not tell what $name ships"
+done
+(cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match the files beside it"
+# The same check on an SBOM without kelvara_trust.dll, and on one whose
+# program package lacks its download location, which SPDX requires.
+zip="$build/KelvaraOutlook-$version-win64.zip"
+python3 - "$zip.spdx.json" "$work/missing.spdx.json" "$work/broken.spdx.json" <<'EOF'
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+missing = json.loads(json.dumps(doc))
+missing["files"] = [f for f in doc["files"] if f["fileName"] != "./kelvara_trust.dll"]
+json.dump(missing, open(sys.argv[2], "w", encoding="utf-8"))
+broken = json.loads(json.dumps(doc))
+del broken["packages"][1]["downloadLocation"]
+json.dump(broken, open(sys.argv[3], "w", encoding="utf-8"))
+EOF
+if check_sbom "$work/missing.spdx.json" "$zip" "${unpacked[$(basename "$zip")]}" 2>"$work/missing.log"; then
+  fail "the SBOM check passed an SBOM without kelvara_trust.dll"
+fi
+grep -q "misses the shipped file kelvara_trust.dll" "$work/missing.log" ||
+  fail "the SBOM check does not name the missing kelvara_trust.dll: $(head -3 "$work/missing.log")"
+if check_sbom "$work/broken.spdx.json" "$zip" "${unpacked[$(basename "$zip")]}" 2>"$work/broken.log"; then
+  fail "the SBOM check passed an SBOM that breaks the SPDX schema"
+fi
+grep -q "breaks the SPDX 2.3 schema at packages/1: 'downloadLocation' is a required property" "$work/broken.log" ||
+  fail "the SBOM check does not name the schema's complaint: $(head -3 "$work/broken.log")"
+files_listed="$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["files"]))' "$zip.spdx.json")"
+say "An SPDX 2.3 SBOM beside each of the ${#packages[@]} packages, in SHA256SUMS, valid against the schema," \
+  "listing the $files_listed files of the ZIP (and the NSIS installer's uninstaller) with their digests;" \
+  "an SBOM missing a file, or breaking the schema, fails the check"
+
+# --- 5. Version resources, the MSI's file versions, the manifest -----------------------
+# What the build links: the outputs of its link rules (the mingw preset builds with Ninja).
+built=()
+while read -r f; do
+  [[ -f "$build/$f" ]] && built+=("$build/$f")
+done < <(ninja -C "$build" -t targets all |
+  sed -n 's/^\([^:]*\.\(exe\|dll\)\): CXX_\(EXECUTABLE\|SHARED_LIBRARY\|MODULE_LIBRARY\)_LINKER_.*/\1/p')
+((${#built[@]} >= 20)) || fail "the build linked only ${#built[@]} executables and libraries"
+own=()
+for f in KelvaraOutlook.exe kelvara_core.dll kelvara_gui.dll kelvara_trust.dll; do
+  own+=("$build/install/$f" "${unpacked[$(basename "$msi")]}/$f")
+done
+versioned() {  # PE files...: each carries this build's version resource
+  python3 - "$root/tests/packaging" "$version" "$@" <<'EOF'
+import os, sys
+sys.path.insert(0, sys.argv[1])
+import pe_resources
+version, failures = sys.argv[2], []
+want = {"FileVersion#": version + ".0", "FileVersion": version, "ProductVersion": version,
+        "ProductName": "Kelvara Outlook by ZORVIK", "CompanyName": "Zorvik", "Language": "1033"}
+for path in sys.argv[3:]:
+    fields = pe_resources.version(path)
+    if fields is None:
+        failures.append(f"{path} has no version resource")
+        continue
+    want["OriginalFilename"] = os.path.basename(path)
+    wrong = {k: fields.get(k) for k, v in want.items() if fields.get(k) != v}
+    if wrong:
+        failures.append(f"{path}: {wrong}")
+for failure in failures:
+    print(failure, file=sys.stderr)
+sys.exit(1 if failures else 0)
+EOF
+}
+versioned "${built[@]}" "${own[@]}" || fail "a PE file the build made lacks its version resource (above)"
+cp "$build/install/libstdc++-6.dll" "$work/kelvara_extra.dll"
+if versioned "$work/kelvara_extra.dll" 2>"$work/unversioned.log"; then
+  fail "the version check passed a DLL without a version resource"
+fi
+grep -q "kelvara_extra.dll has no version resource" "$work/unversioned.log" ||
+  fail "the version check does not name kelvara_extra.dll: $(cat "$work/unversioned.log")"
+# The MSI's File table: each file's version and language as its version resource states them.
+msiinfo export "$msi" File | tr -d '\r' | tail -n +4 >"$work/file-table.txt"
+python3 - "$root/tests/packaging" "${unpacked[$(basename "$msi")]}" "$work/file-table.txt" "$version" <<'EOF' ||
+import os, sys
+sys.path.insert(0, sys.argv[1])
+import pe_resources
+folder, version, failures, rows = sys.argv[2], sys.argv[4], [], {}
+for line in open(sys.argv[3], encoding="utf-8"):
+    fields = line.rstrip("\n").split("\t")
+    rows[fields[2].split("|")[-1]] = fields
+for top, _, names in os.walk(folder):
+    for name in names:
+        path = os.path.join(top, name)
+        row = rows.get(name)
+        if row is None:
+            failures.append(f"{name} has no row")
+            continue
+        fields = pe_resources.version(path) if pe_resources.is_pe(path) else None
+        want = [fields["FileVersion#"], fields["Language"]] if fields else ["", ""]
+        if row[4:6] != want:
+            failures.append(f"{name}: Version and Language {row[4:6]}, not {want}")
+        if name == "KelvaraOutlook.exe" and row[4] != version + ".0":
+            failures.append(f"KelvaraOutlook.exe has the version {row[4]}")
+for failure in failures:
+    print(failure, file=sys.stderr)
+sys.exit(1 if failures else 0)
+EOF
+  fail "the MSI's File table does not give the files' versions (above)"
+msi_versioned="$(awk -F'\t' '$5 != "" { n++ } END { print n + 0 }' "$work/file-table.txt")"
+python3 - "$root/tests/packaging" "$build/install/KelvaraOutlook.exe" <<'EOF' ||
+import sys
+import xml.etree.ElementTree as ET
+sys.path.insert(0, sys.argv[1])
+import pe_resources
+tree = ET.fromstring(pe_resources.manifest(sys.argv[2]))
+found = [e.text for e in tree.iter("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}longPathAware")]
+assert found == ["true"], found
+EOF
+  fail "KelvaraOutlook.exe's manifest does not declare it long-path aware"
+rm -rf "$work"
+say "Version $version, product and vendor on all ${#built[@]} executables and libraries the build linked" \
+  "and on the program's own in the deployed folder and the MSI (a DLL without one fails the check);" \
+  "$msi_versioned versioned files in the MSI's File table; the manifest declares long paths"

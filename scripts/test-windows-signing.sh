@@ -3,14 +3,16 @@
 # made by scripts/build-windows.sh without a certificate:
 #  1. no PE file of the build is signed: not the installed folder's, not the
 #     installers, not one inside the ZIP, the MSI or the NSIS installer (its
-#     uninstaller too); and its SHA256SUMS lists every package and matches them;
+#     uninstaller too); and its SHA256SUMS lists every package and its bill of
+#     materials (<package>.spdx.json) and matches them;
 #  2. with a throwaway certificate (PKCS#12 with a password file) and a
 #     time-stamp server on the loopback (a stand-in over `openssl ts`), every
 #     PE file of the installed folder, the NSIS installer and the MSI, and
 #     every PE file inside the ZIP, the MSI and the NSIS installer (the
 #     uninstaller too) carry Authenticode signatures and time stamps that
 #     osslsigncode verifies against those certificates, SHA256SUMS matches the
-#     signed packages, and the password shows nowhere;
+#     signed packages and their bills of materials, each of which gives the
+#     digests of the signed files, and the password shows nowhere;
 #  3. a PEM certificate with its key signs too; a wrong password stops the
 #     install with an error instead of leaving the program unsigned.
 # Every check names its certificate (-CAfile) and reads the file's own
@@ -125,11 +127,12 @@ check_packages() {  # CHECK unpack-folder packages...
     done < <(pe_files "$folder")
   done
 }
-sums_match() {  # folder, package names...: SHA256SUMS lists exactly them, and they match
-  local folder="$1"
+sums_match() {  # folder, package names...: SHA256SUMS lists exactly them and their SBOMs, and they match
+  local folder="$1" name
   shift
   [[ -f "$folder/SHA256SUMS" ]] || { echo "no SHA256SUMS in $folder" >&2; return 1; }
-  diff <(printf '%s\n' "$@" | sort) <(awk '{ print $2 }' "$folder/SHA256SUMS") >&2 || return 1
+  diff <(for name in "$@"; do printf '%s\n%s.spdx.json\n' "$name" "$name"; done | LC_ALL=C sort) \
+    <(awk '{ print $2 }' "$folder/SHA256SUMS" | LC_ALL=C sort) >&2 || return 1
   (cd "$folder" && sha256sum --quiet -c SHA256SUMS) >&2
 }
 
@@ -230,6 +233,18 @@ check_packages verified "$work/signed" "${signed_packages[@]/#/$work/packages/}"
   fail "a PE file inside a signed package has no valid signature"
 sums_match "$work/packages" "${signed_packages[@]}" ||
   fail "SHA256SUMS does not list and match the signed ${signed_packages[*]}"
+# Each signed package's SBOM gives the digests of the signed files it ships.
+qt_version="$(python3 "$root/tests/packaging/pe_resources.py" version "$work/install/Qt6Core.dll" |
+  sed -n 's/^ProductVersion=\([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p')"
+for name in "${signed_packages[@]}"; do
+  extra=()
+  [[ "$name" == *.exe ]] && extra=(Uninstall.exe)
+  folder="$(dirname "$(find "$work/signed/$name" -name KelvaraOutlook.exe | head -1)")"
+  python3 "$root/tests/packaging/check_sbom.py" "$work/packages/$name.spdx.json" \
+    "$root/packaging/sbom/spdx-2.3.schema.json" "$work/packages/$name" "$folder" "$work/install" \
+    "$(build_version "$build")" "$qt_version" "${extra[@]}" ||
+    fail "the SBOM of the signed $name does not give the signed files' digests"
+done
 for f in "$work/install.log" "$work/cpack.log" "$build/CMakeCache.txt" "$build/CPackConfig.cmake" \
   "$build/cmake_install.cmake"; do
   ! grep -qF "$password" "$f" || fail "the password shows in $f"
@@ -237,6 +252,7 @@ done
 stamps="$(grep -c '^0$' "$work/tsa/requests" || true)"
 say "Throwaway PKCS#12: the $pe_count PE files installed and inside ${signed_packages[*]}" \
   "(the uninstaller too) and the installers verify, with $stamps time stamps; SHA256SUMS matches;" \
+  "each SBOM gives the signed files' digests;" \
   "the password shows nowhere"
 kill "$tsa_pid" 2>/dev/null || true
 unset KELVARA_SIGN_TIMESTAMP_URL

@@ -1,6 +1,10 @@
 # Builds the per-machine MSI with wixl from the files CPack staged; CPack's
 # External generator runs this script (see cmake/Packaging.cmake). Everything
 # the MSI states comes from the CPack settings, so `cpack -D` can change them.
+# wixl leaves the File table's Version and Language empty; they are filled
+# in afterwards from each file's version resource (msiinfo, msibuild), so
+# that an upgrade compares file versions as Windows Installer does.
+include("${CMAKE_CURRENT_LIST_DIR}/../PeVersion.cmake")
 
 set(_staged "${CPACK_TEMPORARY_DIRECTORY}")
 list(GET CPACK_PACKAGE_EXECUTABLES 0 _program)
@@ -63,4 +67,58 @@ execute_process(
 if(NOT _status EQUAL 0 OR NOT EXISTS "${_msi}")
   message(FATAL_ERROR "wixl failed (${_status}):\n${_errors}")
 endif()
+
+# The File table with the version and language of every versioned file. The
+# fragment names each file's source by its File Id.
+file(READ "${_work}/files.wxs" _fragment)
+string(REGEX MATCHALL "<File Id=\"[^\"]+\"[^>]* Source=\"[^\"]+\"" _entries "${_fragment}")
+foreach(_entry IN LISTS _entries)
+  string(REGEX REPLACE "^<File Id=\"([^\"]+)\".* Source=\"[$][(]var[.]SourceDir[)]/([^\"]+)\"$" "\\1;\\2" _pair "${_entry}")
+  list(GET _pair 0 _id)
+  list(GET _pair 1 _source)
+  set(_source_of_${_id} "${_source}")
+endforeach()
+foreach(_tool MSIINFO MSIBUILD)
+  if(NOT CPACK_KELVARA_${_tool})
+    message(FATAL_ERROR "The MSI's file versions need ${_tool} (Debian: msitools)")
+  endif()
+endforeach()
+execute_process(COMMAND "${CPACK_KELVARA_MSIINFO}" export "${_msi}" File
+                OUTPUT_VARIABLE _table RESULT_VARIABLE _status)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "msiinfo could not read the File table of ${_msi} (${_status})")
+endif()
+string(REPLACE "\r" "" _table "${_table}")
+string(REGEX REPLACE "\n$" "" _table "${_table}")
+string(REPLACE "\n" ";" _rows "${_table}")
+set(_idt "")
+set(_versioned 0)
+set(_row_number 0)
+foreach(_row IN LISTS _rows)
+  math(EXPR _row_number "${_row_number} + 1")
+  # Three header lines: names, types, the table and its key.
+  if(_row_number GREATER 3)
+    string(REPLACE "\t" ";" _fields "${_row}")
+    list(GET _fields 0 _id)
+    if(NOT DEFINED _source_of_${_id})
+      message(FATAL_ERROR "The MSI's File table names ${_id}, which the staged files do not")
+    endif()
+    kelvara_pe_version("${_staged}/${_source_of_${_id}}" _version _language)
+    if(NOT _version STREQUAL "")
+      list(REMOVE_AT _fields 4 5)
+      list(INSERT _fields 4 "${_version}" "${_language}")
+      math(EXPR _versioned "${_versioned} + 1")
+    endif()
+    list(JOIN _fields "\t" _row)
+  endif()
+  string(APPEND _idt "${_row}\r\n")
+endforeach()
+file(MAKE_DIRECTORY "${_work}/idt")
+file(WRITE "${_work}/idt/File.idt" "${_idt}")
+execute_process(COMMAND "${CPACK_KELVARA_MSIBUILD}" "${_msi}" -i "${_work}/idt/File.idt"
+                RESULT_VARIABLE _status ERROR_VARIABLE _errors)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "msibuild could not write the File table's versions (${_status}):\n${_errors}")
+endif()
+message(STATUS "MSI: versions of ${_versioned} files in its File table")
 set(CPACK_EXTERNAL_BUILT_PACKAGES "${_msi}")
