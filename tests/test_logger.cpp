@@ -546,7 +546,8 @@ TEST(Processes, AWriterKilledMidRotationLosesNoRecordItWrote) {
                  testing_support::log_lines(read_file(file.string() + suffix))) {
                 std::smatch m;
                 const auto record = testing_support::parse_record(line);
-                if (record && std::regex_match(record->message, m, text)) kept.insert(std::stol(m[1]));
+                if (record && std::regex_match(record->message, m, text))
+                    kept.insert(std::stol(m[1]));
             }
         }
         ASSERT_FALSE(kept.empty()) << "kill " << kill;

@@ -1,7 +1,6 @@
 #include "config.hpp"
 
 #include <iterator>
-
 #include <system_error>
 
 #include "system.hpp"

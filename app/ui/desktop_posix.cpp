@@ -73,8 +73,8 @@ bool move_new_file(const QString& from, const QString& to, QString& error) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return true;
     // A file system without the flag (EINVAL) or an old kernel (ENOSYS) takes the link.
     if (errno != EINVAL && errno != ENOSYS) {

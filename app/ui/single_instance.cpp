@@ -285,8 +285,8 @@ SingleInstance::Reached SingleInstance::_hand_over(Clock::time_point deadline, Q
     }
     const QString name = kelvara::ui::server_name(_names, *token);
     bool impostor = false;
-    const channel::Exchange exchange = channel::ask(
-        name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
+    const channel::Exchange exchange =
+        channel::ask(name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
             // Only the process the lock names is trusted with the hand-over.
             if (_holder_pid <= 0) {
                 error = QStringLiteral("the lock file names no process");
@@ -335,8 +335,8 @@ void SingleInstance::_listen() {
     // pipe someone else created first is refused instead of joined; on Unix
     // a socket file left by a crashed start is replaced (local_channel.hpp).
     if (_server->listen(_server_name)) return;
-    _problem = QStringLiteral("listening as %1 failed: %2")
-                   .arg(_server_name, _server->errorString());
+    _problem =
+        QStringLiteral("listening as %1 failed: %2").arg(_server_name, _server->errorString());
 }
 
 void SingleInstance::serve(std::function<void()> show) {

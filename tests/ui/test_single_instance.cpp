@@ -219,16 +219,14 @@ TEST_F(SingleInstanceTest, ALaterStartFollowsTheTokenOfANewHolder) {
 TEST_F(SingleInstanceTest, TheSocketGoesWhereItsNameFitsAndOnlyThisUserCanReachIt) {
     QTemporaryDir runtime(QStringLiteral("/tmp/ko-test-XXXXXX"));
     ASSERT_TRUE(runtime.isValid());
-    ASSERT_TRUE(QFile::setPermissions(runtime.path(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QTemporaryDir open_runtime(QStringLiteral("/tmp/ko-test-XXXXXX"));
     ASSERT_TRUE(open_runtime.isValid());
-    ASSERT_TRUE(QFile::setPermissions(open_runtime.path(), QFileDevice::ReadOwner |
-                                                               QFileDevice::WriteOwner |
-                                                               QFileDevice::ExeOwner |
-                                                               QFileDevice::ReadOther |
-                                                               QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(open_runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther));
     const QString linked_runtime = runtime.path() + QStringLiteral("-link");
     ASSERT_TRUE(QFile::link(runtime.path(), linked_runtime));
     // A data folder short enough for a socket, however long TMPDIR is.
@@ -595,7 +593,8 @@ TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
     ASSERT_TRUE(squatter.listen(name)) << squatter.errorString().toStdString();
     channel::Server server({"show\n", "shown\n", 64, 200}, [] {});
     EXPECT_FALSE(server.listen(name));
-    EXPECT_TRUE(server.errorString().contains(QStringLiteral("another process already serves the name")))
+    EXPECT_TRUE(
+        server.errorString().contains(QStringLiteral("another process already serves the name")))
         << server.errorString().toStdString();
 }
 #endif

@@ -403,10 +403,10 @@ TEST(Program, TwentyFirstStartsAtOnceGiveOneWindow) {
         }
         EXPECT_EQ(handed_over, STARTS - 1) << "round " << round << "\n"
                                            << starts.log().toStdString();
-        EXPECT_EQ(starts.log().count(QStringLiteral("Already running in this session")),
-                  STARTS - 1)
+        EXPECT_EQ(starts.log().count(QStringLiteral("Already running in this session")), STARTS - 1)
             << "round " << round;
-        EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING"))) << starts.log().toStdString();
+        EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING")))
+            << starts.log().toStdString();
         if (::testing::Test::HasFailure()) return;
     }
 }
