@@ -9,7 +9,7 @@
 #
 #   tests/runpath_check.sh BUILD_DIR PROGRAM COMPILER PLANTED_SOURCE
 set -euo pipefail
-build=$1 program=$2 compiler=$3 source=$4
+build=$1 program=$(realpath "$2") compiler=$3 source=$(realpath "$4")
 failed=0 checked=0
 while IFS= read -r -d '' file; do
   [[ "$(head -c4 "$file" | od -An -c | tr -d ' ')" == '177ELF' ]] || continue
