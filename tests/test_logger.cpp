@@ -502,6 +502,26 @@ TEST(Processes, AWriterFollowsARotationMadeByAnotherProcess) {
 // the next open finishes the rotation, no file set aside is left, and every
 // record the killed writer had written (it acknowledged each one) is still
 // in one of the files, in an unbroken run up to the last one.
+// The log tells what the program did: the file and its backups are the
+// user's alone, also a file an earlier version left open to others.
+TEST(Processes, TheLogAndItsBackupsAreTheUsersAlone) {
+    const TempDir dir;
+    const fs::path file = dir.path() / "app.log";
+    std::ofstream(file) << "earlier run\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    ASSERT_TRUE(logger::configure({file, false, 300}));
+    for (int i = 0; i < 10; ++i)
+        logger::get_logger("main").info("record %s %s", i, std::string(60, '.'));
+    const fs::perms alone = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* suffix : {"", ".1", ".2", ".3"}) {
+        const fs::path f = file.string() + suffix;
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_EQ(fs::status(f).permissions(), alone) << f;
+    }
+    (void)logger::configure(logger::Setup{});
+}
+
 TEST(Processes, AWriterKilledMidRotationLosesNoRecordItWrote) {
     constexpr int KILLS = 100;
     constexpr std::uintmax_t MAX = 1200;
