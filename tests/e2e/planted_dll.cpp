@@ -5,18 +5,22 @@
 // there for rundll32, which the end-to-end test uses to show that a planted
 // DLL is loaded where the search does reach the current folder.
 
-#include <windows.h>
+// Kernel32 and the C runtime alone, linked in, so that it loads wherever it is found.
 
-#include <string>
+#include <windows.h>
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     wchar_t path[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameW(instance, path, MAX_PATH);
-    std::wstring name(path, length);
-    name = name.substr(name.find_last_of(L"\\/") + 1);
-    HANDLE mark = ::CreateFileW((L"planted-dll-loaded-" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const wchar_t* name = path;
+    for (DWORD i = 0; i < length; ++i) {
+        if (path[i] == L'\\' || path[i] == L'/') name = path + i + 1;
+    }
+    wchar_t mark_name[MAX_PATH + 32] = L"planted-dll-loaded-";
+    ::lstrcatW(mark_name, name);
+    HANDLE mark = ::CreateFileW(mark_name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (mark != INVALID_HANDLE_VALUE) ::CloseHandle(mark);
     ::TerminateProcess(::GetCurrentProcess(), 77);
     return FALSE;

@@ -21,9 +21,14 @@
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bring_to_front.hpp"
 #include "local_channel.hpp"
@@ -190,6 +195,58 @@ TEST_F(SingleInstanceTest, ATokenThatCannotBeKeptGivesNoServer) {
     EXPECT_TRUE(later.problem.contains(QStringLiteral("no instance token in")))
         << later.problem.toStdString();
     EXPECT_EQ(shown, 0);
+}
+
+// Twenty starts at once in a fresh data folder, twenty times over (threads
+// here, as if they were processes): one takes the lock and keeps the one
+// token, and every other one is handed over to it.
+TEST_F(SingleInstanceTest, TwentyStartsAtOnceHaveOneFirstAndTheRestHandOver) {
+    constexpr int ROUNDS = 20;
+    constexpr int STARTS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::mutex mutex;
+        std::vector<std::unique_ptr<SingleInstance>> firsts;  // to serve on this thread
+        std::atomic<bool> go{false};
+        std::vector<std::future<Role>> starts;
+        for (int i = 0; i < STARTS; ++i) {
+            starts.push_back(std::async(std::launch::async, [&] {
+                while (!go) std::this_thread::yield();
+                // Each works out the names itself, as a start does.
+                auto instance =
+                    std::make_unique<SingleInstance>(instance_names(folder.path(), scope));
+                const Role role = instance->claim();
+                if (role == Role::First) {
+                    instance->moveToThread(QCoreApplication::instance()->thread());
+                    const std::lock_guard hold(mutex);
+                    firsts.push_back(std::move(instance));
+                }
+                return role;
+            }));
+        }
+        go = true;
+        int shown = 0;
+        std::size_t serving = 0;
+        const auto all_done = [&] {
+            return std::all_of(starts.begin(), starts.end(), [](const std::future<Role>& f) {
+                return f.wait_for(0ms) == std::future_status::ready;
+            });
+        };
+        while (!all_done()) {
+            {
+                const std::lock_guard hold(mutex);
+                for (; serving < firsts.size(); ++serving) firsts[serving]->serve([&] { ++shown; });
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        std::map<Role, int> roles;
+        for (auto& start : starts) ++roles[start.get()];
+        EXPECT_EQ(roles[Role::First], 1) << "round " << round;
+        EXPECT_EQ(roles[Role::HandedOver], STARTS - 1) << "round " << round;
+        EXPECT_EQ(shown, STARTS - 1) << "round " << round;
+        if (HasFailure()) return;
+    }
 }
 
 // A later start reads the token on each try: after the holder changed (and
