@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,17 @@ class Starts {
             p->kill();
             p->waitForFinished(5000);
         }
+        // A killed start leaves its socket; outside the test's runtime folder it is removed here.
+        if (pass_runtime_) return;
+        for (const QString& session : sessions_) {
+            desktop::Scope scope = desktop::current_scope();
+            scope.session = QStringLiteral("xdg:") + session;
+            const QFileInfo prefix(
+                instance_names(folder(), scope, machine_name(), QString()).server_prefix);
+            for (const QFileInfo& socket : prefix.dir().entryInfoList(
+                     {prefix.fileName() + QLatin1Char('*')}, QDir::System | QDir::Files))
+                QFile::remove(socket.filePath());
+        }
     }
 
     // The base folder (LOCALAPPDATA) under the temporary one, made here.
@@ -217,6 +230,7 @@ class Starts {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_SESSION_ID"), session);
         if (pass_runtime_) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        sessions_.insert(session);
         auto& program = running_.emplace_back(std::make_unique<QProcess>());
         program->setProcessEnvironment(env);
         program->start(QStringLiteral(KELVARA_PROGRAM));
@@ -230,6 +244,7 @@ class Starts {
     QString base_;
     bool pass_runtime_ = true;
     std::vector<std::unique_ptr<QProcess>> running_;
+    std::set<QString> sessions_;
 };
 
 bool eventually(const std::function<bool()>& condition) {
