@@ -16,7 +16,8 @@
 #     the window while the restart runs: the process must end at once with
 #     status 0; then kills a start and checks that the next one takes over
 #     its lock; starts it from a folder holding a planted DLL of each name
-#     it imports (none may be loaded);
+#     it imports (none may be loaded); starts it twenty times at once with no
+#     lock or token in the data folder, twenty rounds (one window each time);
 #     then starts it at 150 % and 200 % for a picture of each;
 #  2. runs the in-process cases (tests/e2e) with Outlook registered under App
 #     Paths: both restarts with their boxes and arguments, restarts of a
@@ -329,6 +330,30 @@ loaded="$(cd "$planted" && ls planted-dll-loaded-* 2>/dev/null || true)"
 [[ "$(cat "$e2e/planted.status")" == 0 ]] ||
   fail "the start from the folder with planted DLLs ended with $(cat "$e2e/planted.status")"
 say "None of $(wc -l <<<"$imported") planted DLLs in the current folder was loaded"
+
+# Twenty first starts at once, twenty times over, each time with no lock and
+# no token in the data folder: one opens the window, every other one hands
+# over to it and ends with 0.
+data_dir="$(dirname "$log")"
+t_race=$(now)
+for round in $(seq 1 20); do
+  rm -f "$data_dir"/instance-* "$e2e"/race-*.status
+  racers=()
+  for i in $(seq 1 20); do start_program "race-$i"; racers+=("$started_pid"); done
+  ended() { local n=0 p; for p in "${racers[@]}"; do not_running "$p" && n=$((n + 1)); done; echo "$n"; }
+  nineteen_ended() { (($(ended) >= 19)); }
+  wait_until 60 nineteen_ended || fail "race round $round: $(ended) of 20 starts ended within 60 s"
+  sleep 1
+  (($(ended) == 19)) || fail "race round $round: all 20 starts ended, none kept its window"
+  for i in $(seq 1 20); do
+    status="$(cat "$e2e/race-$i.status" 2>/dev/null || echo running)"
+    [[ "$status" == 0 || "$status" == running ]] || fail "race round $round: a start ended with $status"
+  done
+  wait_until 60 find_window || fail "race round $round: the start that stayed opened no window"
+  wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
+  for p in "${racers[@]}"; do wait_until 10 not_running "$p" || fail "race round $round: a start did not end"; done
+done
+say "Twenty first starts at once, 20 rounds: one window each time, 19 hand-overs ($(since "$t_race") s)"
 
 # --- 1b. The window at 150 % and 200 % ---------------------------------------
 # Qt scales the whole window by QT_SCALE_FACTOR as Windows' display scaling
