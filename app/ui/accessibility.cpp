@@ -101,19 +101,35 @@ class Wordmark final : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-// The busy overlay: one busy indicator named by what is under way.
+// The busy overlay: one busy indicator named by what is under way and
+// described by the step it is in; while it offers choices, their frame (the
+// two buttons) is its one child.
 class Busy final : public QAccessibleWidget {
   public:
-    explicit Busy(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+    explicit Busy(BusyOverlay* widget) : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.busy = widget()->isVisible();
         return s;
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return static_cast<int>(buttons().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = buttons();
+        if (index < 0 || index >= shown.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        return static_cast<int>(buttons().indexOf(child->object()));
+    }
+
+  private:
+    QList<QWidget*> buttons() const {
+        const auto* overlay = static_cast<const BusyOverlay*>(widget());
+        if (!overlay->choices_shown()) return {};
+        return {overlay->choices};  // the two buttons, in their row
+    }
 };
 
 // The main window: busy while its overlay shows.
@@ -308,7 +324,9 @@ QAccessibleInterface* program_widgets(const QString& class_name, QObject* object
     if (class_name == QLatin1String(LinkLabel::staticMetaObject.className())) {
         return new Link(static_cast<LinkLabel*>(w));
     }
-    if (class_name == QLatin1String(BusyOverlay::staticMetaObject.className())) return new Busy(w);
+    if (class_name == QLatin1String(BusyOverlay::staticMetaObject.className())) {
+        return new Busy(static_cast<BusyOverlay*>(w));
+    }
     if (class_name == QLatin1String(BrandWordmark::staticMetaObject.className())) {
         return new Wordmark(w);
     }
