@@ -462,9 +462,8 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(
         frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
-        theme::style_sheet(
-            QStringLiteral("#busy_progress::chunk { background: {BRAND_INDIGO}; }\n"
-                           "#busy_choices { background: transparent; }\n")) +
+        theme::style_sheet(QStringLiteral("#busy_progress::chunk { background: {BRAND_INDIGO}; }\n"
+                                          "#busy_choices { background: transparent; }\n")) +
         button_rules(QStringLiteral("busy_end_now"), theme::BRAND_INDIGO, theme::BRAND_INDIGO_HOVER,
                      theme::TEXT_ON_PRIMARY, 8) +
         button_rules(QStringLiteral("busy_cancel"), {}, theme::BG_GRADIENT_BOTTOM,
@@ -496,9 +495,9 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     auto* buttons = make_frame(choices, QStringLiteral("busy_choice_buttons"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
     const QString loses = QStringLiteral("Unsaved changes in Outlook are lost.");
-    end_now_btn = make_button(buttons, QStringLiteral("busy_end_now"),
-                              QStringLiteral("End Outlook now"), theme::FONT_BUTTON_SM,
-                              QStringLiteral("Ends Outlook at once. ") + loses);
+    end_now_btn =
+        make_button(buttons, QStringLiteral("busy_end_now"), QStringLiteral("End Outlook now"),
+                    theme::FONT_BUTTON_SM, QStringLiteral("Ends Outlook at once. ") + loses);
     end_now_btn->setFixedHeight(36);
     end_now_btn->setMinimumWidth(150);
     cancel_btn = make_button(buttons, QStringLiteral("busy_cancel"), QStringLiteral("Cancel"),
@@ -524,8 +523,8 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     connect(cancel_btn, &QPushButton::clicked, this, &BusyOverlay::cancel_requested);
 
     // Escape is Cancel wherever the focus is in the window, while Cancel is offered.
-    _escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr,
-                            Qt::WindowShortcut);
+    _escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
     _escape->setEnabled(false);
     connect(_escape, &QShortcut::activated, this, [this] {
         if (choices_shown()) emit cancel_requested();
