@@ -17,6 +17,7 @@ namespace {
 
 constexpr char DECORATIVE[] = "kelvara_decorative";
 constexpr char HEADING[] = "kelvara_heading";
+constexpr char PARAGRAPH[] = "kelvara_paragraph";
 constexpr char TAB_DESCRIPTIONS[] = "kelvara_tab_descriptions";
 
 // The children a screen reader meets inside widget: its child widgets in
@@ -82,9 +83,10 @@ QString text_name(const QWidget* widget) {
     return {};
 }
 
-class Heading final : public QAccessibleWidget {
+// A heading or a paragraph: a text read by its name.
+class Text final : public QAccessibleWidget {
   public:
-    explicit Heading(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+    Text(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return text_name(widget());
@@ -337,7 +339,10 @@ QAccessibleInterface* program_widgets(const QString& class_name, QObject* object
     if (class_name == QLatin1String("kelvara::ui::MainWindow")) return new Window(w);
     if (class_name == QLatin1String("QTabBar")) return new TabList(static_cast<QTabBar*>(w));
     if (class_name == QLatin1String("QLabel") && w->property(HEADING).toBool()) {
-        return new Heading(w);
+        return new Text(w, QAccessible::Heading);
+    }
+    if (class_name == QLatin1String("QLabel") && w->property(PARAGRAPH).toBool()) {
+        return new Text(w, QAccessible::Paragraph);
     }
     if (class_name == QLatin1String("QFrame") || class_name == QLatin1String("QWidget")) {
         return new Frame(w);
@@ -379,6 +384,11 @@ bool is_decorative(const QObject* object) {
 
 void mark_heading(QWidget* widget) {
     widget->setProperty(HEADING, true);
+    forget_interface(widget);
+}
+
+void mark_paragraph(QWidget* widget) {
+    widget->setProperty(PARAGRAPH, true);
     forget_interface(widget);
 }
 

@@ -326,10 +326,13 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         } else if (name == TAB_SUPPORT) {
             _build_support_tab(page, opener, links);
         }
-        // The whole guide, in reading order, for screen readers: with its
-        // tab when the tab is chosen, and with its scrolling card.
+        // A tab says where it stands among the tabs, not its guide: opening
+        // the dialog reads the dialog, the tab and the focused control. The
+        // whole guide, in reading order with its headings and step numbers,
+        // is its scrolling card's, read when the user moves into it.
         const QString guide = guide_text(page);
-        set_tab_description(tabs->tabBar(), i, guide);
+        set_tab_description(tabs->tabBar(), i,
+                            QStringLiteral("tab %1 of %2").arg(i + 1).arg(tabs->count()));
         if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))) {
             scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
                                              scroll->accessibleDescription() + QStringLiteral("."));
@@ -370,9 +373,9 @@ void HelpDialog::_section_heading(QWidget* parent, const QString& text) {
 }
 
 void HelpDialog::_paragraph(QWidget* parent, const QString& text) {
-    Packer::of(parent).pack_wrapped(
-        make_label(parent, QStringLiteral("paragraph"), text, th::FONT_BODY), PARAGRAPH_WRAP,
-        {22, 22, 0, 8});
+    QLabel* paragraph = make_label(parent, QStringLiteral("paragraph"), text, th::FONT_BODY);
+    mark_paragraph(paragraph);
+    Packer::of(parent).pack_wrapped(paragraph, PARAGRAPH_WRAP, {22, 22, 0, 8});
 }
 
 void HelpDialog::_step(QWidget* parent, int number, const QString& title, const QString& body,
@@ -394,10 +397,16 @@ void HelpDialog::_step(QWidget* parent, int number, const QString& title, const 
 
     QFrame* column = make_frame(row, QStringLiteral("step_column"));
     Packer column_box(column, Packer::Axis::Vertical);
-    column_box.pack(make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD), {},
-                    Fill::Both);
-    column_box.pack_wrapped(make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY),
-                            STEP_BODY_WRAP, {0, 0, 2, 6});
+    // Read as "Step 1: title", then the body; the badge says no more.
+    mark_decorative(badge);
+    QLabel* step_title =
+        make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD);
+    step_title->setAccessibleName(QStringLiteral("Step %1: %2").arg(number).arg(title));
+    mark_paragraph(step_title);
+    column_box.pack(step_title, {}, Fill::Both);
+    QLabel* step_body = make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY);
+    mark_paragraph(step_body);
+    column_box.pack_wrapped(step_body, STEP_BODY_WRAP, {0, 0, 2, 6});
     row_box.pack(column, {}, Fill::Both, Anchor::Center, true);
 
     Packer::of(parent).pack(row, {22, 22, 8, 2}, Fill::Both);
@@ -423,6 +432,9 @@ void HelpDialog::_build_kelvara_tab(QWidget* tab) {
     _paragraph(s, QStringLiteral("- Unsent emails in the Outbox are preserved."));
     _paragraph(s, QStringLiteral("- Your PST/OST data files are not touched."));
     _paragraph(s, QStringLiteral("- If Outlook is already closed, this will simply open it."));
+    _paragraph(s, QStringLiteral("- If Outlook asks whether to save your changes, answer it in "
+                                 "Outlook's window. Cancel keeps Outlook open; 'End Outlook now' "
+                                 "closes it without saving."));
 }
 
 void HelpDialog::_build_safe_tab(QWidget* tab) {
@@ -442,6 +454,9 @@ void HelpDialog::_build_safe_tab(QWidget* tab) {
     _step(s, 3, QStringLiteral("Return to normal"),
           QStringLiteral("Close Outlook and use 'Restart Outlook' to resume normal mode."),
           th::BRAND_INDIGO);
+    _paragraph(s, QStringLiteral("The new Outlook starts in Safe Mode with --safe, which leaves "
+                                 "out PST files, S/MIME, offline use and web add-ins. Its add-ins "
+                                 "are managed in its own settings."));
 }
 
 void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,

@@ -130,10 +130,11 @@ struct GuideCase {
 
 class GuideText : public AccessibilityTest, public ::testing::WithParamInterface<GuideCase> {};
 
-// Each tab's guide, steps, hours and log path included, reaches a screen
-// reader with the tab when it is chosen and with the guide's card, in the
-// order it is shown.
-TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
+// Each tab's guide, headings, step numbers, hours and log path included,
+// reaches a screen reader with the guide's card, in the order it is shown,
+// when the user moves into it; the tab itself says only where it stands
+// ("tab 2 of 3"), so that choosing it does not read the guide out.
+TEST_P(GuideText, IsReadWithItsCardNotWithItsTab) {
     open();
     auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
     auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
@@ -151,16 +152,21 @@ TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
     ASSERT_NE(tab->actionInterface(), nullptr);
     tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(tabs->currentIndex(), index);
+    EXPECT_EQ(text_of(tab, QAccessible::Name), QString::fromUtf8(GetParam().tab));
+    EXPECT_EQ(text_of(tab, QAccessible::Description), QStringLiteral("tab %1 of 3").arg(index + 1));
 
     auto* scroll = tabs->currentWidget()->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    for (const QString& heard : {text_of(bar->child(index), QAccessible::Description),
-                                 text_of(access(scroll), QAccessible::Description)}) {
-        qsizetype at = 0;
-        for (const char* part : GetParam().in_reading_order) {
-            const qsizetype found = heard.indexOf(QString::fromUtf8(part), at);
-            EXPECT_GE(found, at) << part << " after " << at << " in: " << heard.toStdString();
-            if (found >= 0) at = found;
+    const QString heard = text_of(access(scroll), QAccessible::Description);
+    qsizetype at = 0;
+    for (const char* part : GetParam().in_reading_order) {
+        const qsizetype found = heard.indexOf(QString::fromUtf8(part), at);
+        EXPECT_GE(found, at) << part << " after " << at << " in: " << heard.toStdString();
+        if (found >= 0) at = found;
+        for (const auto what : {QAccessible::Name, QAccessible::Description}) {
+            EXPECT_FALSE(text_of(tab, what).contains(QString::fromUtf8(part))) << part;
+            EXPECT_FALSE(text_of(bar, what).contains(QString::fromUtf8(part))) << part;
+            EXPECT_FALSE(text_of(access(dialog), what).contains(QString::fromUtf8(part))) << part;
         }
     }
     dialog->close();
@@ -172,11 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
         GuideCase{"Kelvara Outlook",
                   {"When to use 'Restart Outlook'", "1. Click 'Restart Outlook'",
                    "force-closes any running Outlook", "3. Outlook launches fresh", "Good to know",
-                   "PST/OST data files are not touched"}},
-        GuideCase{"Safe Mode",
-                  {"When to use 'Start Safe Mode'", "all add-ins disabled",
-                   "1. Click 'Start Safe Mode'", "/safe switch", "2. Diagnose",
-                   "File > Options > Add-ins", "3. Return to normal", "resume normal mode"}},
+                   "PST/OST data files are not touched", "asks whether to save your changes",
+                   "Cancel keeps Outlook open", "'End Outlook now' closes it without saving"}},
+        GuideCase{
+            "Safe Mode",
+            {"When to use 'Start Safe Mode'", "all add-ins disabled", "1. Click 'Start Safe Mode'",
+             "/safe switch", "2. Diagnose", "File > Options > Add-ins", "3. Return to normal",
+             "resume normal mode", "with --safe", "PST files, S/MIME, offline use and web add-ins",
+             "managed in its own settings"}},
         GuideCase{"Support",
                   {"Need help?", "Email:", "Website:", "Hours: Mon - Sat, 10:00 - 18:00 IST",
                    "Frequently asked", "Where are my logs?",
