@@ -366,12 +366,32 @@ void LinkLabel::focusOutEvent(QFocusEvent* event) {
 void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus() || !property("keyboard_focus").toBool()) return;
-    // The buttons' ring: 2 px, inside the widget, so that it moves nothing.
+    // The buttons' ring, 2 px, around the text itself (without the blanks
+    // around it) and inside the widget, so that it moves nothing. A
+    // contrast theme draws it in its highlight colour.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(foregroundRole()), 2));
+    const QColor ring = theme::contrast_theme() ? palette().color(QPalette::Highlight)
+                                                : palette().color(foregroundRole());
+    painter.setPen(QPen(ring, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    painter.drawRoundedRect(QRectF(ring_rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
+
+QRect LinkLabel::ring_rect() const {
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    const QRect all = style()->itemTextRect(metrics, contentsRect(), alignment(), true, shown);
+    qsizetype lead = 0;
+    while (lead < shown.size() && shown[lead].isSpace()) ++lead;
+    qsizetype trail = shown.size();
+    while (trail > lead && shown[trail - 1].isSpace()) --trail;
+    const int left = all.left() + metrics.horizontalAdvance(shown.left(lead));
+    const int right = all.right() - metrics.horizontalAdvance(shown.mid(trail));
+    // 1 px of room and the 2 px pen on each side of the text.
+    return QRect(QPoint(left - RING_ROOM, all.top() - 1),
+                 QPoint(right + RING_ROOM, all.bottom() + 1))
+        .intersected(rect());
 }
 
 void LinkLabel::set_underline(bool on) {

@@ -142,14 +142,12 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
 // A text that opens an address: by a left click, as its pointing-hand
 // cursor promises, and by Enter or Space once it has keyboard focus, which it
 // shows by underlining its text inside the same 2 px ring the buttons draw,
-// in its own text colour. Screen readers meet it as a link with a press
-// action (install_accessibility). opener gets link, which may be empty when
-// the opener knows where to go itself.
-// A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws the same, but
-// only its text is the link, so a click beside it in the row does nothing;
-// Space does not open it, nor Enter unless Tab reached the link itself; an
-// empty address leaves nothing to click; and screen readers hear static text
-// with no press action.
+// around its text, in its own text colour (a contrast theme's highlight). Screen readers meet it as
+// a link with a press action (install_accessibility). opener gets link, which may be empty when the
+// opener knows where to go itself. A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws
+// the same, but only its text is the link, so a click beside it in the row does nothing; Space does
+// not open it, nor Enter unless Tab reached the link itself; an empty address leaves nothing to
+// click; and screen readers hear static text with no press action.
 class LinkLabel final : public QLabel {
     Q_OBJECT
   public:
@@ -157,6 +155,12 @@ class LinkLabel final : public QLabel {
 
     void activate() const;
     [[nodiscard]] const QString& link() const { return link_; }
+
+    // Room the keyboard ring takes on each side of the text, in pixels; a
+    // link whose text starts at its left edge needs that much margin.
+    static constexpr int RING_ROOM = 3;
+    // Where the keyboard ring goes: around the text, in the widget.
+    [[nodiscard]] QRect ring_rect() const;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

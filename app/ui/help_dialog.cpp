@@ -50,13 +50,14 @@ QLabel#help_hero_subtitle { color: {TEXT_ON_DARK}; background: transparent; }
 )";
 
 // The tab view: a centred bar of rounded tab buttons over a body in the window's colour.
+// A tab's edge is in the bar's colour, so it shows only in a contrast theme.
 constexpr char TAB_RULES[] = R"(
 QTabWidget#help_tabs::pane { background: {BG_GRADIENT_TOP}; border: none; border-radius: 12px; }
 QTabWidget#help_tabs::tab-bar { alignment: center; }
 QTabBar#help_tab_bar { background: {SURFACE_CARD}; border-radius: 8px; outline: none; }
 QTabBar#help_tab_bar::tab {
     background: {SURFACE_CARD}; color: {TEXT_PRIMARY};
-    border: 2px solid transparent; border-radius: 6px; margin: 3px; padding: 3px 16px;
+    border: 2px solid {SURFACE_CARD}; border-radius: 6px; margin: 3px; padding: 3px 16px;
 }
 QTabBar#help_tab_bar[keyboard_focus="true"]::tab:selected { border-color: {TEXT_PRIMARY}; }
 QTabBar#help_tab_bar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
@@ -119,11 +120,11 @@ QPushButton#help_website_button:hover, QPushButton#help_website_button:pressed {
 }
 QPushButton#help_website_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 QPushButton#help_close_button {
-    background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
-    outline: none;
+    background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: 2px solid {BRAND_INDIGO};
+    border-radius: 8px; outline: none;
 }
 QPushButton#help_close_button:hover, QPushButton#help_close_button:pressed {
-    background: {BRAND_INDIGO_HOVER};
+    background: {BRAND_INDIGO_HOVER}; border-color: {BRAND_INDIGO_HOVER};
 }
 QPushButton#help_close_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 )";
@@ -485,6 +486,9 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
             value->setAccessibleName(k + QStringLiteral(": ") + v);
             value->setAccessibleDescription(QStringLiteral("Opens ") + link);
         }
+        // Room for a link's keyboard ring, on plain values too so that all
+        // three values start at one place.
+        value->setContentsMargins(LinkLabel::RING_ROOM, 0, LinkLabel::RING_ROOM, 0);
         value->setObjectName(QStringLiteral("contact_value"));
         value->setTextFormat(Qt::PlainText);
         value->setFont(th::font(th::FONT_BODY));

@@ -121,6 +121,10 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
         button_rules(QStringLiteral("help_button"), theme::BRAND_AMBER, theme::BRAND_AMBER_HOVER,
                      theme::TEXT_PRIMARY, 8) +
         frame_rules(QStringLiteral("footer"), theme::SURFACE_FOOTER, 0) +
+        // The footer's top edge, in its own fill: it shows only in a
+        // contrast theme, which draws it in the theme's text colour.
+        theme::style_sheet(
+            QStringLiteral("#footer { border-top: 1px solid {SURFACE_FOOTER}; }\n")) +
         theme::style_sheet(QStringLiteral("#version_pill { background: {BRAND_INDIGO};"
                                           " color: {TEXT_ON_PRIMARY}; border-radius: 8px;"
                                           " padding: 2px 10px; }\n")) +

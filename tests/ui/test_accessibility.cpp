@@ -398,7 +398,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
         const char* name;
         std::string_view ring;
     };
-    // The rounded corners aside, the ring runs down both sides.
+    // The rounded corners aside, the ring runs down both sides: of a button,
+    // and of a link's text (without the blanks before it).
     const auto check = [](QWidget* root, const RingCase& c) {
         auto* control = root->findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr) << c.name;
@@ -407,10 +408,11 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
         ASSERT_TRUE(control->property("keyboard_focus").toBool()) << c.name;
         const int mid = control->height() / 2;
         const QColor ring(theme::qcolor(c.ring));
+        QRect edge = control->rect();
+        if (auto* link = qobject_cast<LinkLabel*>(control)) edge = link->ring_rect();
         for (const int x : {0, 1}) {
-            EXPECT_EQ(pixel(control, x, mid), ring) << c.name << " x=" << x;
-            EXPECT_EQ(pixel(control, control->width() - 1 - x, mid), ring)
-                << c.name << " right x=" << x;
+            EXPECT_EQ(pixel(control, edge.left() + x, mid), ring) << c.name << " x=" << x;
+            EXPECT_EQ(pixel(control, edge.right() - x, mid), ring) << c.name << " right x=" << x;
         }
     };
     for (const RingCase& c : {RingCase{"help_button", theme::TEXT_PRIMARY},
@@ -418,6 +420,12 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
                               RingCase{"footer_website", theme::TEXT_ON_DARK}}) {
         check(&w, c);
     }
+    // The address starts with blanks: its ring starts where its text does.
+    auto* website = w.findChild<LinkLabel*>(QStringLiteral("footer_website"));
+    EXPECT_EQ(
+        website->ring_rect().left(),
+        website->fontMetrics().horizontalAdvance(QStringLiteral("   ")) - LinkLabel::RING_ROOM);
+    EXPECT_EQ(website->ring_rect().right(), website->width() - 1);
     auto* dialog = new HelpDialog(&w, [](const QString&) {});
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return QApplication::focusWidget() != nullptr &&
@@ -433,7 +441,18 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
     auto* email = dialog->findChildren<QLabel*>(QStringLiteral("contact_value")).front();
     email->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(pixel(email, 1, email->height() / 2), QColor(theme::qcolor(theme::BRAND_INDIGO)));
+    auto* email_link = qobject_cast<LinkLabel*>(email);
+    ASSERT_NE(email_link, nullptr);
+    const QRect around = email_link->ring_rect();
+    EXPECT_EQ(pixel(email, around.left() + 1, email->height() / 2),
+              QColor(theme::qcolor(theme::BRAND_INDIGO)));
+    // It hugs the text: no wider than the text and its room, and clear of
+    // the first letter, which starts after the room.
+    EXPECT_EQ(around.left(), 0);
+    EXPECT_NEAR(around.width(),
+                email->fontMetrics().horizontalAdvance(email->text()) + 2 * LinkLabel::RING_ROOM,
+                1);
+    EXPECT_LT(around.width(), email->width() / 2);
     dialog->close();
 }
 
