@@ -636,7 +636,9 @@ void BusyOverlay::_show_countdown() {
             ? QStringLiteral("Outlook is ended in %1 s if it does not close.").arg(_seconds_left)
             : QString();
     countdown_label->setText(text);
+    if (countdown_label->isHidden() == text.isEmpty()) return;
     countdown_label->setVisible(!text.isEmpty());
+    if (isVisible()) _fit();  // one line more or less
 }
 
 void BusyOverlay::_fit() {

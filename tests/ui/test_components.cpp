@@ -534,6 +534,12 @@ TEST_F(BusyChoices, CountDownOnTheOverlay) {
     EXPECT_TRUE(overlay->countdown_label->isHidden());
     overlay->set_countdown(2);
     EXPECT_TRUE(overlay->countdown_label->isVisible());
+    // The card grows by the line: nothing of the buttons is cut off.
+    QApplication::processEvents();
+    EXPECT_EQ(overlay->size(), overlay->sizeHint());
+    EXPECT_EQ(overlay->end_now_btn->height(), 36);
+    EXPECT_LE(overlay->end_now_btn->mapTo(overlay, QPoint(0, 36)).y(),
+              overlay->countdown_label->mapTo(overlay, QPoint(0, 0)).y());
     EXPECT_EQ(overlay->countdown_label->text(),
               QStringLiteral("Outlook is ended in 2 s if it does not close."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->countdown() == 1; }, 5000));
