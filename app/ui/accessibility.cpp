@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
@@ -18,6 +19,7 @@ namespace {
 constexpr char DECORATIVE[] = "kelvara_decorative";
 constexpr char HEADING[] = "kelvara_heading";
 constexpr char PARAGRAPH[] = "kelvara_paragraph";
+constexpr char FOCUS_TO_CURRENT_TAB[] = "kelvara_focus_to_current_tab";
 constexpr char TAB_DESCRIPTIONS[] = "kelvara_tab_descriptions";
 
 // The children a screen reader meets inside widget: its child widgets in
@@ -257,10 +259,46 @@ class Tab final : public QAccessibleInterface, public QAccessibleActionInterface
 
 // A tab bar: a page tab list that keeps its own name, with one page tab per
 // tab. It tells screen readers which tab lost and which gained "selected".
+// Names the current tab as the focus whenever the tab bar takes the focus,
+// so that a screen reader says "Kelvara Outlook, tab 1 of 3, selected"
+// rather than the bar alone.
+class FocusToCurrentTab final : public QObject {
+  public:
+    explicit FocusToCurrentTab(QTabBar* bar) : QObject(bar) { bar->installEventFilter(this); }
+
+    static void tell(QTabBar* bar) {
+        if (!bar->hasFocus() || bar->currentIndex() < 0) return;
+        QAccessibleEvent focus(bar, QAccessible::Focus);
+        focus.setChild(bar->currentIndex());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the toolkit's own focus event for the bar, which follows this one.
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this,
+                [bar = QPointer<QTabBar>(static_cast<QTabBar*>(watched))] {
+                    if (bar) tell(bar);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void focus_current_tab(QTabBar* bar);
+
+namespace {
+
 class TabList final : public QAccessibleWidget {
   public:
     explicit TabList(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {
         previous_ = bar->currentIndex();
+        focus_current_tab(bar);
         QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int now) {
             QAccessible::State selected;
             selected.selected = true;
@@ -271,7 +309,13 @@ class TabList final : public QAccessibleWidget {
                 }
             }
             previous_ = now;
+            FocusToCurrentTab::tell(this->bar());
         });
+    }
+
+    // The current tab holds the focus while the bar has it.
+    QAccessibleInterface* focusChild() const override {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
     }
 
     ~TabList() override {
@@ -390,6 +434,12 @@ void mark_heading(QWidget* widget) {
 void mark_paragraph(QWidget* widget) {
     widget->setProperty(PARAGRAPH, true);
     forget_interface(widget);
+}
+
+void focus_current_tab(QTabBar* bar) {
+    if (bar->property(FOCUS_TO_CURRENT_TAB).toBool()) return;
+    bar->setProperty(FOCUS_TO_CURRENT_TAB, true);
+    new FocusToCurrentTab(bar);
 }
 
 void set_tab_description(QTabBar* bar, int index, const QString& description) {

@@ -39,6 +39,12 @@ void mark_heading(QWidget* widget);
 // labels when the window opens, only when the user moves into it.
 void mark_paragraph(QWidget* widget);
 
+// Tells screen readers, whenever bar takes the focus, that the focus is on
+// its current tab (which then says its name, "tab 1 of 3" and "selected").
+// Call it when the bar is made: the first focus may come before a screen
+// reader asks for the bar.
+void focus_current_tab(QTabBar* bar);
+
 // The description screen readers hear for tab index of bar, e.g. the whole
 // text of the page it shows.
 void set_tab_description(QTabBar* bar, int index, const QString& description);

@@ -214,6 +214,7 @@ QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     tabs->setObjectName(QStringLiteral("help_tabs"));
     tabs->tabBar()->setObjectName(QStringLiteral("help_tab_bar"));
     ring_for_keyboard_focus(tabs->tabBar());
+    focus_current_tab(tabs->tabBar());
     tabs->setAccessibleName(QStringLiteral("Guides"));
     tabs->setAccessibleDescription(
         QStringLiteral("How to restart Outlook, start it in Safe Mode, and reach support"));
