@@ -311,6 +311,31 @@ TEST_F(AccessibilityTest, TheTabListKeepsItsNameAndTheCurrentTabIsSelected) {
     dialog->close();
 }
 
+// While the tab bar has the focus, the focus is the current tab's: a screen
+// reader says "Kelvara Outlook, tab 1 of 3, selected" when Help opens.
+TEST_F(AccessibilityTest, TheFocusOfTheTabBarIsItsCurrentTab) {
+    open();
+    auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
+    auto* bar = dialog->findChild<QTabBar*>(QStringLiteral("help_tab_bar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 5000));
+    QAccessibleInterface* list = access(bar);
+    for (int current : {0, 2}) {
+        bar->setCurrentIndex(current);
+        QAccessibleInterface* focus = list->focusChild();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus, list->child(current));
+        EXPECT_EQ(focus->text(QAccessible::Name), bar->tabText(current));
+        EXPECT_EQ(focus->text(QAccessible::Description),
+                  QStringLiteral("tab %1 of 3").arg(current + 1));
+        EXPECT_TRUE(focus->state().focused);
+        EXPECT_TRUE(focus->state().selected);
+    }
+    dialog->findChild<QWidget*>(QStringLiteral("help_close_button"))->setFocus();
+    EXPECT_EQ(list->focusChild(), nullptr) << "no tab has the focus then";
+    dialog->close();
+}
+
 // The footer's address and the trust badge are links that a screen reader
 // presses like a click.
 TEST_F(AccessibilityTest, FooterAddressAndTrustBadgeAreLinksWithAPressAction) {
