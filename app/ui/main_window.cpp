@@ -419,6 +419,8 @@ void MainWindow::_open_help(Qt::FocusReason first_focus) {
 }
 
 void MainWindow::_do_restart(bool safe_mode) {
+    // One worker at a time: a restart the user stopped may still be ending.
+    if (_worker_running) return;
     if (busy == nullptr) {  // built on first use, in the look the window has now
         busy = new BusyOverlay(this);
         connect(busy, &BusyOverlay::end_now_requested, this, &MainWindow::end_now_requested);
@@ -440,6 +442,7 @@ void MainWindow::_do_restart(bool safe_mode) {
     kelvara_card->button->setEnabled(false);
     safe_card->button->setEnabled(false);
     _restarting = true;
+    _worker_running = true;
     _step_name = RESTART_BEGUN;
 
     // The worker touches no widget: it posts its outcome to the application
@@ -451,15 +454,18 @@ void MainWindow::_do_restart(bool safe_mode) {
         } catch (...) {
             ok = false;
         }
-        post_to_window(std::move(self),
-                       [ok, safe_mode](MainWindow& w) { w._finish_restart(ok, safe_mode); });
+        post_to_window(std::move(self), [ok, safe_mode](MainWindow& w) {
+            w._worker_running = false;
+            w._finish_restart(ok, safe_mode);
+        });
     }).detach();
 }
 
 void MainWindow::_finish_restart(bool ok, bool safe_mode) {
     // A window that the user has closed reports nothing: a box over it would
-    // keep the process alive until someone dismissed it.
-    if (!isVisible()) return;
+    // keep the process alive until someone dismissed it. Nor does a restart
+    // that already ended without an outcome (stopped by the user).
+    if (!isVisible() || !_restarting) return;
     _end_busy_state();
     if (ok) {
         _deps.message(

@@ -97,7 +97,9 @@ class MainWindow : public QMainWindow {
     void show_restart_choices(bool shown, int countdown_seconds = 0);
     // Ends the busy state of a restart that ends without an outcome to
     // report (stopped by the user): the overlay goes, the buttons come back
-    // and the focus returns to the card's button; no box.
+    // and the focus returns to the card's button; no box, and the worker's
+    // outcome, when it comes, shows none either. Until that worker has
+    // returned, a click on a card starts nothing.
     void end_restart_without_outcome();
     // Whether a restart runs, and the step it is in, in a few words.
     [[nodiscard]] bool restarting() const { return _restarting; }
@@ -153,8 +155,9 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> _focus_before_restart;             // the focus when the restart began
     bool _focus_ring_before_restart = false;             // whether it showed its keyboard ring
     std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
-    bool _restarting = false;
-    std::string_view _step_name;  // the restart's current step, for the log
+    bool _restarting = false;      // the busy state: from the click to the outcome
+    bool _worker_running = false;  // the restart worker has not returned yet
+    std::string_view _step_name;   // the restart's current step, for the log
 };
 
 }  // namespace kelvara::ui

@@ -632,11 +632,22 @@ TEST_F(MainWindowTest, ForwardsEndNowCancelAndEscapeAndEndsQuietlyWhenStopped) {
     w.show_restart_choices(true);  // after the end: nothing
     EXPECT_FALSE(w.busy->choices_shown());
 
-    // The worker's outcome, when it comes, is the one box.
+    // While the stopped restart's worker still ends, a click starts nothing.
+    w.kelvara_card->button->click();
+    EXPECT_FALSE(w.restarting());
+    EXPECT_FALSE(w.busy->isVisible());
+    QTest::qWait(20);
+    EXPECT_EQ(fakes->calls(), 1);
+    // Its outcome, when it comes, shows no box.
     fakes->release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == 1; }, 5000));
     QTest::qWait(20);
-    EXPECT_EQ(fakes->messages.size(), 1u);
+    EXPECT_TRUE(fakes->messages.empty());
+    // Then a click restarts again, to the end and its box.
+    w.kelvara_card->button->click();
+    EXPECT_TRUE(w.restarting());
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(fakes->calls(), 2);
 }
 
 // When the choices appear, the focus moves to "End Outlook now"; when the
