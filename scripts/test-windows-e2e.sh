@@ -278,7 +278,12 @@ wait_until 10 not_running "$outlook_pid" || fail "the restart did not end the ru
 sleep 3
 [[ ! -e "$record" ]] || fail "a new Outlook started although the program had been closed"
 grep -a -q "| outlook_service | " "$log" || fail "app.log has no record of the restart"
-say "Closed during the restart: status 0, ended $closed_in s after the close, no new Outlook"
+abandoned="$(grep -a -c "| main_window | The window was closed during a restart (at: [a-zA-Z' ]*); Outlook may be left closed" "$log" || true)"
+[[ "$abandoned" == 1 ]] ||
+  fail "app.log has $abandoned records of the window closed during the restart, not 1: $(tail -5 "$log")"
+grep -a "| main_window | The window was closed during a restart" "$log" | grep -a -q "^[0-9 :-]* | WARNING" ||
+  fail "the window closed during the restart is not a WARNING"
+say "Closed during the restart: status 0, ended $closed_in s after the close, no new Outlook, one WARNING"
 
 # A start that is killed leaves its lock file; the next one takes it over and
 # serves the starts after it.
