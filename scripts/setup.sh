@@ -19,6 +19,7 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-private-dev  # QZipWriter, which writes the help-desk report
   nlohmann-json3-dev
   libssl-dev  # the file digest through OpenSSL's libcrypto
   fonts-dejavu-core
