@@ -1,5 +1,6 @@
 #include "help_desk_zip.hpp"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -23,13 +24,13 @@ QByteArray without_secret(QByteArray content, std::string_view secret) {
 Result<> write_help_desk_report(const QString& zip_path, const std::string& summary,
                                 const std::vector<std::filesystem::path>& logs,
                                 std::string_view secret) {
-    QSaveFile file(zip_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failure("cannot write " + zip_path.toStdString() + ": " +
-                       file.errorString().toStdString());
-    }
+    // The ZIP is made in memory (the log and its backups are 2 MiB at most)
+    // and then saved at once: the writer closes its device when done, which
+    // a QSaveFile does not allow.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QZipWriter zip(&file);
+        QZipWriter zip(&buffer);
         zip.setCompressionPolicy(QZipWriter::AutoCompress);
         zip.addFile(QString::fromUtf8(desk::SUMMARY_FILE_NAME.data(),
                                       static_cast<qsizetype>(desk::SUMMARY_FILE_NAME.size())),
@@ -44,11 +45,12 @@ Result<> write_help_desk_report(const QString& zip_path, const std::string& summ
         }
         zip.close();
         if (zip.status() != QZipWriter::NoError) {
-            file.cancelWriting();
             return failure("cannot write " + zip_path.toStdString() + ": the ZIP writer failed");
         }
     }
-    if (!file.commit()) {
+    QSaveFile file(zip_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() ||
+        !file.commit()) {
         return failure("cannot write " + zip_path.toStdString() + ": " +
                        file.errorString().toStdString());
     }

@@ -2,7 +2,7 @@
 // The help desk's report as one ZIP file: the summary (help_desk_report.hpp)
 // as summary.txt and the log with its backups under logs/. It is written
 // with Qt's own ZIP writer (QZipWriter, the one Qt's document formats use),
-// through a QSaveFile, so that a report that could not be written whole
+// in memory and then through a QSaveFile, so that a report that could not be written whole
 // leaves no file behind. A secret (the trust lookup's key) is cut out of
 // every file it would hold, should one ever have been logged.
 
