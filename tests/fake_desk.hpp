@@ -25,7 +25,7 @@ class FakeDesk final : public desk::Desk {
     }
     // The key and every key above it.
     void add_key(desk::Hive hive, desk::RegistryView view, const std::string& key) {
-        for (std::size_t end = key.find('\\'); ; end = key.find('\\', end + 1)) {
+        for (std::size_t end = key.find('\\');; end = key.find('\\', end + 1)) {
             keys.insert({hive, view, key.substr(0, end)});
             if (end == std::string::npos) break;
         }
@@ -52,8 +52,7 @@ class FakeDesk final : public desk::Desk {
         }
         return {};
     }
-    bool key_exists(desk::Hive hive, desk::RegistryView view,
-                    std::string_view key) const override {
+    bool key_exists(desk::Hive hive, desk::RegistryView view, std::string_view key) const override {
         return keys.count({hive, view, std::string(key)}) > 0;
     }
     std::vector<std::string> subkeys(desk::Hive hive, desk::RegistryView view,
@@ -116,7 +115,8 @@ class FakeDesk final : public desk::Desk {
 };
 
 // Desks as users have them.
-inline constexpr char CLASSIC_EXE[] = "C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE";
+inline constexpr char CLASSIC_EXE[] =
+    "C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE";
 
 inline void register_classic(FakeDesk& d) {
     d.set({desk::Hive::LocalMachine, desk::RegistryView::Bits64,

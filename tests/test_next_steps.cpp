@@ -151,9 +151,10 @@ TEST_P(AddinStep, OffersOnlyTheUsersOwnAddinsThatLoadAtStartUpAndNoPolicyNames) 
     if (c.policy) list_addin_in_policy(f.desk, *c.policy, "contoso.addin");
     const std::optional<Step> step = find_step(f.steps(), StepId::TurnAddinOff);
     ASSERT_TRUE(step);
-    const bool offered = std::any_of(step->actions.begin(), step->actions.end(), [](const Action& a) {
-        return a.kind == ActionKind::TurnAddinOff && a.target == "Contoso.Addin";
-    });
+    const bool offered =
+        std::any_of(step->actions.begin(), step->actions.end(), [](const Action& a) {
+            return a.kind == ActionKind::TurnAddinOff && a.target == "Contoso.Addin";
+        });
     EXPECT_EQ(offered, c.offered);
     EXPECT_EQ(has_line(*step, "Contoso Tools: Managed by your administrator."), c.managed);
 }
@@ -163,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AddinCase{"own_loads_at_start", Hive::CurrentUser, 3, {}, true, false},
                       AddinCase{"own_already_off", Hive::CurrentUser, 2, {}, false, false},
                       AddinCase{"own_on_demand", Hive::CurrentUser, 9, {}, false, false},
-                      AddinCase{"own_named_by_user_policy", Hive::CurrentUser, 3,
-                                Hive::CurrentUser, false, true},
+                      AddinCase{"own_named_by_user_policy", Hive::CurrentUser, 3, Hive::CurrentUser,
+                                false, true},
                       AddinCase{"own_named_by_machine_policy", Hive::CurrentUser, 3,
                                 Hive::LocalMachine, false, true},
                       AddinCase{"machines", Hive::LocalMachine, 3, {}, false, true}),
@@ -229,8 +230,7 @@ TEST(UndoStore, ProgIdsOfAnyCharactersMakeSafeFileNames) {
 TEST(WindowOnScreen, SavesAndDeletesTheFrameValueAndUndoWritesTheSameBytesBack) {
     Fixture f;
     register_classic(f.desk);
-    const ValuePath frame{Hive::CurrentUser, RegistryView::Bits64, std::string(FRAME_KEY),
-                          "Frame"};
+    const ValuePath frame{Hive::CurrentUser, RegistryView::Bits64, std::string(FRAME_KEY), "Frame"};
     const RawValue original{REG_TYPE_BINARY, {0x2c, 0, 0, 0, 0xff, 0x10, 0x00, 0x7f}, {}};
     f.desk.set(frame, original);
     const std::optional<Step> step = find_step(f.steps(), StepId::WindowOnScreen);
@@ -261,8 +261,9 @@ TEST(OfficeUpdates, ShowsVersionAndChannelAndStartsOfficesOwnUpdateForTheUser) {
     const std::string c2r(CLICK_TO_RUN_KEY);
     f.desk.set({Hive::LocalMachine, RegistryView::Bits64, c2r, "VersionToReport"},
                text_value("16.0.17928.20114"));
-    f.desk.set({Hive::LocalMachine, RegistryView::Bits64, c2r, "CDNBaseUrl"},
-               text_value("http://officecdn.microsoft.com/pr/492350f6-3a01-4f97-b9c0-c7c6ddf67d60"));
+    f.desk.set(
+        {Hive::LocalMachine, RegistryView::Bits64, c2r, "CDNBaseUrl"},
+        text_value("http://officecdn.microsoft.com/pr/492350f6-3a01-4f97-b9c0-c7c6ddf67d60"));
     f.desk.environment["CommonProgramFiles"] = "C:\\Program Files\\Common Files";
     const std::string client =
         "C:\\Program Files\\Common Files\\Microsoft Shared\\ClickToRun\\OfficeC2RClient.exe";
@@ -291,8 +292,9 @@ TEST(OfficeUpdates, AnUpdatePolicyLeavesOnlyTheAdministratorsWord) {
 }
 
 TEST(ChannelName, ReadsTheChannelsIdAtTheEndOfItsAddress) {
-    EXPECT_EQ(channel_name("http://officecdn.microsoft.com/pr/55336B82-A18D-4DD6-B5F6-9E5095C314A6"),
-              "Monthly Enterprise Channel");
+    EXPECT_EQ(
+        channel_name("http://officecdn.microsoft.com/pr/55336B82-A18D-4DD6-B5F6-9E5095C314A6"),
+        "Monthly Enterprise Channel");
     EXPECT_EQ(channel_name("7ffbc6bf-bc32-4f92-8982-f9dd17fd3114"),
               "Semi-Annual Enterprise Channel");
     EXPECT_EQ(channel_name("http://example.test/other"), "http://example.test/other");
@@ -326,8 +328,8 @@ TEST(RestartWithSwitch, AsksOutlookToCloseAndStartsItsExecutableWithTheSwitch) {
     bool forced = false;
     for (const auto& start : os.starts) {
         if (testing_support::runs_tool(start.argv, "taskkill")) {
-            forced = forced || std::find(start.argv.begin(), start.argv.end(), "/F") !=
-                                   start.argv.end();
+            forced =
+                forced || std::find(start.argv.begin(), start.argv.end(), "/F") != start.argv.end();
         }
     }
     EXPECT_FALSE(forced);
@@ -386,8 +388,8 @@ TEST(AddinEvents, TheFiveSlowestByTheirNewestLoadTime) {
     std::string older;
     for (int i = 0; i < 7; ++i) {
         const std::string id(1, static_cast<char>('B' + i));
-        older += "Name: " + id + "\nProgID: " + id + "\nTime (Milliseconds): " +
-                 std::to_string(100 * (i + 1)) + "\n";
+        older += "Name: " + id + "\nProgID: " + id +
+                 "\nTime (Milliseconds): " + std::to_string(100 * (i + 1)) + "\n";
     }
     older += "Name: A\nProgID: A\nTime (Milliseconds): 9000\n";  // older than A's 10 ms
     events.push_back({45, "old", older});
@@ -403,7 +405,8 @@ TEST(AddinEvents, TheFiveSlowestByTheirNewestLoadTime) {
 TEST(SlowAddinsStep, ListsLoadTimesDisabledAddinsAndRegisteredLoadBehaviour) {
     Fixture f;
     register_classic(f.desk);
-    f.desk.events = {{45, "2027-01-04T08:00:00Z", EVENT_45}, {59, "2027-01-04T08:00:00Z", EVENT_59}};
+    f.desk.events = {{45, "2027-01-04T08:00:00Z", EVENT_45},
+                     {59, "2027-01-04T08:00:00Z", EVENT_59}};
     add_addin(f.desk, Hive::LocalMachine, "Fabrikam.Sync", 3, "Fabrikam Sync",
               RegistryView::Bits32);
     const std::optional<Step> step = find_step(f.steps(), StepId::SlowAddins);
@@ -441,9 +444,9 @@ TEST(HelpDeskSummary, HoldsEveryFieldTheHelpDeskAsksFor) {
     d.set({Hive::LocalMachine, RegistryView::Bits64, c2r, "UpdateChannel"},
           text_value("http://officecdn.microsoft.com/pr/5440fd1f-7ecb-4221-8110-145efaa6372f"));
     d.set({Hive::LocalMachine, RegistryView::Bits64, c2r, "Platform"}, text_value("x86"));
-    d.set({Hive::LocalMachine, RegistryView::Bits64, std::string(WINDOWS_VERSION_KEY),
-           "ProductName"},
-          text_value("Windows 10 Enterprise"));
+    d.set(
+        {Hive::LocalMachine, RegistryView::Bits64, std::string(WINDOWS_VERSION_KEY), "ProductName"},
+        text_value("Windows 10 Enterprise"));
     d.events = {{59, "2027-01-04T08:00:00Z", EVENT_59}, {45, "2027-01-04T07:00:00Z", EVENT_45}};
     add_addin(d, Hive::CurrentUser, "Contoso.Addin", 2, "Contoso Tools");
     RestartHistory history;
@@ -491,9 +494,9 @@ TEST(RestartHistory, TheSecondRestartWithinFifteenMinutesCountsAsRepeated) {
         std::vector<std::chrono::seconds> offsets;
         bool repeated;
     };
-    for (const Case& c : {Case{{}, false}, Case{{0s}, false}, Case{{0s, 14min}, true},
-                          Case{{0s, 15min}, true}, Case{{0s, 15min + 1s}, false},
-                          Case{{0s, 20min, 25min}, true}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{0s}, false}, Case{{0s, 14min}, true}, Case{{0s, 15min}, true},
+          Case{{0s, 15min + 1s}, false}, Case{{0s, 20min, 25min}, true}}) {
         RestartHistory history;
         for (auto offset : c.offsets) history.add({t0 + offset, false, true});
         EXPECT_EQ(history.repeated_within(), c.repeated) << c.offsets.size();

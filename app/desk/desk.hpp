@@ -33,9 +33,7 @@ struct RawValue {
     std::uint32_t type = REG_TYPE_BINARY;
     std::vector<unsigned char> data;
     std::string text;
-    [[nodiscard]] bool is_text() const {
-        return type == REG_TYPE_SZ || type == REG_TYPE_EXPAND_SZ;
-    }
+    [[nodiscard]] bool is_text() const { return type == REG_TYPE_SZ || type == REG_TYPE_EXPAND_SZ; }
     friend bool operator==(const RawValue&, const RawValue&) = default;
 };
 

@@ -11,8 +11,8 @@
 namespace kelvara::desk {
 
 // False, and Outlook is not started, when it did not close.
-[[nodiscard]] bool restart_classic_with_switch(
-    std::string_view outlook_switch, platform::Platform& os = platform::real_platform());
+[[nodiscard]] bool restart_classic_with_switch(std::string_view outlook_switch,
+                                               platform::Platform& os = platform::real_platform());
 
 // nullopt when the listing cannot be made (or off Windows).
 [[nodiscard]] std::optional<bool> outlook_running(

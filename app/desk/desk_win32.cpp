@@ -71,8 +71,8 @@ std::vector<unsigned char> render_values(EVT_HANDLE context, EVT_HANDLE event, D
     *count = 0;
     ::EvtRender(context, event, EvtRenderEventValues, 0, nullptr, &used, count);
     std::vector<unsigned char> buffer(used);
-    if (used == 0 || !::EvtRender(context, event, EvtRenderEventValues, used, buffer.data(), &used,
-                                  count)) {
+    if (used == 0 ||
+        !::EvtRender(context, event, EvtRenderEventValues, used, buffer.data(), &used, count)) {
         return {};
     }
     return buffer;
@@ -122,9 +122,9 @@ class Win32Desk final : public Desk {
 
     Result<> write_value(const ValuePath& where, const RawValue& value) override {
         UniqueKey key;
-        const LSTATUS created = ::RegCreateKeyExW(
-            root_of(where.hive), to_utf16(where.key).c_str(), 0, nullptr, 0,
-            KEY_SET_VALUE | view_of(where.view), nullptr, key.put(), nullptr);
+        const LSTATUS created =
+            ::RegCreateKeyExW(root_of(where.hive), to_utf16(where.key).c_str(), 0, nullptr, 0,
+                              KEY_SET_VALUE | view_of(where.view), nullptr, key.put(), nullptr);
         if (created != ERROR_SUCCESS) {
             return failure(api_failure("RegCreateKeyExW", static_cast<DWORD>(created)) + " [" +
                            where_of(where) + "]");
@@ -135,9 +135,8 @@ class Win32Desk final : public Desk {
             bytes.resize((text.size() + 1) * sizeof(wchar_t));
             std::memcpy(bytes.data(), text.c_str(), bytes.size());
         }
-        const LSTATUS set =
-            ::RegSetValueExW(key.get(), to_utf16(where.name).c_str(), 0, value.type, bytes.data(),
-                             static_cast<DWORD>(bytes.size()));
+        const LSTATUS set = ::RegSetValueExW(key.get(), to_utf16(where.name).c_str(), 0, value.type,
+                                             bytes.data(), static_cast<DWORD>(bytes.size()));
         if (set != ERROR_SUCCESS) {
             return failure(api_failure("RegSetValueExW", static_cast<DWORD>(set)) + " [" +
                            where_of(where) + "]");
@@ -200,10 +199,10 @@ class Win32Desk final : public Desk {
 
     std::vector<OutlookEvent> outlook_events(int limit) const override {
         std::vector<OutlookEvent> events;
-        UniqueEvt query(::EvtQuery(
-            nullptr, L"Application",
-            L"*[System[Provider[@Name='Outlook'] and (EventID=45 or EventID=59)]]",
-            EvtQueryChannelPath | EvtQueryReverseDirection));
+        UniqueEvt query(
+            ::EvtQuery(nullptr, L"Application",
+                       L"*[System[Provider[@Name='Outlook'] and (EventID=45 or EventID=59)]]",
+                       EvtQueryChannelPath | EvtQueryReverseDirection));
         if (!query) {
             log().info("Outlook's event records cannot be read: %s",
                        api_failure("EvtQuery", ::GetLastError()));
@@ -219,8 +218,8 @@ class Win32Desk final : public Desk {
             for (DWORD i = 0; i < returned; ++i) {
                 UniqueEvt event(batch[i]);
                 if (static_cast<int>(events.size()) >= limit) continue;
-                events.push_back(read_event(system.get(), user.get(), publisher.get(),
-                                            event.get()));
+                events.push_back(
+                    read_event(system.get(), user.get(), publisher.get(), event.get()));
             }
         }
         return events;
@@ -234,8 +233,7 @@ class Win32Desk final : public Desk {
         if (query == nullptr) return false;
         UINT32 count = 0;
         UINT32 length = 0;
-        const LONG status =
-            query(to_utf16(family).c_str(), &count, nullptr, &length, nullptr);
+        const LONG status = query(to_utf16(family).c_str(), &count, nullptr, &length, nullptr);
         return (status == ERROR_SUCCESS || status == ERROR_INSUFFICIENT_BUFFER) && count > 0;
     }
 

@@ -78,10 +78,11 @@ std::vector<Addin> read_addins(const Desk& desk) {
     for (Hive hive : HIVES) {
         for (RegistryView view : VIEWS) {
             for (const std::string& prog_id : desk.subkeys(hive, view, ADDINS_KEY)) {
-                Addin addin{prog_id, prog_id, hive, view, std::nullopt,
-                            is_policy_listed(listed, prog_id)};
+                Addin addin{prog_id, prog_id,      hive,
+                            view,    std::nullopt, is_policy_listed(listed, prog_id)};
                 const std::string key = addin_key(prog_id);
-                if (auto name = read_text(desk, hive, view, key, "FriendlyName")) addin.name = *name;
+                if (auto name = read_text(desk, hive, view, key, "FriendlyName"))
+                    addin.name = *name;
                 if (auto raw = desk.read_value({hive, view, key, "LoadBehavior"})) {
                     addin.load_behavior = as_dword(*raw);
                 }
@@ -241,8 +242,8 @@ WindowsFacts read_windows(const Desk& desk) {
     if (build && *build >= 22000 && facts.edition.rfind("Windows 10", 0) == 0) {
         facts.edition.replace(0, 10, "Windows 11");
     }
-    if (const auto ubr = desk.read_value({Hive::LocalMachine, RegistryView::Bits64,
-                                          std::string(WINDOWS_VERSION_KEY), "UBR"})) {
+    if (const auto ubr = desk.read_value(
+            {Hive::LocalMachine, RegistryView::Bits64, std::string(WINDOWS_VERSION_KEY), "UBR"})) {
         if (auto number = as_dword(*ubr); number && !facts.build.empty()) {
             facts.build += "." + std::to_string(*number);
         }
@@ -277,10 +278,9 @@ DeskFacts read_desk(const Desk& desk) {
     DeskFacts facts;
     // App Paths as the restart looks it up: the machine's and the user's
     // 64-bit view, then the machine's 32-bit view.
-    const std::pair<Hive, RegistryView> app_paths[] = {
-        {Hive::LocalMachine, RegistryView::Bits64},
-        {Hive::CurrentUser, RegistryView::Bits64},
-        {Hive::LocalMachine, RegistryView::Bits32}};
+    const std::pair<Hive, RegistryView> app_paths[] = {{Hive::LocalMachine, RegistryView::Bits64},
+                                                       {Hive::CurrentUser, RegistryView::Bits64},
+                                                       {Hive::LocalMachine, RegistryView::Bits32}};
     for (const auto& [hive, view] : app_paths) {
         if (auto path = read_text(desk, hive, view, CLASSIC_APP_PATHS_KEY, "")) {
             facts.classic = true;
@@ -375,10 +375,13 @@ void UndoStore::forget(std::string_view id) const {
 namespace {
 
 Step slow_addins_step(const DeskFacts& facts) {
-    Step step{StepId::SlowAddins, "Slow add-ins",
+    Step step{StepId::SlowAddins,
+              "Slow add-ins",
               "Shows which add-ins slow Outlook down or were turned off by Outlook; it only reads "
               "and changes nothing.",
-              {}, {}, false};
+              {},
+              {},
+              false};
     if (facts.slowest.empty()) step.lines.push_back("Outlook has recorded no add-in load times.");
     for (const AddinRecord& r : facts.slowest) {
         step.lines.push_back(r.name + (r.prog_id.empty() ? "" : " (" + r.prog_id + ")") + ": " +
@@ -398,10 +401,13 @@ Step slow_addins_step(const DeskFacts& facts) {
 }
 
 Step turn_addin_off_step(const DeskFacts& facts, const UndoStore& undo) {
-    Step step{StepId::TurnAddinOff, "Turn an add-in off",
+    Step step{StepId::TurnAddinOff,
+              "Turn an add-in off",
               "Stops one of your add-ins from loading when Outlook starts; Outlook starts faster "
               "but the add-in's features are gone until you undo it.",
-              {}, {}, false};
+              {},
+              {},
+              false};
     std::set<std::string> offered;
     for (const Addin& a : facts.addins) {
         if (a.hive == Hive::LocalMachine || a.policy_listed) {
@@ -414,7 +420,8 @@ Step turn_addin_off_step(const DeskFacts& facts, const UndoStore& undo) {
                 {ActionKind::TurnAddinOff, "Turn off " + a.name,
                  "Outlook will no longer load the add-in " + a.name +
                      " when it starts: its LoadBehavior under HKEY_CURRENT_USER\\" +
-                     addin_key(a.prog_id) + " changes from 3 to 2. The old value is kept so "
+                     addin_key(a.prog_id) +
+                     " changes from 3 to 2. The old value is kept so "
                      "you can undo this.",
                  a.prog_id});
         } else if (a.load_behavior == LOAD_OFF && undo.saved(addin_undo_id(a.prog_id))) {
@@ -430,8 +437,8 @@ Step turn_addin_off_step(const DeskFacts& facts, const UndoStore& undo) {
     return step;
 }
 
-Step restart_step(StepId id, std::string title, std::string summary, std::string_view outlook_switch,
-                  std::string confirmation) {
+Step restart_step(StepId id, std::string title, std::string summary,
+                  std::string_view outlook_switch, std::string confirmation) {
     Step step{id, std::move(title), std::move(summary), {}, {}, false};
     step.actions.push_back({ActionKind::RestartWithSwitch,
                             "Restart Outlook with " + std::string(outlook_switch),
@@ -440,10 +447,13 @@ Step restart_step(StepId id, std::string title, std::string summary, std::string
 }
 
 Step window_step(const DeskFacts& facts, const UndoStore& undo) {
-    Step step{StepId::WindowOnScreen, "Bring Outlook's window back on screen",
+    Step step{StepId::WindowOnScreen,
+              "Bring Outlook's window back on screen",
               "Makes Outlook forget where its window was, so that it opens on your main screen; "
               "it costs only the window's size and place.",
-              {}, {}, false};
+              {},
+              {},
+              false};
     if (facts.frame_value) {
         step.actions.push_back(
             {ActionKind::MoveWindowBack, "Bring the window back",
@@ -462,10 +472,13 @@ Step window_step(const DeskFacts& facts, const UndoStore& undo) {
 }
 
 Step updates_step(const DeskFacts& facts) {
-    Step step{StepId::OfficeUpdates, "Office updates",
+    Step step{StepId::OfficeUpdates,
+              "Office updates",
               "Installs Office's latest fixes through Office's own update dialog; Office closes "
               "its apps only after asking you.",
-              {}, {}, facts.update_policy};
+              {},
+              {},
+              facts.update_policy};
     step.lines.push_back("Version: " +
                          (facts.office.version.empty() ? "unknown" : facts.office.version));
     step.lines.push_back("Channel: " +
@@ -504,7 +517,8 @@ std::vector<Step> next_steps(const DeskFacts& facts, const UndoStore& undo) {
             "reminders are built again from your calendar and tasks."));
         steps.push_back(window_step(facts, undo));
         steps.push_back(updates_step(facts));
-        Step repair{StepId::RepairOffice, "Repair Office",
+        Step repair{StepId::RepairOffice,
+                    "Repair Office",
                     "Quick Repair fixes Office's program files without touching your mail; it "
                     "needs an administrator.",
                     {"In Settings, find Microsoft 365 in the list of apps, choose Modify, then "
@@ -515,7 +529,8 @@ std::vector<Step> next_steps(const DeskFacts& facts, const UndoStore& undo) {
         steps.push_back(std::move(repair));
     }
     if (facts.new_outlook) {
-        Step repair{StepId::RepairNewOutlook, "Repair the new Outlook",
+        Step repair{StepId::RepairNewOutlook,
+                    "Repair the new Outlook",
                     "Repair keeps your data. Reset also exists there, but it deletes the new "
                     "Outlook's data and sign-in, so this program never runs it.",
                     {"In Settings, choose Repair under Reset."},
@@ -538,12 +553,24 @@ std::vector<Step> next_steps(const DeskFacts& facts, const UndoStore& undo) {
 Result<> StepRunner::run(const Action& action) {
     Result<> done;
     switch (action.kind) {
-        case ActionKind::TurnAddinOff: done = turn_addin_off(action.target); break;
-        case ActionKind::UndoAddin: done = undo_addin(action.target); break;
-        case ActionKind::RestartWithSwitch: done = restart_with(action.target); break;
-        case ActionKind::MoveWindowBack: done = move_window_back(); break;
-        case ActionKind::UndoWindow: done = undo_window(); break;
-        case ActionKind::UpdateOffice: done = update_office(); break;
+        case ActionKind::TurnAddinOff:
+            done = turn_addin_off(action.target);
+            break;
+        case ActionKind::UndoAddin:
+            done = undo_addin(action.target);
+            break;
+        case ActionKind::RestartWithSwitch:
+            done = restart_with(action.target);
+            break;
+        case ActionKind::MoveWindowBack:
+            done = move_window_back();
+            break;
+        case ActionKind::UndoWindow:
+            done = undo_window();
+            break;
+        case ActionKind::UpdateOffice:
+            done = update_office();
+            break;
         case ActionKind::OpenLink:
             log().info("Next steps: opened %s", action.target);
             if (open_link_) open_link_(action.target);
@@ -569,9 +596,10 @@ Result<> StepRunner::turn_addin_off(const std::string& prog_id) {
         undo_.forget(addin_undo_id(prog_id));
         return written;
     }
-    log().info("Next steps: turned the add-in %s off (LoadBehavior 3 -> 2); the old value is "
-               "kept for Undo",
-               prog_id);
+    log().info(
+        "Next steps: turned the add-in %s off (LoadBehavior 3 -> 2); the old value is "
+        "kept for Undo",
+        prog_id);
     return {};
 }
 
@@ -594,9 +622,10 @@ Result<> StepRunner::move_window_back() {
         return failure("the old value could not be kept for Undo");
     }
     if (Result<> deleted = desk_.delete_value(frame_path()); !deleted) return deleted;
-    log().info("Next steps: deleted Outlook's window position (%s\\%s); the old value is kept "
-               "for Undo",
-               FRAME_KEY, FRAME_VALUE);
+    log().info(
+        "Next steps: deleted Outlook's window position (%s\\%s); the old value is kept "
+        "for Undo",
+        FRAME_KEY, FRAME_VALUE);
     return {};
 }
 

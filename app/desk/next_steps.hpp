@@ -126,8 +126,8 @@ enum class StepId {
 };
 
 enum class ActionKind {
-    TurnAddinOff,  // target: the ProgID
-    UndoAddin,     // target: the ProgID
+    TurnAddinOff,       // target: the ProgID
+    UndoAddin,          // target: the ProgID
     RestartWithSwitch,  // target: the switch
     MoveWindowBack,
     UndoWindow,

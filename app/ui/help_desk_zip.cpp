@@ -1,10 +1,11 @@
 #include "help_desk_zip.hpp"
 
+#include <private/qzipwriter_p.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
-#include <private/qzipwriter_p.h>
 
 #include "help_desk_report.hpp"
 
@@ -39,9 +40,9 @@ Result<> write_help_desk_report(const QString& zip_path, const std::string& summ
             QFile in(QString::fromStdU16String(log.u16string()));
             // A backup rotated away meanwhile is simply not in the report.
             if (!in.open(QIODevice::ReadOnly)) continue;
-            zip.addFile(QStringLiteral("logs/") +
-                            QString::fromStdU16String(log.filename().u16string()),
-                        without_secret(in.readAll(), secret));
+            zip.addFile(
+                QStringLiteral("logs/") + QString::fromStdU16String(log.filename().u16string()),
+                without_secret(in.readAll(), secret));
         }
         zip.close();
         if (zip.status() != QZipWriter::NoError) {

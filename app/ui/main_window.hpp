@@ -46,9 +46,9 @@ using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QS
                                      const QString& text)>;
 // Shows a modal message box over parent with one more button beside OK;
 // true when that button was pressed.
-using MessageWithButtonFn = std::function<bool(QWidget* parent, MessageKind kind,
-                                               const QString& title, const QString& text,
-                                               const QString& button)>;
+using MessageWithButtonFn =
+    std::function<bool(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                       const QString& button)>;
 // Opens the Next steps dialog over parent, with this run's restarts.
 using NextStepsFn = std::function<void(QWidget* parent, const desk::RestartHistory& restarts,
                                        Qt::FocusReason first_focus)>;

@@ -86,8 +86,8 @@ std::filesystem::path data_folder() { return config::APP_DIR(); }
 
 // The badge colours of the How-to-Use guide's steps, in turn.
 std::string_view accent_of(int index) {
-    static constexpr std::string_view ACCENTS[] = {th::BRAND_RED, th::BRAND_CORAL,
-                                                   th::BRAND_INDIGO, th::BRAND_TEAL};
+    static constexpr std::string_view ACCENTS[] = {th::BRAND_RED, th::BRAND_CORAL, th::BRAND_INDIGO,
+                                                   th::BRAND_TEAL};
     return ACCENTS[index % 4];
 }
 
@@ -114,7 +114,9 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
     if (_deps.undo_folder.empty()) _deps.undo_folder = data_folder() / "next-steps";
     if (_deps.log_folder.empty()) _deps.log_folder = data_folder();
     if (!_deps.restart_with) {
-        _deps.restart_with = [](std::string_view s) { return desk::restart_classic_with_switch(s); };
+        _deps.restart_with = [](std::string_view s) {
+            return desk::restart_classic_with_switch(s);
+        };
     }
     if (!_deps.running) {
         _deps.running = [](bool new_outlook) { return desk::outlook_running(new_outlook); };
@@ -137,8 +139,9 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
     hero->setFixedHeight(82);
     root.pack(hero, {}, Fill::Both);
     Packer hero_row(hero, Packer::Axis::Horizontal);
-    QLabel* title = make_label(hero, QStringLiteral("next_steps_title"), QStringLiteral("Next steps"),
-                               th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
+    QLabel* title =
+        make_label(hero, QStringLiteral("next_steps_title"), QStringLiteral("Next steps"),
+                   th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
     mark_heading(title);
     hero_row.pack(title, {26, 26, 18, 18}, Fill::Both);
     QLabel* subtitle = make_label(hero, QStringLiteral("next_steps_subtitle"),
@@ -164,13 +167,13 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
 
     QFrame* buttons = make_frame(this, QStringLiteral("next_steps_button_row"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
-    _report_btn = make_button(buttons, QStringLiteral("next_steps_report_button"),
-                              QStringLiteral("Save a report for your help desk"),
-                              th::FONT_BUTTON_SM,
-                              QStringLiteral("Saves one ZIP file with the log and a summary of "
-                                             "this computer's Outlook, for your help desk. "
-                                             "Nothing leaves the computer."),
-                              Qt::ArrowCursor);
+    _report_btn =
+        make_button(buttons, QStringLiteral("next_steps_report_button"),
+                    QStringLiteral("Save a report for your help desk"), th::FONT_BUTTON_SM,
+                    QStringLiteral("Saves one ZIP file with the log and a summary of "
+                                   "this computer's Outlook, for your help desk. "
+                                   "Nothing leaves the computer."),
+                    Qt::ArrowCursor);
     _report_btn->setFixedSize(280, 38);
     connect(_report_btn, &QPushButton::clicked, this, &NextStepsDialog::_save_report);
     _close_btn = make_button(buttons, QStringLiteral("next_steps_close_button"),
@@ -234,14 +237,14 @@ void NextStepsDialog::_build_steps() {
         QFrame* row = make_frame(_content, QStringLiteral("step_row"));
         Packer row_box(row, Packer::Axis::Horizontal);
         ++number;
-        QLabel* badge =
-            make_label(row, QStringLiteral("step_badge"), QString::number(number), th::FONT_TILE_NUM);
+        QLabel* badge = make_label(row, QStringLiteral("step_badge"), QString::number(number),
+                                   th::FONT_TILE_NUM);
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(28, 28);
-        badge->setStyleSheet(th::style_sheet(QStringLiteral(
-                                                 "QLabel#step_badge { background: %1; color: "
-                                                 "{TEXT_ON_PRIMARY}; border-radius: 14px; }"))
-                                 .arg(th::qcolor(accent_of(number - 1))));
+        badge->setStyleSheet(
+            th::style_sheet(QStringLiteral("QLabel#step_badge { background: %1; color: "
+                                           "{TEXT_ON_PRIMARY}; border-radius: 14px; }"))
+                .arg(th::qcolor(accent_of(number - 1))));
         mark_decorative(badge);
         row_box.pack(badge, {0, 12, 0, 0}, Fill::X, Anchor::North);
 
@@ -252,9 +255,9 @@ void NextStepsDialog::_build_steps() {
                                    th::FONT_BODY_BOLD);
         mark_heading(title);
         column_box.pack(title, {}, Fill::Both);
-        column_box.pack_wrapped(make_label(column, QStringLiteral("step_body"), q(step.summary),
-                                           th::FONT_BODY),
-                                STEP_BODY_WRAP, {0, 0, 2, 4});
+        column_box.pack_wrapped(
+            make_label(column, QStringLiteral("step_body"), q(step.summary), th::FONT_BODY),
+            STEP_BODY_WRAP, {0, 0, 2, 4});
         for (const std::string& line : step.lines) {
             const bool managed = line.find(desk::MANAGED_TEXT) != std::string::npos;
             column_box.pack_wrapped(
@@ -267,13 +270,11 @@ void NextStepsDialog::_build_steps() {
             QFrame* actions = make_frame(column, QStringLiteral("step_actions"));
             Packer action_row(actions, Packer::Axis::Horizontal);
             for (const desk::Action& action : step.actions) {
-                QPushButton* button =
-                    make_button(actions, QStringLiteral("step_action"), q(action.label),
-                                th::FONT_BUTTON_SM, q(step.title) + QStringLiteral(": ") +
-                                                        q(action.confirmation.empty()
-                                                              ? step.summary
-                                                              : action.confirmation),
-                                Qt::ArrowCursor);
+                QPushButton* button = make_button(
+                    actions, QStringLiteral("step_action"), q(action.label), th::FONT_BUTTON_SM,
+                    q(step.title) + QStringLiteral(": ") +
+                        q(action.confirmation.empty() ? step.summary : action.confirmation),
+                    Qt::ArrowCursor);
                 button->setMinimumHeight(32);
                 button->setProperty("step", static_cast<int>(step.id));
                 connect(button, &QPushButton::clicked, this, [this, action] { _run(action); });
@@ -297,7 +298,8 @@ void NextStepsDialog::_build_steps() {
 void NextStepsDialog::_run(const desk::Action& action) {
     if (_busy) return;
     if (!action.confirmation.empty() &&
-        !_deps.confirm(this, q(action.label), q(action.confirmation) + QStringLiteral("\n\nGo on?"))) {
+        !_deps.confirm(this, q(action.label),
+                       q(action.confirmation) + QStringLiteral("\n\nGo on?"))) {
         return;
     }
     _busy = true;
@@ -324,9 +326,9 @@ void NextStepsDialog::_run(const desk::Action& action) {
 
 void NextStepsDialog::_finish(const desk::Action& action, const Result<>& done) {
     _busy = false;
-    const QString outcome = done ? QStringLiteral(": done.")
-                                 : QStringLiteral(": did not work (") + q(done.error()) +
-                                       QStringLiteral(").");
+    const QString outcome =
+        done ? QStringLiteral(": done.")
+             : QStringLiteral(": did not work (") + q(done.error()) + QStringLiteral(").");
     _status->setText(q(action.label) + outcome);
     _build_steps();
     emit action_done(static_cast<bool>(done));
@@ -334,8 +336,8 @@ void NextStepsDialog::_finish(const desk::Action& action, const Result<>& done) 
 
 Result<QString> NextStepsDialog::save_report_to(const QString& folder) {
     const desk::ReportFacts facts = desk::gather_report(*_deps.desk, _history, _deps.running);
-    const QString path = QDir(folder).filePath(
-        q(desk::report_file_name(std::chrono::system_clock::now())));
+    const QString path =
+        QDir(folder).filePath(q(desk::report_file_name(std::chrono::system_clock::now())));
     const Result<> written = write_help_desk_report(
         path, desk::report_summary(facts), desk::log_files(_deps.log_folder), _deps.secret);
     if (!written) {
@@ -352,7 +354,8 @@ void NextStepsDialog::_save_report() {
     const Result<QString> saved = save_report_to(folder);
     const QString title = to_qstring(config::APP_NAME);
     if (saved) {
-        _status->setText(QStringLiteral("Report saved: ") + QDir::toNativeSeparators(saved.value()));
+        _status->setText(QStringLiteral("Report saved: ") +
+                         QDir::toNativeSeparators(saved.value()));
         _deps.message(this, MessageKind::Info, title,
                       QStringLiteral("The report is saved as %1. Send it to your help desk.")
                           .arg(QDir::toNativeSeparators(saved.value())));

@@ -1,6 +1,7 @@
 // The Next steps dialog on a fake desk, the help desk's report it saves, and
 // the outcome boxes' button that opens it.
 #include <gtest/gtest.h>
+#include <private/qzipreader_p.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <fstream>
 #include <memory>
-#include <private/qzipreader_p.h>
 
 #include "accessibility.hpp"
 #include "components.hpp"
