@@ -250,9 +250,10 @@ void NextStepsDialog::_build_steps() {
 
         QFrame* column = make_frame(row, QStringLiteral("step_column"));
         Packer column_box(column, Packer::Axis::Vertical);
-        QLabel* title = make_label(column, QStringLiteral("step_title"),
-                                   QString::number(number) + QStringLiteral(". ") + q(step.title),
-                                   th::FONT_BODY_BOLD);
+        // The badge shows the number; screen readers hear it with the title.
+        QLabel* title =
+            make_label(column, QStringLiteral("step_title"), q(step.title), th::FONT_BODY_BOLD);
+        title->setAccessibleName(QString::number(number) + QStringLiteral(". ") + q(step.title));
         mark_heading(title);
         column_box.pack(title, {}, Fill::Both);
         column_box.pack_wrapped(

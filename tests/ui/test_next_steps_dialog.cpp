@@ -21,6 +21,7 @@
 #include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
 #include "temp_dir.hpp"
+#include "theme.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -86,14 +87,17 @@ TEST(NextStepsDialog, ShowsTheStepsOfTheDeskAsNamedHeadings) {
     EXPECT_TRUE(dialog->isModal());
     const QStringList titles = texts_of(dialog, "step_title");
     ASSERT_EQ(titles.size(), 9);
-    EXPECT_EQ(titles.first(), QStringLiteral("1. Slow add-ins"));
-    EXPECT_EQ(titles[2], QStringLiteral("3. Reset the navigation pane"));
-    EXPECT_EQ(titles.last(), QStringLiteral("9. The new Outlook's own diagnostics"));
+    EXPECT_EQ(titles.first(), QStringLiteral("Slow add-ins"));
+    EXPECT_EQ(titles[2], QStringLiteral("Reset the navigation pane"));
+    EXPECT_EQ(titles.last(), QStringLiteral("The new Outlook's own diagnostics"));
+    int number = 0;
     for (QLabel* title : dialog->findChildren<QLabel*>(QStringLiteral("step_title"))) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(title);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), QAccessible::Heading) << title->text().toStdString();
-        EXPECT_EQ(a->text(QAccessible::Name), title->text());
+        // Screen readers hear the number the badge shows with the title.
+        EXPECT_EQ(a->text(QAccessible::Name),
+                  QString::number(++number) + QStringLiteral(". ") + title->text());
     }
     for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
         EXPECT_FALSE(b->accessibleName().isEmpty() && b->text().isEmpty());
@@ -145,6 +149,82 @@ TEST(NextStepsDialog, TheNavigationPaneResetGoesThroughTheCarefulRestart) {
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(f.switches, (std::vector<std::string>{"/resetnavpane"}));
     EXPECT_TRUE(f.questions.at(0).contains(QStringLiteral("customisations are removed")));
+    dialog->close();
+}
+
+// A fake desk with every kind of step: both clients, add-ins of the user
+// and of the machine, a policy, Outlook's window position.
+void fill_desk(FakeDesk& d) {
+    testing_support::register_classic(d);
+    testing_support::install_new_outlook(d);
+    testing_support::add_addin(d, desk::Hive::CurrentUser, "Contoso.Addin", 3, "Contoso Tools");
+    testing_support::add_addin(d, desk::Hive::LocalMachine, "Fabrikam.Sync", 3, "Fabrikam Sync");
+    d.set({desk::Hive::CurrentUser, desk::RegistryView::Bits64, std::string(desk::FRAME_KEY),
+           "Frame"},
+          desk::RawValue{desk::REG_TYPE_BINARY, {1, 2, 3}, {}});
+    d.add_key(desk::Hive::LocalMachine, desk::RegistryView::Bits64,
+              std::string(desk::UPDATE_POLICY_KEY));
+}
+
+TEST(NextStepsDialog, InAContrastThemeShowsNoBrandColour) {
+    namespace th = kelvara::theme;
+    // The brand look first: the count below finds its colours.
+    for (const char* contrast : {"", "black", "white"}) {
+        if (*contrast != '\0') qputenv("KELVARA_HIGH_CONTRAST", contrast);
+        use_program_appearance();
+        DialogFixture f;
+        fill_desk(f.desk);
+        QWidget master;
+        QPointer dialog = new NextStepsDialog(&master, f.deps(), {});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        const QImage picture = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int brand = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                for (std::string_view fill :
+                     {th::BRAND_INDIGO, th::BRAND_CORAL, th::BRAND_RED, th::BRAND_TEAL,
+                      th::BG_GRADIENT_TOP, th::SURFACE_CARD_ALT}) {
+                    brand += QColor(th::qcolor(fill)).rgb() == picture.pixel(x, y) ? 1 : 0;
+                }
+            }
+        }
+        if (*contrast == '\0') {
+            EXPECT_GT(brand, 1000);
+        } else {
+            EXPECT_EQ(brand, 0) << contrast;
+        }
+        dialog->close();
+    }
+    qunsetenv("KELVARA_HIGH_CONTRAST");
+    use_program_appearance();
+}
+
+TEST(NextStepsDialog, KeyboardReachesEveryActionInReadingOrderThenTheBottomRow) {
+    DialogFixture f;
+    fill_desk(f.desk);
+    QWidget master;
+    QPointer dialog = new NextStepsDialog(&master, f.deps(), {}, Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QStringList reached;
+    for (int i = 0; i < 30; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* b = qobject_cast<QPushButton*>(focus)) reached << b->text();
+        if (focus == dialog->findChild<QWidget*>(QStringLiteral("next_steps_close_button"))) break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const QStringList expected = {QStringLiteral("Turn off Contoso Tools"),
+                                  QStringLiteral("Restart Outlook with /resetnavpane"),
+                                  QStringLiteral("Restart Outlook with /cleanreminders"),
+                                  QStringLiteral("Bring the window back"),
+                                  QStringLiteral("Open Settings' apps page"),
+                                  QStringLiteral("Open the new Outlook's settings"),
+                                  QStringLiteral("Save a report for your help desk"),
+                                  QStringLiteral("Close")};
+    EXPECT_EQ(reached, expected);
+    // The update policy leaves no "Update now"; the machine's add-in no "Turn off".
+    EXPECT_EQ(action_button(dialog, QStringLiteral("Update now")), nullptr);
+    EXPECT_EQ(action_button(dialog, QStringLiteral("Turn off Fabrikam Sync")), nullptr);
     dialog->close();
 }
 
