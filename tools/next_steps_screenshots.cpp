@@ -54,8 +54,7 @@ int main(int argc, char* argv[]) {
     testing_support::register_classic(desk);
     testing_support::install_new_outlook(desk);
     testing_support::add_addin(desk, desk::Hive::CurrentUser, "Contoso.Addin", 3, "Contoso Tools");
-    testing_support::add_addin(desk, desk::Hive::LocalMachine, "Fabrikam.Sync", 3,
-                               "Fabrikam Sync");
+    testing_support::add_addin(desk, desk::Hive::LocalMachine, "Fabrikam.Sync", 3, "Fabrikam Sync");
     desk.set({desk::Hive::CurrentUser, desk::RegistryView::Bits64, std::string(desk::FRAME_KEY),
               "Frame"},
              desk::RawValue{desk::REG_TYPE_BINARY, {1, 2, 3}, {}});
