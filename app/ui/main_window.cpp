@@ -93,6 +93,8 @@ bool show_message_box_with_button(QWidget* parent, MessageKind kind, const QStri
                     title, text, QMessageBox::Ok, parent);
     QPushButton* extra = box.addButton(button, QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
+    // Esc and the title bar's close button mean OK, as in a box of OK alone.
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == extra;
 }
