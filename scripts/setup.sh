@@ -37,6 +37,7 @@ TEST_PACKAGES=(
   wixl msitools  # the per-machine MSI (wixl, wixl-heat) and reading its tables in the tests (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
   7zip  # unpacking the NSIS installer in the signing test (7zz)
+  unzip  # listing the help desk's report in the Windows end-to-end test
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
   python3 python3-yaml  # the notices and the winget manifest read back; the local HTTPS stand-in of the scan service
   binutils  # strings, for the version information in the MSI and package tests
