@@ -64,7 +64,7 @@ for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_wi
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
 done
-for tool in wine wineboot wineserver Xvfb xdotool import convert python3; do
+for tool in wine wineboot wineserver Xvfb xdotool import convert python3 unzip; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 version="$(build_version "$build")"
@@ -548,6 +548,13 @@ say "Restarts with no App Paths entry and nothing registered as \"outlook\""
 wine reg delete "$app_paths" /f /reg:64 >/dev/null 2>&1 || fail "cannot remove the App Paths entry"
 wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
 run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
+# The help desk's report the Next steps dialog saved there: the log and a summary.
+report=$(ls "$drive/kelvara-e2e/screenshots/"KelvaraOutlook-report-*.zip 2>/dev/null | head -n 1)
+[[ -n "$report" ]] || fail "the Next steps dialog saved no report for the help desk"
+listing=$(unzip -l "$report") || fail "unzip cannot list $report"
+[[ "$listing" == *" summary.txt"* && "$listing" == *" logs/app.log"* ]] ||
+  fail "the report lacks its summary or the log: $listing"
+say "The help desk's report opens with unzip -l: $(echo "$listing" | grep -c ' logs/') log files and summary.txt"
 grep -a -q "| ERROR   | outlook_service | Outlook did not appear after 10 checks in .* (started via the command interpreter: " "$log" ||
   fail "app.log does not say that Outlook never appeared after the Safe Mode launch"
 say "Heap checking over the in-process cases: $heap_faults invalid frees or heap errors"
