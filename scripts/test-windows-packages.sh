@@ -17,10 +17,10 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/packages-test"
-for tool in msiextract msiinfo 7zz cmake python3 strings sha256sum; do
+for tool in msiextract msiinfo 7zz cmake /usr/bin/python3 strings sha256sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
-python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
+/usr/bin/python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
 version="$(build_version "$build")"
 [[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
 rm -rf "$work"
@@ -69,7 +69,7 @@ done
 qt_version="$(strings -el "$build/install/Qt6Core.dll" | grep -A1 -x ProductVersion | tail -1)"
 [[ "$qt_version" =~ ^(6\.[0-9]+\.[0-9]+)(\.[0-9]+)?$ ]] || fail "no product version in Qt6Core.dll ($qt_version)"
 qt_version="${BASH_REMATCH[1]}"
-python3 - "$reference" "$root/packaging/notices" "$qt_version" <<'EOF' || fail "$notices_name lacks a licence text or the Qt source"
+/usr/bin/python3 - "$reference" "$root/packaging/notices" "$qt_version" <<'EOF' || fail "$notices_name lacks a licence text or the Qt source"
 import sys
 notices = open(sys.argv[1], encoding="utf-8", newline="").read()
 assert "\r\n" in notices and "\n" not in notices.replace("\r\n", ""), "not CR LF throughout"
@@ -103,7 +103,7 @@ property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v name="$
 url="$(sed -n 's/^KELVARA_WINGET_URL:STRING=//p' "$build/CMakeCache.txt")"
 [[ -n "$url" ]] || fail "no KELVARA_WINGET_URL setting in $build/CMakeCache.txt"
 url="${url//\{version\}/$version}"
-python3 - "$build/winget" "$version" "${url%/}" "$(sha256sum "$msi" | cut -d' ' -f1)" \
+/usr/bin/python3 - "$build/winget" "$version" "${url%/}" "$(sha256sum "$msi" | cut -d' ' -f1)" \
   "$(sha256sum "$exe" | cut -d' ' -f1)" "$(property ProductCode)" "$(property UpgradeCode)" \
   "$(basename "$msi")" "$(basename "$exe")" <<'EOF' || fail "the winget manifest in $build/winget is wrong"
 import sys, glob, os, yaml

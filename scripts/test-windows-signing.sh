@@ -21,7 +21,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/signing"
-for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od python3; do
+for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od /usr/bin/python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 for setting in KELVARA_SIGN_CERT KELVARA_SIGN_KEY KELVARA_SIGN_PASSWORD_FILE KELVARA_SIGN_TIMESTAMP_URL; do
@@ -179,7 +179,7 @@ digests = sha256
 accuracy = secs:1
 ess_cert_id_alg = sha256
 CONFIG
-python3 - "$work/tsa" >"$work/tsa/port" 2>"$work/tsa/server.log" <<'SERVER' &
+/usr/bin/python3 - "$work/tsa" >"$work/tsa/port" 2>"$work/tsa/server.log" <<'SERVER' &
 import http.server, subprocess, sys
 folder = sys.argv[1]
 class TimeStamps(http.server.BaseHTTPRequestHandler):
