@@ -59,8 +59,8 @@ for s in "${stages[@]}"; do
   names+=("$name")
   state[$name]=waiting
 done
-need_of() { local s; for s in "${stages[@]}"; do read -r n need _ <<<"$s"; [[ $n == "$1" ]] && echo "$need"; done; }
-what_of() { local s; for s in "${stages[@]}"; do read -r n _ what <<<"$s"; [[ $n == "$1" ]] && echo "$what"; done; }
+need_of() { local s n need; for s in "${stages[@]}"; do read -r n need _ <<<"$s"; if [[ $n == "$1" ]]; then echo "$need"; fi; done; }
+what_of() { local s n what; for s in "${stages[@]}"; do read -r n _ what <<<"$s"; if [[ $n == "$1" ]]; then echo "$what"; fi; done; }
 
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -80,7 +80,7 @@ reap() {
   wait -n -p done_pid || status=$?
   for name in "${names[@]}"; do
     [[ ${state[$name]} == running && ${pid_of[$name]} == "$done_pid" ]] || continue
-    took[$name]=$(($(date +%s) - started[$name]))
+    took[$name]=$(($(date +%s) - ${started[$name]}))
     running=$((running - 1))
     if ((status == 0)); then state[$name]=passed; else state[$name]=failed; fi
     echo "==> $(what_of "$name"): ${state[$name]} in ${took[$name]} s"
@@ -108,14 +108,19 @@ done
 
 # --- the report -----------------------------------------------------------------
 # What a log says it ran: CTest's total, GoogleTest's passed tests (summed over
-# its programs), otherwise the steps the script reported (its "==>" lines).
+# its programs), the fuzz targets, otherwise the steps the script reported (its
+# "==>" lines). Windows programs end their lines in CR LF.
 tests_in() {  # log
-  local ctest gtest
-  ctest="$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' "$1" | tail -1)"
+  local text ctest gtest fuzzed
+  text="$(tr -d '\r' <"$1")"
+  ctest="$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' <<<"$text" | tail -1)"
   if [[ -n "$ctest" ]]; then echo "$ctest tests"; return; fi
-  gtest="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$1" | awk '{ n += $1 } END { print n + 0 }')"
+  gtest="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' <<<"$text" |
+    awk '{ n += $1 } END { print n + 0 }')"
   if ((gtest > 0)); then echo "$gtest tests"; return; fi
-  echo "$(grep -c '^==> ' "$1" || true) steps"
+  fuzzed="$(grep -c ' runs in .*, no finding$' <<<"$text" || true)"
+  if ((fuzzed > 0)); then echo "$fuzzed fuzz targets"; return; fi
+  echo "$(grep -c '^==> ' <<<"$text" || true) steps"
 }
 
 failed=()
