@@ -46,8 +46,8 @@ stages=(
   "fuzz             -              Fuzzing the trust lookup's readers (clang, ASan, UBSan; bounded time)"
   "windows_packages windows_build  Windows packages: third-party notices, winget manifest"
   "windows_signing  windows_build  Windows program: signing with a throwaway certificate, SHA256SUMS"
-  "e2e_program      windows_build  Windows program end to end under Wine: the program, installers"
-  "e2e_cases        windows_build  Windows program end to end under Wine: in-process cases, trust lookup"
+  "e2e_program      windows_build  Windows program end to end under Wine: the program, trust lookup, installers"
+  "e2e_cases        windows_build  Windows program end to end under Wine: in-process cases with Outlook"
   "contrast         windows_build  Windows program in a contrast theme under Wine: pictures"
 )
 

@@ -48,7 +48,7 @@
 #   scripts/test-windows-e2e.sh [all|program|cases]
 # runs every part in one prefix (all, the default), or half of them, each half
 # in a prefix and on a display of its own, so that the two can run at once:
-# "program" parts 0, 1, 1b, 4 and 5, "cases" parts 2, 2b and 3.
+# "cases" part 2, "program" all the others (about as long).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$win_build"
@@ -490,7 +490,9 @@ for record in "| INFO    | outlook_service | Outlook answers; asked it to close"
   grep -a -q -F "$record" "$log" || fail "app.log lacks \"$record\""
 done
 run_cases 'SingleInstanceTest.*' || fail "single-instance cases failed"
+fi
 
+if runs program; then
 t_trust=$(now)
 trust_over_tls
 # The trust lookup's own suite, but for the cases whose HTTPS server runs in
@@ -514,8 +516,8 @@ wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
 run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
 grep -a -q "| ERROR   | outlook_service | Outlook did not appear after 10 checks in .* (started via the command interpreter: " "$log" ||
   fail "app.log does not say that Outlook never appeared after the Safe Mode launch"
-say "Heap checking over the in-process cases: $heap_faults invalid frees or heap errors"
 fi
+say "Heap checking over the in-process cases: $heap_faults invalid frees or heap errors"
 t_end=$(now)
 
 # --- 4. The installer, when NSIS made one -----------------------------------------
