@@ -108,19 +108,23 @@ done
 
 # --- the report -----------------------------------------------------------------
 # What a log says it ran: CTest's total, GoogleTest's passed tests (summed over
-# its programs), the fuzz targets, otherwise the steps the script reported (its
-# "==>" lines). Windows programs end their lines in CR LF.
+# its programs) with the steps the script reported (its "==>" lines), the fuzz
+# targets, the screen-reader check's "ok" lines, otherwise the steps alone. Windows programs end their lines in CR LF.
 tests_in() {  # log
-  local text ctest gtest fuzzed
+  local text ctest gtest steps fuzzed checks
   text="$(tr -d '\r' <"$1")"
   ctest="$(sed -n 's/.*tests passed, [0-9]* tests failed out of \([0-9]*\)$/\1/p' <<<"$text" | tail -1)"
   if [[ -n "$ctest" ]]; then echo "$ctest tests"; return; fi
   gtest="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' <<<"$text" |
     awk '{ n += $1 } END { print n + 0 }')"
+  steps="$(grep -c '^==> ' <<<"$text" || true)"
+  if ((gtest > 0 && steps > 0)); then echo "$gtest tests, $steps steps"; return; fi
   if ((gtest > 0)); then echo "$gtest tests"; return; fi
   fuzzed="$(grep -c ' runs in .*, no finding$' <<<"$text" || true)"
   if ((fuzzed > 0)); then echo "$fuzzed fuzz targets"; return; fi
-  echo "$(grep -c '^==> ' <<<"$text" || true) steps"
+  checks="$(grep -c '^ok ' <<<"$text" || true)"
+  if ((checks > 0)); then echo "$checks checks"; return; fi
+  if ((steps > 0)); then echo "$steps steps"; else echo "-"; fi
 }
 
 failed=()
