@@ -22,7 +22,7 @@ RUN_PACKAGES=(
   nlohmann-json3-dev
   libssl-dev  # the file digest through OpenSSL's libcrypto
   fonts-dejavu-core
-  xvfb  # the virtual display of a start without one (Xvfb)
+  xvfb xauth  # the virtual display of a start without one; xauth for xvfb-run by hand
 )
 
 # The rest of ./test.sh and the scripts it runs.
