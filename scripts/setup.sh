@@ -23,7 +23,7 @@ RUN_PACKAGES=(
   nlohmann-json3-dev
   libssl-dev  # the file digest through OpenSSL's libcrypto
   fonts-dejavu-core
-  xvfb xauth  # the virtual display of a start without one (xvfb-run)
+  xvfb xauth  # the virtual display of a start without one; xauth for xvfb-run by hand
 )
 
 # The rest of ./test.sh and the scripts it runs.
