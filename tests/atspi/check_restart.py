@@ -15,7 +15,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PID = int(sys.argv[1])
+PID = None  # the program's, once run.sh has started it
 failures = []
 
 ASKING = "Asking Outlook to close\u2026"
@@ -25,6 +25,21 @@ STARTING = "Starting Outlook\u2026"
 STARTING_SAFE = "Starting Outlook in Safe Mode\u2026"
 CHECKING = "Checking that Outlook started\u2026"
 
+
+
+def started_pid(pid_file, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            with open(pid_file) as f:
+                text = f.read().strip()
+            if text:
+                return int(text)
+        except FileNotFoundError:
+            pass
+        time.sleep(0.05)
+    print("FAIL the program was not started", file=sys.stderr)
+    sys.exit(1)
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what)
@@ -91,6 +106,12 @@ def on_description(event):
 
 pyatspi.Registry.registerEventListener(on_description,
                                        "object:property-change:accessible-description")
+
+# Qt's bridge sends only the events some listener had asked for when it
+# started: the listener above is in place before the program starts. Say so
+# to run.sh, which then starts it and writes its process id.
+open(sys.argv[1], "w").close()
+PID = started_pid(sys.argv[2])
 
 app = wait_for(the_app, 30)
 check(app is not None, "the restart window is on the accessibility bus")

@@ -2,8 +2,9 @@
 
 Run by tests/atspi/run.sh inside its own D-Bus session with the
 accessibility bus up and the program started with
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Reads the tree of the application whose
-process id is the first argument, presses Help through its accessible
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Makes the file named by its first argument once it
+listens, then reads the tree of the application whose process id run.sh
+writes to the file named by its second argument, presses Help through its accessible
 action, and checks what Orca would read: roles, names, states, that opening
 Help says the dialog and its selected tab but not the guide, the guide
 cards that carry each guide, and the actions of the links.
@@ -16,9 +17,24 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PID = int(sys.argv[1])
+PID = None  # the program's, once run.sh has started it
 failures = []
 
+
+
+def started_pid(pid_file, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            with open(pid_file) as f:
+                text = f.read().strip()
+            if text:
+                return int(text)
+        except FileNotFoundError:
+            pass
+        time.sleep(0.05)
+    print("FAIL the program was not started", file=sys.stderr)
+    sys.exit(1)
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what)
@@ -92,6 +108,12 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+# Qt's bridge sends only the events some listener had asked for when it
+# started: the listener above is in place before the program starts. Say so
+# to run.sh, which then starts it and writes its process id.
+open(sys.argv[1], "w").close()
+PID = started_pid(sys.argv[2])
 
 
 def wait_for(predicate, timeout=15):

@@ -44,22 +44,36 @@ dbus-run-session -- bash -c '
       >/dev/null 2>&1 && break
     sleep 0.1
   done
+  # Each check listens before its program starts (it makes its READY file),
+  # then reads the process id from PID_FILE.
+  listening() {  # ready-file
+    for _ in $(seq 300); do [[ -e "$1" ]] && return 0; sleep 0.1; done
+    return 1
+  }
+  status=0
+  /usr/bin/python3 "$3" "$1/tree.ready" "$1/tree.pid" &
+  check=$!
+  listening "$1/tree.ready" || { echo "the check did not start listening"; exit 1; }
   HOME="$1/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$2" >"$1/program.log" 2>&1 &
   app=$!
-  status=0
-  /usr/bin/python3 "$3" "$app" || status=$?
+  echo "$app" >"$1/tree.pid"
+  wait "$check" || status=$?
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   if ((status != 0)); then
     echo "--- program output"; cat "$1/program.log"
   fi
   # The window again, with a stand-in restart that reports its steps.
+  steps=0
+  /usr/bin/python3 "$5" "$1/restart.ready" "$1/restart.pid" &
+  check=$!
+  listening "$1/restart.ready" || { echo "the check did not start listening"; exit 1; }
   HOME="$1/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$4" "$1/restart.log" >"$1/restart-window.log" 2>&1 &
   app=$!
-  steps=0
-  /usr/bin/python3 "$5" "$app" || steps=$?
+  echo "$app" >"$1/restart.pid"
+  wait "$check" || steps=$?
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   kill "$bus" 2>/dev/null || true
