@@ -77,14 +77,15 @@ def the_app():
 activated = []  # (role, name) of each window announced as activated
 
 
-def on_activate(event):
+def on_window(event):
     try:
-        activated.append((event.source.getRoleName(), event.source.name))
+        if event.type == "window:activate":
+            activated.append((event.source.getRoleName(), event.source.name))
     except Exception:
         pass
 
 
-pyatspi.Registry.registerEventListener(on_activate, "window:activate")
+pyatspi.Registry.registerEventListener(on_window, "window:activate")
 
 app = wait_for(the_app, 30)
 check(app is not None, "the window is on the accessibility bus")
@@ -106,6 +107,7 @@ if dialog is None:
             print("     top-level: %s %r" % (node.getRoleName(), node.name))
     sys.exit(1)
 check(dialog.description == SUBTITLE, "its description is the subtitle: %r" % dialog.description)
+check(pyatspi.STATE_ACTIVE in dialog.getState().getStates(), "the dialog is the active window")
 check(bool(wait_for(lambda: ("dialog", TITLE) in activated, 10)),
       "its activation is announced as a dialog with its title: %r" % activated)
 

@@ -28,6 +28,8 @@ namespace {
 namespace ts = kelvara::testing_support;
 using kelvara::desk::Hive;
 
+constexpr int OPEN_AFTER_MS = 1500;
+
 void fill_desk(ts::FakeDesk& desk) {
     ts::register_classic(desk);
     ts::install_new_outlook(desk);
@@ -80,8 +82,10 @@ int main(int argc, char** argv) {
     deps.pick_folder = [](QWidget*, const QString&) { return QString(); };
     deps.report_start = QString::fromStdString((dir.path() / "out").string());
     deps.secret = "not-a-key";
-    // Opened once the main window is up, as the failure box's button opens it.
-    QTimer::singleShot(0, &window, [&window, deps = std::move(deps)] {
+    // Opened a moment after the main window, as the failure box's button
+    // opens it: by then the accessibility bridge has asked which events are
+    // listened to, and the dialog's activation is sent.
+    QTimer::singleShot(OPEN_AFTER_MS, &window, [&window, deps = std::move(deps)] {
         new kelvara::ui::NextStepsDialog(&window, deps, {});
     });
     return QApplication::exec();

@@ -931,7 +931,6 @@ TEST_F(OutlookWithoutAppPaths, AnEmptyComSpecFailsTheLaunchAndLogsIt) {
         << "something was started all the same";
 }
 
-
 // --- The next steps' restarts with a switch ---------------------------------
 // The step the real desk offers with App Paths registered, run as the dialog
 // runs it: Outlook asked to close (never forced), then started with the
@@ -993,9 +992,8 @@ TEST_P(OutlookSwitchRestart, AsksOutlookToCloseAndStartsItWithTheSwitch) {
     // Asked, never forced: it saved and ended by itself.
     EXPECT_FALSE(old.running()) << "the old Outlook survived";
     EXPECT_TRUE(win_test::is_file(old_record + L".saved")) << log.text();
-    EXPECT_EQ(kills(os.calls),
-              (std::vector<std::vector<std::string>>{joined({"/IM", "OUTLOOK.EXE"},
-                                                            own_session_filter())}))
+    EXPECT_EQ(kills(os.calls), (std::vector<std::vector<std::string>>{
+                                   joined({"/IM", "OUTLOOK.EXE"}, own_session_filter())}))
         << runs_text(os.calls);
     EXPECT_TRUE(log.has("| INFO    | outlook_service | Outlook ended after ")) << log.text();
     // The new one is the registered Outlook, with the switch on its command line.
@@ -1022,9 +1020,8 @@ TEST_P(OutlookSwitchRestart, AnOutlookThatStaysIsNeitherForcedNorStartedAgain) {
 
     EXPECT_TRUE(old.running()) << "the Outlook that stayed was ended";
     EXPECT_FALSE(win_test::is_file(old_record + L".saved"));
-    EXPECT_EQ(kills(os.calls),
-              (std::vector<std::vector<std::string>>{joined({"/IM", "OUTLOOK.EXE"},
-                                                            own_session_filter())}))
+    EXPECT_EQ(kills(os.calls), (std::vector<std::vector<std::string>>{
+                                   joined({"/IM", "OUTLOOK.EXE"}, own_session_filter())}))
         << runs_text(os.calls);
     for (const Call& call : os.calls) {
         EXPECT_NE(call.kind, Call::Kind::Detached) << "something was started";
@@ -1037,12 +1034,13 @@ TEST_P(OutlookSwitchRestart, AnOutlookThatStaysIsNeitherForcedNorStartedAgain) {
         << log.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, OutlookSwitchRestart,
-    testing::Values(SwitchCase{"resetnavpane", desk::StepId::ResetNavPane,
-                               desk::RESET_NAV_PANE_SWITCH},
-                    SwitchCase{"cleanreminders", desk::StepId::CleanReminders,
-                               desk::CLEAN_REMINDERS_SWITCH}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Switches, OutlookSwitchRestart,
+                         testing::Values(SwitchCase{"resetnavpane", desk::StepId::ResetNavPane,
+                                                    desk::RESET_NAV_PANE_SWITCH},
+                                         SwitchCase{"cleanreminders", desk::StepId::CleanReminders,
+                                                    desk::CLEAN_REMINDERS_SWITCH}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
