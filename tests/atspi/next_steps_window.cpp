@@ -4,16 +4,17 @@
 // (tests/atspi/run.sh). Before it shows anything it writes what a screen
 // reader must find there, from the steps the desk has, to the file it is
 // given: "heading=N. title" for each step and "button=label" for each of its
-// actions, one a line. Every action asks first and the answer is always no:
-// nothing changes, no box opens.
+// actions, one a line. An action that asks first is always answered no,
+// links open nothing, and no box opens: nothing on the machine changes.
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "fake_desk.hpp"
 #include "fake_window_deps.hpp"
