@@ -5,7 +5,9 @@
 # reads its tree over AT-SPI with Debian's pyatspi (tests/atspi/check_tree.py);
 # then the same window with a stand-in restart that reports its steps
 # (atspi_restart_window), whose steps and choices tests/atspi/check_restart.py
-# reads as they come.
+# reads as they come; then the Next steps dialog over it on a fake desk
+# (atspi_next_steps_window), whose headings and buttons
+# tests/atspi/check_next_steps.py reads.
 #   tests/atspi/run.sh [BUILD_DIR]
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
@@ -14,6 +16,8 @@ program="$build/KelvaraOutlook"
 [[ -x "$program" ]] || fail "no program at $program (scripts/build.sh builds it)"
 [[ -x "$build/tests/atspi/atspi_restart_window" ]] ||
   fail "no $build/tests/atspi/atspi_restart_window (scripts/build.sh builds it)"
+[[ -x "$build/tests/atspi/atspi_next_steps_window" ]] ||
+  fail "no $build/tests/atspi/atspi_next_steps_window (scripts/build.sh builds it)"
 
 work="$(mktemp -d)"
 cleanup() {
@@ -76,11 +80,24 @@ dbus-run-session -- bash -c '
   wait "$check" || steps=$?
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
-  kill "$bus" 2>/dev/null || true
   if ((steps != 0)); then
     echo "--- restart window output"; cat "$1/restart-window.log"
     status=$steps
   fi
+  # The Next steps dialog over the window, on a fake desk.
+  HOME="$1/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$6" "$1/next-steps.log" "$1/next-steps-expected.txt" >"$1/next-steps-window.log" 2>&1 &
+  app=$!
+  dialog=0
+  /usr/bin/python3 "$7" "$app" "$1/next-steps-expected.txt" || dialog=$?
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  kill "$bus" 2>/dev/null || true
+  if ((dialog != 0)); then
+    echo "--- next steps window output"; cat "$1/next-steps-window.log"
+    status=$dialog
+  fi
   exit "$status"
 ' screen-reader-check "$work" "$program" "$root/tests/atspi/check_tree.py" \
-  "$build/tests/atspi/atspi_restart_window" "$root/tests/atspi/check_restart.py"
+  "$build/tests/atspi/atspi_restart_window" "$root/tests/atspi/check_restart.py" \
+  "$build/tests/atspi/atspi_next_steps_window" "$root/tests/atspi/check_next_steps.py"

@@ -1,7 +1,8 @@
 // Outlook control end to end on Windows: the real command interpreter, shell
 // and registry, with a stand-in Outlook that records how it was started and
 // the stand-in tasklist.exe and taskkill.exe that the script puts into the
-// prefix's System32.
+// prefix's System32. The next steps' restarts with a switch run here too,
+// from the step the real desk offers to the switch on the new command line.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "desk.hpp"
+#include "desk_outlook.hpp"
 #include "logger.hpp"
+#include "next_steps.hpp"
 #include "outlook_service.hpp"
 #include "win32_test_support.hpp"
 
@@ -925,5 +930,117 @@ TEST_F(OutlookWithoutAppPaths, AnEmptyComSpecFailsTheLaunchAndLogsIt) {
     EXPECT_FALSE(win_test::wait_for_file(record, std::chrono::milliseconds(500)))
         << "something was started all the same";
 }
+
+// --- The next steps' restarts with a switch ---------------------------------
+// The step the real desk offers with App Paths registered, run as the dialog
+// runs it: Outlook asked to close (never forced), then started with the
+// step's switch.
+
+struct SwitchCase {
+    const char* name;
+    desk::StepId step;
+    std::string_view outlook_switch;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class OutlookSwitchRestart : public OutlookEndToEnd,
+                             public testing::WithParamInterface<SwitchCase> {
+  protected:
+    // The desk's step's one action, as the real desk shows it.
+    desk::Action step_action(desk::StepId id) {
+        const win_test::TempFolder undo{L"-undo"};
+        const desk::DeskFacts facts = desk::read_desk(desk::real_desk());
+        EXPECT_TRUE(facts.classic) << "App Paths not seen by the desk";
+        for (const desk::Step& s : desk::next_steps(facts, desk::UndoStore(undo.path()))) {
+            if (s.id != id) continue;
+            EXPECT_EQ(s.actions.size(), 1u) << s.title;
+            if (!s.actions.empty()) return s.actions.front();
+        }
+        ADD_FAILURE() << "the desk offers no step " << static_cast<int>(id);
+        return {};
+    }
+    Result<> run_step(desk::StepId id) {
+        const win_test::TempFolder undo{L"-undo"};
+        desk::StepRunner runner(
+            desk::real_desk(), desk::UndoStore(undo.path()),
+            [this](std::string_view s) { return desk::restart_classic_with_switch(s, os); }, {});
+        return runner.run(step_action(id));
+    }
+    // A stand-in Outlook of that mode, running, that records its start in
+    // its own file (and saves beside it).
+    win_test::Child start_old(const std::wstring& mode, const std::wstring& old_record) {
+        const win_test::ScopedEnv mode_env(L"KELVARA_STAND_IN_MODE", mode);
+        const win_test::ScopedEnv old_env(L"KELVARA_STAND_IN_RECORD", old_record);
+        win_test::Child old = win_test::Child::start(L"\"" + install(L"Old") + L"\"");
+        EXPECT_TRUE(win_test::wait_for_file(old_record)) << "the running Outlook did not come up";
+        return old;
+    }
+};
+
+TEST_P(OutlookSwitchRestart, AsksOutlookToCloseAndStartsItWithTheSwitch) {
+    const SwitchCase& c = GetParam();
+    const std::wstring registered = install(L"Office");
+    register_app_path(HKEY_LOCAL_MACHINE, registered);
+    const std::wstring old_record = folder / L"old.txt";
+    win_test::Child old = start_old(L"close", old_record);
+    const ScopedLog log;
+
+    const Result<> done = run_step(c.step);
+    ASSERT_TRUE(done) << done.error() << log.text();
+
+    // Asked, never forced: it saved and ended by itself.
+    EXPECT_FALSE(old.running()) << "the old Outlook survived";
+    EXPECT_TRUE(win_test::is_file(old_record + L".saved")) << log.text();
+    EXPECT_EQ(kills(os.calls), (std::vector<std::vector<std::string>>{
+                                   joined({"/IM", "OUTLOOK.EXE"}, own_session_filter())}))
+        << runs_text(os.calls);
+    EXPECT_TRUE(log.has("| INFO    | outlook_service | Outlook ended after ")) << log.text();
+    // The new one is the registered Outlook, with the switch on its command line.
+    const win_test::LaunchRecord r = started();
+    EXPECT_TRUE(win_test::same_path(r.exe, narrow(registered))) << r.exe;
+    EXPECT_EQ(r.args, std::vector<std::string>{std::string(c.outlook_switch)}) << r.command_line;
+    EXPECT_NE(r.command_line.find(c.outlook_switch), std::string::npos) << r.command_line;
+    EXPECT_TRUE(log.has("| INFO    | next_steps | Next steps: restarting Outlook with " +
+                        std::string(c.outlook_switch)))
+        << log.text();
+}
+
+TEST_P(OutlookSwitchRestart, AnOutlookThatStaysIsNeitherForcedNorStartedAgain) {
+    // Asked to close, it shows "save changes?" and stays.
+    const SwitchCase& c = GetParam();
+    register_app_path(HKEY_LOCAL_MACHINE, install(L"Office"));
+    const std::wstring old_record = folder / L"old.txt";
+    win_test::Child old = start_old(L"prompt", old_record);
+    const ScopedLog log;
+
+    const Result<> done = run_step(c.step);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), "Outlook could not be started with " + std::string(c.outlook_switch));
+
+    EXPECT_TRUE(old.running()) << "the Outlook that stayed was ended";
+    EXPECT_FALSE(win_test::is_file(old_record + L".saved"));
+    EXPECT_EQ(kills(os.calls), (std::vector<std::vector<std::string>>{
+                                   joined({"/IM", "OUTLOOK.EXE"}, own_session_filter())}))
+        << runs_text(os.calls);
+    for (const Call& call : os.calls) {
+        EXPECT_NE(call.kind, Call::Kind::Detached) << "something was started";
+        EXPECT_NE(call.kind, Call::Kind::Shell) << "something was started";
+    }
+    EXPECT_FALSE(win_test::is_file(record)) << "an Outlook started";
+    EXPECT_EQ(win_test::count_processes(L"outlook.exe"), 1);
+    EXPECT_TRUE(log.has("| WARNING | next_steps | Outlook did not close; not started with " +
+                        std::string(c.outlook_switch)))
+        << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OutlookSwitchRestart,
+                         testing::Values(SwitchCase{"resetnavpane", desk::StepId::ResetNavPane,
+                                                    desk::RESET_NAV_PANE_SWITCH},
+                                         SwitchCase{"cleanreminders", desk::StepId::CleanReminders,
+                                                    desk::CLEAN_REMINDERS_SWITCH}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
