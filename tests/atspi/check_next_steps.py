@@ -15,10 +15,11 @@ import sys
 import time
 
 import pyatspi
+from listening import listening_then_pid
 from gi.repository import GLib
 
-PID = int(sys.argv[1])
-EXPECTED_FILE = sys.argv[2]
+PID = None  # the program's, once run.sh has started it
+EXPECTED_FILE = sys.argv[3]
 TITLE = "Next steps - Kelvara Outlook by ZORVIK"
 SUBTITLE = "When a restart does not help: what to try next."
 BOTTOM_ROW = ["Save a report for your help desk", "Close"]
@@ -86,6 +87,8 @@ def on_window(event):
 
 
 pyatspi.Registry.registerEventListener(on_window, "window:activate")
+# Only now does run.sh start the program (listening.py says why).
+PID = listening_then_pid(sys.argv[1], sys.argv[2])
 
 app = wait_for(the_app, 30)
 check(app is not None, "the window is on the accessibility bus")

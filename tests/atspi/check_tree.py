@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from listening import listening_then_pid
 from gi.repository import GLib
 
 PID = None  # the program's, once run.sh has started it
@@ -22,19 +23,6 @@ failures = []
 
 
 
-def started_pid(pid_file, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            with open(pid_file) as f:
-                text = f.read().strip()
-            if text:
-                return int(text)
-        except FileNotFoundError:
-            pass
-        time.sleep(0.05)
-    print("FAIL the program was not started", file=sys.stderr)
-    sys.exit(1)
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what)
@@ -109,11 +97,8 @@ def on_focus(event):
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
-# Qt's bridge sends only the events some listener had asked for when it
-# started: the listener above is in place before the program starts. Say so
-# to run.sh, which then starts it and writes its process id.
-open(sys.argv[1], "w").close()
-PID = started_pid(sys.argv[2])
+# Only now does run.sh start the program (listening.py says why).
+PID = listening_then_pid(sys.argv[1], sys.argv[2])
 
 
 def wait_for(predicate, timeout=15):

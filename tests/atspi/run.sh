@@ -85,11 +85,15 @@ dbus-run-session -- bash -c '
     status=$steps
   fi
   # The Next steps dialog over the window, on a fake desk.
+  dialog=0
+  /usr/bin/python3 "$7" "$1/next-steps.ready" "$1/next-steps.pid" "$1/next-steps-expected.txt" &
+  check=$!
+  listening "$1/next-steps.ready" || { echo "the check did not start listening"; exit 1; }
   HOME="$1/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$6" "$1/next-steps.log" "$1/next-steps-expected.txt" >"$1/next-steps-window.log" 2>&1 &
   app=$!
-  dialog=0
-  /usr/bin/python3 "$7" "$app" "$1/next-steps-expected.txt" || dialog=$?
+  echo "$app" >"$1/next-steps.pid"
+  wait "$check" || dialog=$?
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   kill "$bus" 2>/dev/null || true
