@@ -1672,15 +1672,18 @@ TEST(RestartTruth, TheWaitAfterAskingIsOnTheProcessesWhereTheyCanBeOpened) {
         std::vector<platform::RunOutput> listings;
         std::vector<Strings> kills;
         std::vector<double> pauses;
+        std::size_t waits;  // slices of WAIT_SLICE, between which the restart looks for a box
     };
     const Case cases[] = {
         // Ended: one listing confirms it, no 0.5 s checks.
-        {platform::ExitWait::Ended, {RUNNING, GONE, NEW_OUTLOOK}, {GRACEFUL_KILL}, {1.0}},
-        // Still running at the bound: forced, as after the twentieth check.
+        {platform::ExitWait::Ended, {RUNNING, GONE, NEW_OUTLOOK}, {GRACEFUL_KILL}, {1.0}, 1},
+        // Still running at the bound: forced, as after the twentieth check,
+        // after 10 s of waits.
         {platform::ExitWait::TimedOut,
          {RUNNING, RUNNING, GONE, NEW_OUTLOOK},
          {GRACEFUL_KILL, FORCED_KILL},
-         {1.0}},
+         {1.0},
+         40},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -1691,7 +1694,7 @@ TEST(RestartTruth, TheWaitAfterAskingIsOnTheProcessesWhereTheyCanBeOpened) {
         os.exit_wait = c.wait;
         os.listings.assign(c.listings.begin(), c.listings.end());
         EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted) << log.text();
-        EXPECT_EQ(os.exit_waits, (std::vector<std::vector<std::uint32_t>>{{4242}}));
+        EXPECT_EQ(os.exit_waits, std::vector<std::vector<std::uint32_t>>(c.waits, {4242}));
         EXPECT_EQ(taskkills(os), c.kills);
         EXPECT_EQ(os.pauses, c.pauses);
     }

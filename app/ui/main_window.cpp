@@ -85,7 +85,8 @@ QString restart_failure_text(RestartOutcome outcome, const QString& log_file) {
     QString text;
     switch (outcome) {
         case RestartOutcome::NotFound:
-        case RestartOutcome::Restarted:  // never shown in a failure box
+        case RestartOutcome::Restarted:  // neither is shown in a failure box
+        case RestartOutcome::Cancelled:
             text = QStringLiteral(
                 "Could not restart Outlook. Make sure Microsoft Outlook is "
                 "installed.");
