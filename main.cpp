@@ -13,7 +13,6 @@
 // library's detach code may race it or wait for it. Every log record is
 // flushed when it is written.
 
-#include <QLibrary>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -72,22 +71,20 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
 
 // The window side's entry, from its module beside the program (never unloaded).
 kelvara::gui::Entry load_window_side() {
-    const std::string file = kelvara::sys::path_to_utf8(
-        kelvara::sys::executable_path().parent_path() / kelvara::gui::FILE_NAME);
-    auto* library = new QLibrary(QString::fromStdString(file));
-    library->setLoadHints(QLibrary::PreventUnloadHint);
-    auto entry = reinterpret_cast<kelvara::gui::Entry>(library->resolve(kelvara::gui::ENTRY));
-    if (entry == nullptr) {
-        throw std::runtime_error("the program's window module cannot be loaded: " +
-                                 library->errorString().toStdString());
-    }
-    return entry;
+    const kelvara::Result<void*> entry = kelvara::sys::load_module_entry(
+        kelvara::sys::executable_path().parent_path() / kelvara::gui::FILE_NAME,
+        kelvara::gui::ENTRY);
+    if (!entry)
+        throw std::runtime_error("the program's window module cannot be loaded: " + entry.error());
+    return reinterpret_cast<kelvara::gui::Entry>(entry.value());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kelvara;
+    // Before any library is loaded on demand: none from the current folder.
+    sys::restrict_library_search();
     if (const Result<> loaded = config::load(); !loaded) fail_before_log(loaded.error());
     if (const Result<> configured = logger::configure(logger::default_setup()); !configured)
         fail_before_log(configured.error());

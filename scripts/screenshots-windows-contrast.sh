@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures the Windows program under Wine in High Contrast Black, at 100 and
 # 150 %: the main window as it opens and the How-to-Use dialog opened from the
-# keyboard (Shift+Tab to Help, Space). Run scripts/build-windows.sh first.
+# keyboard (Shift+Tab to Help, Space), and its Support tab with the keyboard
+# focus on the e-mail link. Run scripts/build-windows.sh first.
 #
 # Wine 8 cannot turn a contrast theme on: SystemParametersInfoW(
 # SPI_SETHIGHCONTRAST) fails with ERROR_INVALID_SPI_VALUE, and
@@ -62,8 +63,17 @@ for pct in 100 150; do
   wait_until 20 window_of "$help_title" || fail "Help did not open from the keyboard at $pct %"
   sleep 2
   import -window "$wid" "$shots/windows-help-$pct.png"
+  # The Support tab (Right, Right) and its e-mail link (Tab to the card, Tab
+  # to the link): the link's focus ring around its text.
+  window_of "$help_title" || fail "Help went away at $pct %"
+  for key in Right Right Tab Tab; do
+    xdotool key --window "$wid" "$key"
+    sleep 0.3
+  done
+  sleep 1
+  import -window "$wid" "$shots/windows-help-link-$pct.png"
   wineserver -k >/dev/null 2>&1 || true
   wait "${pids[-1]}" 2>/dev/null || true
-  say "Pictures at $pct %: windows-main-$pct.png, windows-help-$pct.png"
+  say "Pictures at $pct %: windows-main-$pct.png, windows-help-$pct.png, windows-help-link-$pct.png"
 done
 echo "Screenshots in $shots"

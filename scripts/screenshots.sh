@@ -4,7 +4,9 @@
 # and 200 % display scaling (in OUT_DIR/125 ...), the dialog at 150 % too;
 # then both windows in Windows' High Contrast Black theme at 100 and 150 %
 # (OUT_DIR/contrast, OUT_DIR/contrast/150; KELVARA_HIGH_CONTRAST=black).
-# main_busy.png shows the disabled buttons during a restart.
+# main_busy.png shows the disabled buttons and the step during a restart,
+# main_busy_choices.png the choices while Outlook asks; help_3_link_focus.png
+# the keyboard ring of a link.
 #   scripts/screenshots.sh [OUT_DIR]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -15,7 +15,9 @@
 #     clicks "Restart Outlook" (found by its colour on the screen) and closes
 #     the window while the restart runs: the process must end at once with
 #     status 0; then kills a start and checks that the next one takes over
-#     its lock;
+#     its lock; starts it from a folder holding a planted DLL of each name
+#     it imports (none may be loaded); starts it twenty times at once with no
+#     lock or token in the data folder, twenty rounds (one window each time);
 #     then starts it at 150 % and 200 % for a picture of each;
 #  2. runs the in-process cases (tests/e2e) with Outlook registered under App
 #     Paths: both restarts with their boxes and arguments, restarts of a
@@ -57,7 +59,7 @@ since() { secs $(($(now) - $1)); }
 
 for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_window.exe \
   tests/e2e/trust_window.exe tests/e2e/add_root_cert.exe tests/vt_certs/expired.pem tests/vt_tests.exe \
-  tests/e2e/loaded_modules.exe \
+  tests/e2e/loaded_modules.exe tests/e2e/planted_dll.dll \
   tests/windows/stand_in_outlook.exe tests/windows/stand_in_tasklist.exe \
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
@@ -276,7 +278,12 @@ wait_until 10 not_running "$outlook_pid" || fail "the restart did not end the ru
 sleep 3
 [[ ! -e "$record" ]] || fail "a new Outlook started although the program had been closed"
 grep -a -q "| outlook_service | " "$log" || fail "app.log has no record of the restart"
-say "Closed during the restart: status 0, ended $closed_in s after the close, no new Outlook"
+abandoned="$(grep -a -c "| main_window | The window was closed during a restart (at: [a-zA-Z' ]*); Outlook may be left closed" "$log" || true)"
+[[ "$abandoned" == 1 ]] ||
+  fail "app.log has $abandoned records of the window closed during the restart, not 1: $(tail -5 "$log")"
+grep -a "| main_window | The window was closed during a restart" "$log" | grep -a -q "^[0-9 :-]* | WARNING" ||
+  fail "the window closed during the restart is not a WARNING"
+say "Closed during the restart: status 0, ended $closed_in s after the close, no new Outlook, one WARNING"
 
 # A start that is killed leaves its lock file; the next one takes it over and
 # serves the starts after it.
@@ -300,6 +307,58 @@ tail -1 "$log" | grep -a -q "| main | Already running in this session" ||
 wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
 wait_until 10 not_running "$next_pid" || fail "the start after a crash did not close"
 say "A killed start's lock was taken over by the next start"
+
+# Nothing from the current folder: a DLL under each name that the program,
+# its modules and the Qt libraries beside it import, planted in the folder
+# the program is started from, is never loaded (one that is leaves a mark
+# there and ends the process). The plant is shown to work first: rundll32
+# started there loads one by its bare name.
+planted="$drive/kelvara-e2e/planted"
+mkdir -p "$planted"
+cp "$build/tests/e2e/planted_dll.dll" "$planted/planted_probe.dll"
+(cd "$planted" && wine rundll32.exe planted_probe.dll,Entry >/dev/null 2>&1) || true
+[[ -e "$planted/planted-dll-loaded-planted_probe.dll" ]] ||
+  fail "a planted DLL is not loaded even by rundll32 in its folder"
+rm -f "$planted"/*
+imported="$(for f in "$app/KelvaraOutlook.exe" "$app"/kelvara_*.dll "$app"/Qt6*.dll; do
+  x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p'; done | tr -d '\r' | sort -fu)"
+[[ -n "$imported" ]] || fail "no import names found in the program's files"
+while IFS= read -r name; do cp "$build/tests/e2e/planted_dll.dll" "$planted/$name"; done <<<"$imported"
+(cd "$planted" && wine "$win_app\\KelvaraOutlook.exe" >/dev/null 2>&1; echo $? >"$e2e/planted.status") &
+planted_pid=$!
+pids+=("$planted_pid")
+wait_until 60 find_window || fail "the start from the folder with planted DLLs opened no window"
+wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
+wait_until 10 not_running "$planted_pid" || fail "the start from the folder with planted DLLs did not end"
+loaded="$(cd "$planted" && ls planted-dll-loaded-* 2>/dev/null || true)"
+[[ -z "$loaded" ]] || fail "the program loaded DLLs from the current folder: $loaded"
+[[ "$(cat "$e2e/planted.status")" == 0 ]] ||
+  fail "the start from the folder with planted DLLs ended with $(cat "$e2e/planted.status")"
+say "None of $(wc -l <<<"$imported") planted DLLs in the current folder was loaded"
+
+# Twenty first starts at once, twenty times over, each time with no lock and
+# no token in the data folder: one opens the window, every other one hands
+# over to it and ends with 0.
+data_dir="$(dirname "$log")"
+t_race=$(now)
+for round in $(seq 1 20); do
+  rm -f "$data_dir"/instance-* "$e2e"/race-*.status
+  racers=()
+  for i in $(seq 1 20); do start_program "race-$i"; racers+=("$started_pid"); done
+  ended() { local n=0 p; for p in "${racers[@]}"; do not_running "$p" && n=$((n + 1)); done; echo "$n"; }
+  nineteen_ended() { (($(ended) >= 19)); }
+  wait_until 60 nineteen_ended || fail "race round $round: $(ended) of 20 starts ended within 60 s"
+  sleep 1
+  (($(ended) == 19)) || fail "race round $round: all 20 starts ended, none kept its window"
+  for i in $(seq 1 20); do
+    status="$(cat "$e2e/race-$i.status" 2>/dev/null || echo running)"
+    [[ "$status" == 0 || "$status" == running ]] || fail "race round $round: a start ended with $status"
+  done
+  wait_until 60 find_window || fail "race round $round: the start that stayed opened no window"
+  wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
+  for p in "${racers[@]}"; do wait_until 10 not_running "$p" || fail "race round $round: a start did not end"; done
+done
+say "Twenty first starts at once, 20 rounds: one window each time, 19 hand-overs ($(since "$t_race") s)"
 
 # --- 1b. The window at 150 % and 200 % ---------------------------------------
 # Qt scales the whole window by QT_SCALE_FACTOR as Windows' display scaling

@@ -61,6 +61,11 @@ TEST(ResolveAppDir, CreatesVendorAndProductFoldersWithParents) {
     ASSERT_TRUE(dir) << dir.error();
     EXPECT_EQ(dir.value(), base / "ZORVIK" / "KelvaraOutlook");
     EXPECT_TRUE(fs::is_directory(dir.value()));
+#ifndef _WIN32
+    // The folders made for the program are the user's alone.
+    for (const fs::path& made : {dir.value(), dir.value().parent_path()})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+#endif
 }
 
 TEST(ResolveAppDir, AcceptsAnExistingFolderUnchanged) {
@@ -71,6 +76,12 @@ TEST(ResolveAppDir, AcceptsAnExistingFolderUnchanged) {
     const auto dir = config::_resolve_app_dir(env_of({{"APPDATA", tmp.path().string()}}), {});
     ASSERT_TRUE(dir) << dir.error();
     EXPECT_EQ(testing_support::read_file(dir.value() / "app.log"), "earlier run\n");
+#ifndef _WIN32
+    fs::permissions(existing, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(config::_resolve_app_dir(env_of({{"APPDATA", tmp.path().string()}}), {}));
+    EXPECT_EQ(fs::status(existing).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+#endif
 }
 
 TEST(ResolveAppDir, AFileInTheWayIsAnErrorWithItsReason) {

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -493,6 +495,89 @@ TEST(Processes, AWriterFollowsARotationMadeByAnotherProcess) {
     EXPECT_TRUE(current[0].ends_with(std::string(200, 'q')));
     EXPECT_TRUE(current[1].ends_with("| main | child after the rotation")) << current[1];
     EXPECT_EQ(lines_of(read_file(log.file().string() + ".1")).size(), 1u);
+}
+
+// A writer killed at a random step of a rotation (its hook ends it there,
+// as a crash or the end of the session would), a hundred times over one log:
+// the next open finishes the rotation, no file set aside is left, and every
+// record the killed writer had written (it acknowledged each one) is still
+// in one of the files, in an unbroken run up to the last one.
+// The log tells what the program did: the file and its backups are the
+// user's alone, also a file an earlier version left open to others.
+TEST(Processes, TheLogAndItsBackupsAreTheUsersAlone) {
+    const TempDir dir;
+    const fs::path file = dir.path() / "app.log";
+    std::ofstream(file) << "earlier run\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    ASSERT_TRUE(logger::configure({file, false, 300}));
+    for (int i = 0; i < 10; ++i)
+        logger::get_logger("main").info("record %s %s", i, std::string(60, '.'));
+    const fs::perms alone = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* suffix : {"", ".1", ".2", ".3"}) {
+        const fs::path f = file.string() + suffix;
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_EQ(fs::status(f).permissions(), alone) << f;
+    }
+    (void)logger::configure(logger::Setup{});
+}
+
+TEST(Processes, AWriterKilledMidRotationLosesNoRecordItWrote) {
+    constexpr int KILLS = 100;
+    constexpr std::uintmax_t MAX = 1200;
+    const TempDir dir;
+    const fs::path file = dir.path() / "app.log";
+    std::mt19937 random(20270104);
+    for (int kill = 0; kill < KILLS; ++kill) {
+        // A rotation takes 2 to 5 steps: the writer dies in one of its first eight.
+        const int fatal_step = std::uniform_int_distribution<int>(1, 16)(random);
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(acks[0]);
+            int steps = 0;
+            logger::Setup setup{file, false, MAX};
+            setup.after_rotation_step = [&](int) {
+                if (++steps == fatal_step) std::raise(SIGKILL);
+            };
+            if (!logger::configure(setup)) _exit(2);
+            for (std::uint32_t n = 0;; ++n) {
+                logger::get_logger("kill").info("writer %s record %s", kill, n);
+                if (write(acks[1], &n, sizeof n) != sizeof n) _exit(3);
+            }
+        }
+        close(acks[1]);
+        long acknowledged = -1;
+        for (std::uint32_t n = 0; read(acks[0], &n, sizeof n) == sizeof n;) acknowledged = n;
+        close(acks[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill;
+
+        // The next open.
+        ASSERT_TRUE(logger::configure({file, false, MAX}));
+        ASSERT_FALSE(fs::exists(file.string() + ".rotating")) << "kill " << kill;
+        std::set<long> kept;
+        const std::regex text("writer " + std::to_string(kill) + R"( record (\d+))");
+        for (const char* suffix : {"", ".1", ".2", ".3"}) {
+            for (const std::string& line :
+                 testing_support::log_lines(read_file(file.string() + suffix))) {
+                std::smatch m;
+                const auto record = testing_support::parse_record(line);
+                if (record && std::regex_match(record->message, m, text))
+                    kept.insert(std::stol(m[1]));
+            }
+        }
+        ASSERT_FALSE(kept.empty()) << "kill " << kill;
+        EXPECT_EQ(*kept.rbegin(), acknowledged) << "kill " << kill;
+        EXPECT_EQ(static_cast<long>(kept.size()), *kept.rbegin() - *kept.begin() + 1)
+            << "kill " << kill << ": records lost between " << *kept.begin() << " and "
+            << *kept.rbegin();
+        if (::testing::Test::HasFailure()) break;
+    }
+    (void)logger::configure(logger::Setup{});
 }
 
 TEST(Processes, AWriterThatDiedHoldingTheLockLeavesNeitherAHangNorAMixedLine) {

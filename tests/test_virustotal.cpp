@@ -720,6 +720,16 @@ std::vector<RemoteCase> remote_cases() {
                                              R"("c": "k3y-7Qm2Zx9RkLw4\/never-logged"})")),
          unavailable,
          {R"(WARNING VT HTTP 500 body={"a": "***", "b": "***", "c": "k3y-7Qm2Zx9RkLw4/never-logged"})"}},
+        {"echoes_the_key_cut_by_line_breaks",
+         http(500, QByteArray::fromStdString(R"({"a": "k3y-7Qm2Zx9R)"
+                                             "\n"
+                                             R"(kLw4-never-logged", "b": "k3y-)"
+                                             "\r\n"
+                                             R"(7Qm2Zx9RkLw4-never-logge)"
+                                             "\n"
+                                             R"(d"})")),
+         unavailable,
+         {R"(WARNING VT HTTP 500 body={"a": "***", "b": "***"})"}},
         {"line_breaks_in_the_body_stay_in_the_record",
          http(500, "bad\n2026-12-21 00:00:00 | ERROR   | main | forged\r\x01"),
          unavailable,
@@ -728,7 +738,7 @@ std::vector<RemoteCase> remote_cases() {
          http(200, R"({"data": {"attributes": {"last_analysis_stats": {"malicious": 0}}}, "x": )" +
                        QByteArray(100, '[') + QByteArray(100, ']') + "}"),
          unavailable,
-         {}},
+         {"WARNING VT: answer refused: nested deeper than 64 levels"}},
         {"body_over_the_bound",
          http(200, QByteArray(static_cast<qsizetype>(kelvara::https::MAX_BODY_BYTES) + 1, ' ')),
          unavailable,

@@ -1,6 +1,7 @@
 // Renders the How-to-Use dialog's three tabs, at the dialog's opening size and
 // at its minimum size, into PNG files for a visual check of the layout; a
-// last, shorter render below the minimum shows a tab that scrolls.
+// last, shorter render below the minimum shows a tab that scrolls;
+// help_3_link_focus.png shows the keyboard ring of the Support tab's e-mail link.
 // Usage: help_screenshots OUTPUT_FOLDER
 // With KELVARA_HIGH_CONTRAST set, the dialog is shown in that contrast theme,
 // as the main window would set it up.
@@ -81,6 +82,24 @@ int main(int argc, char* argv[]) {
                 std::printf("%s\n", qPrintable(file));
             }
         }
+    }
+    // The Support tab with the keyboard focus on the e-mail link: its ring.
+    dialog->setMinimumSize(680, 560);
+    dialog->resize(760, 600);
+    tabs->setCurrentIndex(2);
+    wait_ms(50);
+    dialog->activateWindow();
+    if (QWidget* email =
+            tabs->currentWidget()->findChild<QWidget*>(QStringLiteral("contact_value"))) {
+        email->setFocus(Qt::TabFocusReason);
+        wait_ms(50);
+    }
+    const QString focus_file = out.filePath(QStringLiteral("help_3_link_focus.png"));
+    if (!dialog->grab().save(focus_file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(focus_file));
+        ++failures;
+    } else {
+        std::printf("%s\n", qPrintable(focus_file));
     }
     dialog->close();
     return failures == 0 ? 0 : 1;

@@ -3,8 +3,9 @@
 //   screenshots OUTPUT_FOLDER [ASSET_ROOT]
 // ASSET_ROOT is the folder that holds assets/ (default: the source tree's).
 // Pictures: main_1020x720.png, main_960x680.png, main_1400x720.png,
-// main_busy.png (restart under way), main_focus.png (keyboard focus on the
-// first card's button).
+// main_busy.png (restart under way, with its step), main_busy_choices.png
+// (Outlook asks: the two choices and the countdown), main_focus.png
+// (keyboard focus on the first card's button).
 
 #include <QApplication>
 #include <QDir>
@@ -83,7 +84,11 @@ int main(int argc, char** argv) {
     ok = save(window, folder, "main_focus.png") && ok;
 
     window.kelvara_card->button->click();
+    window.show_restart_step(kelvara::ui::RestartStep::AskingToClose);
     ok = save(window, folder, "main_busy.png") && ok;
+    window.show_restart_step(kelvara::ui::RestartStep::OutlookAsks);
+    window.show_restart_choices(true, 60);
+    ok = save(window, folder, "main_busy_choices.png") && ok;
     release.set_value();
     for (int i = 0; i < 200 && window.busy->isVisible(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -1,5 +1,6 @@
 #include "config.hpp"
 
+#include <iterator>
 #include <system_error>
 
 #include "system.hpp"
@@ -44,7 +45,19 @@ Result<std::filesystem::path> _resolve_app_dir(const EnvLookup& env,
     std::filesystem::path dir =
         base / sys::path_from_utf8(DATA_FOLDER_VENDOR) / sys::path_from_utf8(APP_SHORT_NAME);
     std::error_code ec;
+    // The folders made here are the user's alone (POSIX mode 0700): the log
+    // tells what the program did. Folders that stand already stay as they are.
+    const std::filesystem::path made[] = {dir.parent_path(), dir};
+    bool existed[std::size(made)] = {};
+    for (std::size_t i = 0; i < std::size(made); ++i)
+        existed[i] = std::filesystem::exists(made[i], ec);
     std::filesystem::create_directories(dir, ec);
+    for (std::size_t i = 0; i < std::size(made) && !ec; ++i) {
+        std::error_code ignored;
+        if (!existed[i])
+            std::filesystem::permissions(made[i], std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ignored);
+    }
     if (!ec && !std::filesystem::is_directory(dir, ec)) {
         ec = std::make_error_code(std::errc::not_a_directory);
     }

@@ -2,7 +2,8 @@
 // The process's own start-up facilities, chosen at link time
 // (system_win32.cpp, system_posix.cpp): the environment, the home folder and
 // the executable's path that the settings and the entry read, whether the
-// log mirrors to a terminal, the end of the process, and UTF-8 paths. Outlook control never comes
+// log mirrors to a terminal, the end of the process, where libraries come
+// from and how the program's modules are loaded, and UTF-8 paths. Outlook control never comes
 // here: it goes through the injected platform::Platform alone.
 // UTF-8 everywhere; the Windows implementation converts to UTF-16 at its edge.
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "result.hpp"
 
 namespace kelvara::sys {
 
@@ -35,6 +38,19 @@ namespace kelvara::sys {
 // library's detach code, which can wait forever for a lock that a worker
 // thread holds; elsewhere std::_Exit.
 [[noreturn]] void end_process(int status);
+
+// Windows: narrows the search for the libraries the process loads to the
+// program's folder, System32 and folders added on purpose, never the current
+// folder or PATH (SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS)).
+// The entry calls it before anything else. Elsewhere the RUNPATH does that.
+void restrict_library_search();
+
+// Loads the module at the full path `file` for good (a worker may still run
+// in it while the process ends) and gives the address of its function
+// `entry`; a failure says why, in the system's words. Windows: LoadLibraryExW
+// with LOAD_LIBRARY_SEARCH_APPLICATION_DIR and LOAD_LIBRARY_SEARCH_SYSTEM32,
+// so neither the module nor a library it needs is taken from anywhere else.
+[[nodiscard]] Result<void*> load_module_entry(const std::filesystem::path& file, const char* entry);
 
 // UTF-8 <-> filesystem path, so that non-ASCII folder names survive on Windows.
 [[nodiscard]] std::filesystem::path path_from_utf8(std::string_view utf8);

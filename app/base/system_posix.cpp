@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -56,6 +57,19 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file,
         if (done != bytes->size()) bytes.reset();
     }
     return bytes;
+}
+
+void restrict_library_search() {}
+
+Result<void*> load_module_entry(const std::filesystem::path& file, const char* entry) {
+    void* module = ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    if (module == nullptr) {
+        const char* why = ::dlerror();
+        return failure(std::string("dlopen: ") + (why != nullptr ? why : "unknown error"));
+    }
+    void* address = ::dlsym(module, entry);
+    if (address == nullptr) return failure(path_to_utf8(file) + ": no function " + entry);
+    return address;
 }
 
 }  // namespace kelvara::sys

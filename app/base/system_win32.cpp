@@ -75,4 +75,22 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file,
     return bytes;
 }
 
+void restrict_library_search() {
+    // Nothing can be done about a failure here, and the program runs on.
+    (void)::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
+Result<void*> load_module_entry(const std::filesystem::path& file, const char* entry) {
+    HMODULE module = ::LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (module == nullptr) {
+        return failure(path_to_utf8(file) +
+                       ": LoadLibraryExW: " + win32::error_text(::GetLastError()));
+    }
+    // Never freed: the module stays for the life of the process.
+    const FARPROC address = ::GetProcAddress(module, entry);
+    if (address == nullptr) return failure(path_to_utf8(file) + ": no function " + entry);
+    return reinterpret_cast<void*>(address);
+}
+
 }  // namespace kelvara::sys

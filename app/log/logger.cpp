@@ -132,6 +132,9 @@ class RotatingFile {
         Result<> opened;
         {
             Locked hold(*this);
+            // A writer that died mid-rotation left its file aside: it becomes
+            // the newest backup before anything else happens.
+            if (setup_.backups > 0 && left_aside()) (void)finish_rotation();
             opened = reopen();
         }
         if (opened) return {};
@@ -324,9 +327,28 @@ class RotatingFile {
         return p;
     }
 
+    std::filesystem::path aside() const {
+        std::filesystem::path p = setup_.file;
+        p += ".rotating";
+        return p;
+    }
+
+    // A file (nothing else) set aside by a rotation that did not finish.
+    bool left_aside() const {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(aside(), ec);
+    }
+
+    void step_done(int& step) const {
+        ++step;
+        if (setup_.after_rotation_step) setup_.after_rotation_step(step);
+    }
+
     // The current file moves aside first: when it cannot move (a program
     // holds it open without delete sharing, the folder is read-only) nothing
-    // has changed and the log goes on in it.
+    // has changed and the log goes on in it. A rotation that a writer left
+    // half done (it died between the moves) is finished before: its file is
+    // older than the current one, and moving aside again would replace it.
     Result<> rotate() {
         if (setup_.backups <= 0) {
             if (!file_.truncate(0)) return failure("cannot empty the file");
@@ -334,22 +356,41 @@ class RotatingFile {
             rotations_seen_ = lock_->rotations();
             return {};
         }
-        std::filesystem::path aside = setup_.file;
-        aside += ".rotating";
-        if (Result<> moved = log_system::move_file(setup_.file, aside); !moved) return moved;
-        // A backup that cannot move stays; the step that matters is the last.
-        (void)log_system::remove_file(backup(setup_.backups));
-        for (int n = setup_.backups - 1; n >= 1; --n) {
-            if (log_system::file_exists(backup(n)))
-                (void)log_system::move_file(backup(n), backup(n + 1));
+        if (left_aside()) {
+            if (Result<> finished = finish_rotation(); !finished) return finished;
         }
-        if (Result<> moved = log_system::move_file(aside, backup(1)); !moved) {
+        if (Result<> moved = log_system::move_file(setup_.file, aside()); !moved) return moved;
+        int step = 0;
+        step_done(step);
+        if (Result<> finished = finish_rotation(step); !finished) {
             // The backups could not make room: the current file goes back.
-            (void)log_system::move_file(aside, setup_.file);
-            return moved;
+            (void)log_system::move_file(aside(), setup_.file);
+            return finished;
         }
         lock_->count_rotation();
         return reopen();
+    }
+
+    // Makes the file set aside the newest backup. The backups move up as far
+    // as the first missing one (the oldest goes when none is missing), so a
+    // shift that was cut off half-way resumes where it stopped and nothing
+    // but the oldest backup is ever lost. A backup that cannot move stays;
+    // the step that matters is the last.
+    Result<> finish_rotation(int step = 0) {
+        int gap = 1;
+        while (gap <= setup_.backups && log_system::file_exists(backup(gap))) ++gap;
+        if (gap > setup_.backups) {
+            gap = setup_.backups;
+            (void)log_system::remove_file(backup(gap));
+            step_done(step);
+        }
+        for (int n = gap - 1; n >= 1; --n) {
+            (void)log_system::move_file(backup(n), backup(n + 1));
+            step_done(step);
+        }
+        if (Result<> moved = log_system::move_file(aside(), backup(1)); !moved) return moved;
+        step_done(step);
+        return {};
     }
 
     void close() {

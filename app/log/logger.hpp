@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -112,6 +113,10 @@ struct Setup {
     bool mirror_to_stderr = false;
     std::uintmax_t max_bytes = MAX_BYTES;
     int backups = BACKUP_COUNT;
+    // For the tests of a writer that dies mid-rotation: called after each
+    // file move of a rotation, with its number (1: the current file set
+    // aside as FILE.rotating; the last: that file become the newest backup).
+    std::function<void(int step)> after_rotation_step = {};
 };
 
 // Makes (or replaces) the one log configuration: opens the file for

@@ -1,10 +1,7 @@
 // The program's side of the trust lookup's module: finds and loads it on the
 // first call, and defines https::get and digest::sha256_file for the lookup
-// as calls into it. Qt Core only (QLibrary): Qt Network and the crypto
-// library come with the module.
-
-#include <QLibrary>
-#include <QString>
+// as calls into it. Needs no Qt Network and no crypto library: they come
+// with the module.
 
 #include "sha256.hpp"
 #include "system.hpp"
@@ -22,14 +19,9 @@ std::filesystem::path& chosen_path() {
 Result<const Functions*> load() {
     const std::filesystem::path file = module_path();
     // Never unloaded: a worker may still run inside it while the process ends.
-    auto* library = new QLibrary(QString::fromStdString(sys::path_to_utf8(file)));
-    library->setLoadHints(QLibrary::PreventUnloadHint);
-    const auto entry = reinterpret_cast<Entry>(library->resolve(ENTRY));
-    if (entry == nullptr) {
-        return failure("the trust lookup's module cannot be loaded: " +
-                       library->errorString().toStdString());
-    }
-    const Functions* table = entry();
+    const Result<void*> entry = sys::load_module_entry(file, ENTRY);
+    if (!entry) return failure("the trust lookup's module cannot be loaded: " + entry.error());
+    const Functions* table = reinterpret_cast<Entry>(entry.value())();
     if (table == nullptr || table->version != VERSION) {
         return failure("the trust lookup's module " + sys::path_to_utf8(file) +
                        " is not the one this program was built with");

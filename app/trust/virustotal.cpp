@@ -129,6 +129,7 @@ bool write_value(std::string& out, const json& value, std::size_t depth) {
 class CacheBuilder {
   public:
     json root;
+    bool too_deep = false;  // the parse stopped at MAX_CACHE_DEPTH
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -178,7 +179,10 @@ class CacheBuilder {
         return true;
     }
     bool open(json&& container) {
-        if (open_.size() >= MAX_CACHE_DEPTH) return false;
+        if (open_.size() >= MAX_CACHE_DEPTH) {
+            too_deep = true;
+            return false;
+        }
         open_.push_back({&(slot() = std::move(container)), {}});
         return true;
     }
@@ -287,14 +291,17 @@ std::optional<std::string> format_cache(const json& value) {
     return out;
 }
 
-std::optional<json> parse_bounded_json(std::string_view bytes) {
+std::optional<json> parse_bounded_json(std::string_view bytes, bool* too_deep) {
     // The parser would skip a byte-order mark, and take a NUL byte for the end of
     // its input; the cache file never holds either. It rejects ill-formed UTF-8
     // inside texts and any non-ASCII byte outside them, so this also tests the encoding.
     if (bytes.starts_with("\xEF\xBB\xBF") || bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
     CacheBuilder builder;
-    if (!json::sax_parse(bytes.begin(), bytes.end(), &builder)) return std::nullopt;
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &builder)) {
+        if (too_deep != nullptr) *too_deep = builder.too_deep;
+        return std::nullopt;
+    }
     return std::move(builder.root);
 }
 
@@ -375,23 +382,34 @@ std::string json_unescaped(std::string_view text) {
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text with every echo of the secret (in any case, and with any line
+// breaks inside it) replaced by "***".
+std::string masked(const std::string& text, const std::string& secret) {
+    // The text without its line breaks, folded, and where each of its characters came from.
+    std::string folded;
+    std::vector<std::size_t> from;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') continue;
+        folded += ascii_lower(text[i]);
+        from.push_back(i);
+    }
+    std::string key(secret.size(), '\0');
+    std::transform(secret.begin(), secret.end(), key.begin(), ascii_lower);
+    std::string out;
+    std::size_t plain = 0;
+    for (std::size_t pos = 0; (pos = folded.find(key, pos)) != std::string::npos;
+         pos += key.size()) {
+        out.append(text, plain, from[pos] - plain).append("***");
+        plain = from[pos + key.size() - 1] + 1;
+    }
+    return out.append(text, plain);
+}
+
 }  // namespace
 
 std::string body_preview(const std::string& body, const std::string& secret, std::size_t count) {
     std::string text = json_unescaped(body);
-    if (!secret.empty()) {
-        std::string folded(text.size(), '\0'), key(secret.size(), '\0');
-        std::transform(text.begin(), text.end(), folded.begin(), ascii_lower);
-        std::transform(secret.begin(), secret.end(), key.begin(), ascii_lower);
-        std::string out;
-        std::size_t plain = 0;
-        for (std::size_t pos = 0; (pos = folded.find(key, pos)) != std::string::npos;
-             pos += key.size()) {
-            out.append(text, plain, pos - plain).append("***");
-            plain = pos + key.size();
-        }
-        text = out.append(text, plain);
-    }
+    if (!secret.empty()) text = masked(text, secret);
     std::string shown;
     for (const char c : first_characters(text, count)) {
         const auto u = static_cast<unsigned char>(c);
@@ -555,8 +573,13 @@ TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) 
                          body_preview(answer.body, settings.api_key, BODY_PREVIEW_CHARS));
         return make_unavailable_result(sha256);
     }
-    const std::optional<json> payload = parse_bounded_json(answer.body);
-    if (!payload) return make_unavailable_result(sha256);
+    bool too_deep = false;
+    const std::optional<json> payload = parse_bounded_json(answer.body, &too_deep);
+    if (!payload) {
+        if (too_deep)
+            vt_log().warning("VT: answer refused: nested deeper than %s levels", MAX_CACHE_DEPTH);
+        return make_unavailable_result(sha256);
+    }
     return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_result(sha256));
 }
 

@@ -106,11 +106,14 @@ struct Settings {
 
 // Any JSON value of the bytes with the cache's bounds (UTF-8, no byte-order
 // mark, at most MAX_CACHE_DEPTH levels), for the service's answer too;
-// nullopt when they break one.
-[[nodiscard]] std::optional<json> parse_bounded_json(std::string_view bytes);
+// nullopt when they break one, with *too_deep (when given) set when it was
+// the depth.
+[[nodiscard]] std::optional<json> parse_bounded_json(std::string_view bytes,
+                                                     bool* too_deep = nullptr);
 
 // What a record may show of an error answer's body: its JSON escapes decoded,
-// every echo of `secret` masked whatever its case, control characters written
+// every echo of `secret` masked whatever its case and wherever line breaks
+// cut it (an answer may wrap a long line), control characters written
 // as escapes ("\n" as text), at most `count` characters.
 [[nodiscard]] std::string body_preview(const std::string& body, const std::string& secret,
                                        std::size_t count);

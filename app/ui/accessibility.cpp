@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr char DECORATIVE[] = "kelvara_decorative";
 constexpr char HEADING[] = "kelvara_heading";
+constexpr char PARAGRAPH[] = "kelvara_paragraph";
+constexpr char FOCUS_TO_CURRENT_TAB[] = "kelvara_focus_to_current_tab";
 constexpr char TAB_DESCRIPTIONS[] = "kelvara_tab_descriptions";
 
 // The children a screen reader meets inside widget: its child widgets in
@@ -82,9 +85,10 @@ QString text_name(const QWidget* widget) {
     return {};
 }
 
-class Heading final : public QAccessibleWidget {
+// A heading or a paragraph: a text read by its name.
+class Text final : public QAccessibleWidget {
   public:
-    explicit Heading(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+    Text(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return text_name(widget());
@@ -101,19 +105,35 @@ class Wordmark final : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-// The busy overlay: one busy indicator named by what is under way.
+// The busy overlay: one busy indicator named by what is under way and
+// described by the step it is in; while it offers choices, their frame (the
+// two buttons) is its one child.
 class Busy final : public QAccessibleWidget {
   public:
-    explicit Busy(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+    explicit Busy(BusyOverlay* widget) : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.busy = widget()->isVisible();
         return s;
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return static_cast<int>(buttons().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = buttons();
+        if (index < 0 || index >= shown.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        return static_cast<int>(buttons().indexOf(child->object()));
+    }
+
+  private:
+    QList<QWidget*> buttons() const {
+        const auto* overlay = static_cast<const BusyOverlay*>(widget());
+        if (!overlay->choices_shown()) return {};
+        return {overlay->choices};  // the two buttons, in their row
+    }
 };
 
 // The main window: busy while its overlay shows.
@@ -239,10 +259,46 @@ class Tab final : public QAccessibleInterface, public QAccessibleActionInterface
 
 // A tab bar: a page tab list that keeps its own name, with one page tab per
 // tab. It tells screen readers which tab lost and which gained "selected".
+// Names the current tab as the focus whenever the tab bar takes the focus,
+// so that a screen reader says "Kelvara Outlook, tab 1 of 3, selected"
+// rather than the bar alone.
+class FocusToCurrentTab final : public QObject {
+  public:
+    explicit FocusToCurrentTab(QTabBar* bar) : QObject(bar) { bar->installEventFilter(this); }
+
+    static void tell(QTabBar* bar) {
+        if (!bar->hasFocus() || bar->currentIndex() < 0) return;
+        QAccessibleEvent focus(bar, QAccessible::Focus);
+        focus.setChild(bar->currentIndex());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the toolkit's own focus event for the bar, which follows this one.
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this,
+                [bar = QPointer<QTabBar>(static_cast<QTabBar*>(watched))] {
+                    if (bar) tell(bar);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void focus_current_tab(QTabBar* bar);
+
+namespace {
+
 class TabList final : public QAccessibleWidget {
   public:
     explicit TabList(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {
         previous_ = bar->currentIndex();
+        focus_current_tab(bar);
         QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int now) {
             QAccessible::State selected;
             selected.selected = true;
@@ -253,7 +309,13 @@ class TabList final : public QAccessibleWidget {
                 }
             }
             previous_ = now;
+            FocusToCurrentTab::tell(this->bar());
         });
+    }
+
+    // The current tab holds the focus while the bar has it.
+    QAccessibleInterface* focusChild() const override {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
     }
 
     ~TabList() override {
@@ -308,7 +370,9 @@ QAccessibleInterface* program_widgets(const QString& class_name, QObject* object
     if (class_name == QLatin1String(LinkLabel::staticMetaObject.className())) {
         return new Link(static_cast<LinkLabel*>(w));
     }
-    if (class_name == QLatin1String(BusyOverlay::staticMetaObject.className())) return new Busy(w);
+    if (class_name == QLatin1String(BusyOverlay::staticMetaObject.className())) {
+        return new Busy(static_cast<BusyOverlay*>(w));
+    }
     if (class_name == QLatin1String(BrandWordmark::staticMetaObject.className())) {
         return new Wordmark(w);
     }
@@ -319,7 +383,10 @@ QAccessibleInterface* program_widgets(const QString& class_name, QObject* object
     if (class_name == QLatin1String("kelvara::ui::MainWindow")) return new Window(w);
     if (class_name == QLatin1String("QTabBar")) return new TabList(static_cast<QTabBar*>(w));
     if (class_name == QLatin1String("QLabel") && w->property(HEADING).toBool()) {
-        return new Heading(w);
+        return new Text(w, QAccessible::Heading);
+    }
+    if (class_name == QLatin1String("QLabel") && w->property(PARAGRAPH).toBool()) {
+        return new Text(w, QAccessible::Paragraph);
     }
     if (class_name == QLatin1String("QFrame") || class_name == QLatin1String("QWidget")) {
         return new Frame(w);
@@ -362,6 +429,17 @@ bool is_decorative(const QObject* object) {
 void mark_heading(QWidget* widget) {
     widget->setProperty(HEADING, true);
     forget_interface(widget);
+}
+
+void mark_paragraph(QWidget* widget) {
+    widget->setProperty(PARAGRAPH, true);
+    forget_interface(widget);
+}
+
+void focus_current_tab(QTabBar* bar) {
+    if (bar->property(FOCUS_TO_CURRENT_TAB).toBool()) return;
+    bar->setProperty(FOCUS_TO_CURRENT_TAB, true);
+    new FocusToCurrentTab(bar);
 }
 
 void set_tab_description(QTabBar* bar, int index, const QString& description) {

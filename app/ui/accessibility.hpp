@@ -7,7 +7,8 @@
 // - a decorative frame or label (mark_decorative) is left out of the tree;
 //   frames that only lay out their children are plain fillers, never the
 //   top-level "frame" Qt gives every QFrame;
-// - a label marked with mark_heading is a heading;
+// - a label marked with mark_heading is a heading, one marked with
+//   mark_paragraph a paragraph;
 // - the busy overlay is a busy progress indicator named by its text, with no
 //   parts of its own, and the main window reports the busy state meanwhile;
 // - a tab bar keeps its own accessible name; its tabs are page tabs that say
@@ -32,6 +33,17 @@ void mark_decorative(QWidget* widget);
 
 // Reads widget (a label) out as a heading.
 void mark_heading(QWidget* widget);
+
+// Reads widget (a label) out as a paragraph of a document, not as a label
+// of the window: a screen reader does not read it out with the window's
+// labels when the window opens, only when the user moves into it.
+void mark_paragraph(QWidget* widget);
+
+// Tells screen readers, whenever bar takes the focus, that the focus is on
+// its current tab (which then says its name, "tab 1 of 3" and "selected").
+// Call it when the bar is made: the first focus may come before a screen
+// reader asks for the bar.
+void focus_current_tab(QTabBar* bar);
 
 // The description screen readers hear for tab index of bar, e.g. the whole
 // text of the page it shows.

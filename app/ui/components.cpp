@@ -1,5 +1,7 @@
 #include "components.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFocusEvent>
@@ -11,14 +13,17 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "accessibility.hpp"
+#include "text.hpp"
 
 namespace kelvara::ui {
 
@@ -361,12 +366,32 @@ void LinkLabel::focusOutEvent(QFocusEvent* event) {
 void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus() || !property("keyboard_focus").toBool()) return;
-    // The buttons' ring: 2 px, inside the widget, so that it moves nothing.
+    // The buttons' ring, 2 px, around the text itself (without the blanks
+    // around it) and inside the widget, so that it moves nothing. A
+    // contrast theme draws it in its highlight colour.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(foregroundRole()), 2));
+    const QColor ring = theme::contrast_theme() ? palette().color(QPalette::Highlight)
+                                                : palette().color(foregroundRole());
+    painter.setPen(QPen(ring, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    painter.drawRoundedRect(QRectF(ring_rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
+
+QRect LinkLabel::ring_rect() const {
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    const QRect all = style()->itemTextRect(metrics, contentsRect(), alignment(), true, shown);
+    qsizetype lead = 0;
+    while (lead < shown.size() && shown[lead].isSpace()) ++lead;
+    qsizetype trail = shown.size();
+    while (trail > lead && shown[trail - 1].isSpace()) --trail;
+    const int left = all.left() + metrics.horizontalAdvance(shown.left(lead));
+    const int right = all.right() - metrics.horizontalAdvance(shown.mid(trail));
+    // 1 px of room and the 2 px pen on each side of the text.
+    return QRect(QPoint(left - RING_ROOM, all.top() - 1),
+                 QPoint(right + RING_ROOM, all.bottom() + 1))
+        .intersected(rect());
 }
 
 void LinkLabel::set_underline(bool on) {
@@ -390,7 +415,6 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
                   button_rules(QStringLiteral("action_card_button"), accent, hover,
                                theme::TEXT_ON_PRIMARY, 10));
     setAccessibleName(title);
-    setAccessibleDescription(description);
 
     Packer box(this, Packer::Axis::Vertical);
     // The title is the card's name: screen readers hear it once, as the name.
@@ -398,9 +422,12 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
                                      theme::FONT_TITLE, theme::TEXT_PRIMARY);
     mark_decorative(title_label);
     box.pack(title_label, {22, 22, 22, 6}, Fill::X, Anchor::West);
-    box.pack(make_label(this, QStringLiteral("action_card_description"), description,
-                        theme::FONT_SUBTITLE, theme::TEXT_SECONDARY, 320),
-             {22, 22, 0, 18}, Fill::X, Anchor::West);
+    // The sentence is the button's description, heard once with the button.
+    QLabel* description_label =
+        make_label(this, QStringLiteral("action_card_description"), description,
+                   theme::FONT_SUBTITLE, theme::TEXT_SECONDARY, 320);
+    mark_decorative(description_label);
+    box.pack(description_label, {22, 22, 0, 18}, Fill::X, Anchor::West);
 
     button = make_button(this, QStringLiteral("action_card_button"), button_text,
                          theme::FONT_BUTTON, description);
@@ -414,17 +441,66 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
 // ---------------------------------------------------------------------------
 // BusyOverlay
 
+QString step_status(RestartStep step) {
+    switch (step) {
+        case RestartStep::AskingToClose:
+            return to_qstring(STATUS_ASKING_TO_CLOSE);
+        case RestartStep::OutlookAsks:
+            return to_qstring(STATUS_OUTLOOK_ASKS);
+        case RestartStep::Ending:
+            return to_qstring(STATUS_ENDING);
+        case RestartStep::Starting:
+            return to_qstring(STATUS_STARTING);
+        case RestartStep::StartingSafe:
+            return to_qstring(STATUS_STARTING_SAFE);
+        case RestartStep::Checking:
+            return to_qstring(STATUS_CHECKING);
+    }
+    return {};
+}
+
+std::string_view step_name(RestartStep step) {
+    switch (step) {
+        case RestartStep::AskingToClose:
+            return "asking Outlook to close";
+        case RestartStep::OutlookAsks:
+            return "waiting for an answer in Outlook's window";
+        case RestartStep::Ending:
+            return "ending Outlook";
+        case RestartStep::Starting:
+            return "starting Outlook";
+        case RestartStep::StartingSafe:
+            return "starting Outlook in Safe Mode";
+        case RestartStep::Checking:
+            return "checking that Outlook started";
+    }
+    return "restarting Outlook";
+}
+
 BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("busy_overlay"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
-                  theme::style_sheet(
-                      QStringLiteral("#busy_progress::chunk { background: {BRAND_INDIGO}; }\n")));
+    setStyleSheet(
+        frame_rules(objectName(), theme::SURFACE_CARD, 14, theme::BORDER_SUBTLE) +
+        theme::style_sheet(QStringLiteral("#busy_progress::chunk { background: {BRAND_INDIGO}; }\n"
+                                          "#busy_choices { background: transparent; }\n")) +
+        button_rules(QStringLiteral("busy_end_now"), theme::BRAND_INDIGO, theme::BRAND_INDIGO_HOVER,
+                     theme::TEXT_ON_PRIMARY, 8) +
+        button_rules(QStringLiteral("busy_cancel"), {}, theme::BG_GRADIENT_BOTTOM,
+                     theme::BRAND_INDIGO, 8, theme::BRAND_INDIGO));
 
     Packer box(this, Packer::Axis::Vertical);
     label = make_label(this, QStringLiteral("busy_label"), QStringLiteral("Working..."),
                        theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
     box.pack(label, {24, 24, 18, 8});
+
+    // The step: said through the indicator's description, not again as a text.
+    status_label = make_label(this, QStringLiteral("busy_status"), QString(), theme::FONT_BODY,
+                              theme::TEXT_SECONDARY);
+    status_label->setAlignment(Qt::AlignCenter);
+    mark_decorative(status_label);
+    status_label->QWidget::hide();
+    box.pack(status_label, {24, 24, 0, 10});
 
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("busy_progress"));
@@ -433,6 +509,50 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     progress->setRange(0, 1);  // idle: a busy bar would keep an animation timer running
     progress->setAccessibleName(QStringLiteral("Progress"));
     box.pack(progress, {24, 24, 0, 18});
+
+    choices = make_frame(this, QStringLiteral("busy_choices"));
+    Packer choice_box(choices, Packer::Axis::Vertical);
+    auto* buttons = make_frame(choices, QStringLiteral("busy_choice_buttons"));
+    Packer button_row(buttons, Packer::Axis::Horizontal);
+    const QString loses = QStringLiteral("Unsaved changes in Outlook are lost.");
+    end_now_btn =
+        make_button(buttons, QStringLiteral("busy_end_now"), QStringLiteral("End Outlook now"),
+                    theme::FONT_BUTTON_SM, QStringLiteral("Ends Outlook at once. ") + loses);
+    end_now_btn->setFixedHeight(36);
+    end_now_btn->setMinimumWidth(150);
+    cancel_btn = make_button(buttons, QStringLiteral("busy_cancel"), QStringLiteral("Cancel"),
+                             theme::FONT_BUTTON_SM,
+                             QStringLiteral("Stops the restart and leaves Outlook as it is"));
+    cancel_btn->setFixedSize(110, 36);
+    button_row.pack(end_now_btn, {0, 6, 0, 0});
+    button_row.pack(cancel_btn, {6, 0, 0, 0});
+    choice_box.pack(buttons, {}, Fill::None, Anchor::Center);
+    QLabel* hint = make_label(choices, QStringLiteral("busy_choice_hint"),
+                              QStringLiteral("\u201CEnd Outlook now\u201D: ") + loses,
+                              theme::FONT_SMALL, theme::TEXT_SECONDARY);
+    mark_decorative(hint);  // the button's description says it
+    choice_box.pack(hint, {0, 0, 8, 0}, Fill::None, Anchor::Center);
+    countdown_label = make_label(choices, QStringLiteral("busy_countdown"), QString(),
+                                 theme::FONT_SMALL_BOLD, theme::TEXT_PRIMARY);
+    mark_decorative(countdown_label);
+    countdown_label->QWidget::hide();
+    choice_box.pack(countdown_label, {0, 0, 4, 0}, Fill::None, Anchor::Center);
+    box.pack(choices, {24, 24, 0, 18}, Fill::X);
+    choices->QWidget::hide();
+    connect(end_now_btn, &QPushButton::clicked, this, &BusyOverlay::end_now_requested);
+    connect(cancel_btn, &QPushButton::clicked, this, &BusyOverlay::cancel_requested);
+
+    // Escape is Cancel wherever the focus is in the window, while Cancel is offered.
+    _escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    _escape->setEnabled(false);
+    connect(_escape, &QShortcut::activated, this, [this] {
+        if (choices_shown()) emit cancel_requested();
+    });
+
+    _countdown_timer = new QTimer(this);
+    _countdown_timer->setInterval(1000);
+    connect(_countdown_timer, &QTimer::timeout, this, &BusyOverlay::_tick);
 
     QFrame::hide();
     if (parent != nullptr) parent->installEventFilter(this);
@@ -445,19 +565,85 @@ void BusyOverlay::show(const QString& text) {
     setAccessibleName(text);
     progress->setAccessibleDescription(text);
     progress->setRange(0, 0);
-    resize(sizeHint());
-    _center();
+    _fit();
     raise();
     QFrame::show();
     announce_busy_change(window());
 }
 
 void BusyOverlay::hide() {
+    show_choices(false);
+    set_countdown(0);
+    set_status(QString());
     QFrame::hide();
     progress->setRange(0, 1);
     progress->reset();
     setAccessibleName(QString());
     announce_busy_change(window());
+}
+
+void BusyOverlay::set_status(const QString& status) {
+    if (status_label->text() == status && accessibleDescription() == status) return;
+    status_label->setText(status);
+    status_label->setMinimumWidth(QFontMetrics(status_label->font()).horizontalAdvance(status));
+    status_label->setVisible(!status.isEmpty());
+    // The toolkit tells screen readers of the new description with its
+    // description-changed event; Qt 6.4 has no announcement of its own.
+    setAccessibleDescription(status);
+    if (isVisible()) _fit();
+}
+
+QString BusyOverlay::status() const { return status_label->text(); }
+
+bool BusyOverlay::choices_shown() const { return !choices->isHidden(); }
+
+void BusyOverlay::show_choices(bool shown) {
+    if (shown == choices_shown()) return;
+    const bool focus_inside = choices->isAncestorOf(QApplication::focusWidget());
+    choices->setVisible(shown);
+    _escape->setEnabled(shown);
+    if (isVisible()) _fit();
+    // The buttons are new to the tree: tell screen readers it changed.
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    if (shown) {
+        // A keyboard focus, so that its ring shows however the restart began.
+        end_now_btn->setFocus(Qt::TabFocusReason);
+    } else if (focus_inside && isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BusyOverlay::set_countdown(int seconds) {
+    _seconds_left = std::max(0, seconds);
+    if (_seconds_left > 0) {
+        _countdown_timer->start();
+    } else {
+        _countdown_timer->stop();
+    }
+    _show_countdown();
+}
+
+void BusyOverlay::_tick() {
+    if (_seconds_left > 0) --_seconds_left;
+    if (_seconds_left == 0) _countdown_timer->stop();
+    _show_countdown();
+}
+
+void BusyOverlay::_show_countdown() {
+    const QString text =
+        _seconds_left > 0
+            ? QStringLiteral("Outlook is ended in %1 s if it does not close.").arg(_seconds_left)
+            : QString();
+    countdown_label->setText(text);
+    if (countdown_label->isHidden() == text.isEmpty()) return;
+    countdown_label->setVisible(!text.isEmpty());
+    if (isVisible()) _fit();  // one line more or less
+}
+
+void BusyOverlay::_fit() {
+    resize(sizeHint());
+    _center();
 }
 
 void BusyOverlay::_center() {

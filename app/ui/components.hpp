@@ -24,7 +24,9 @@ class QBoxLayout;
 class QGridLayout;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QSpacerItem;
+class QTimer;
 class QLayout;
 
 namespace kelvara::ui {
@@ -140,14 +142,12 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
 // A text that opens an address: by a left click, as its pointing-hand
 // cursor promises, and by Enter or Space once it has keyboard focus, which it
 // shows by underlining its text inside the same 2 px ring the buttons draw,
-// in its own text colour. Screen readers meet it as a link with a press
-// action (install_accessibility). opener gets link, which may be empty when
-// the opener knows where to go itself.
-// A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws the same, but
-// only its text is the link, so a click beside it in the row does nothing;
-// Space does not open it, nor Enter unless Tab reached the link itself; an
-// empty address leaves nothing to click; and screen readers hear static text
-// with no press action.
+// around its text, in its own text colour (a contrast theme's highlight). Screen readers meet it as
+// a link with a press action (install_accessibility). opener gets link, which may be empty when the
+// opener knows where to go itself. A rich-text QLabel link (Qt::LinksAccessibleByKeyboard) draws
+// the same, but only its text is the link, so a click beside it in the row does nothing; Space does
+// not open it, nor Enter unless Tab reached the link itself; an empty address leaves nothing to
+// click; and screen readers hear static text with no press action.
 class LinkLabel final : public QLabel {
     Q_OBJECT
   public:
@@ -155,6 +155,12 @@ class LinkLabel final : public QLabel {
 
     void activate() const;
     [[nodiscard]] const QString& link() const { return link_; }
+
+    // Room the keyboard ring takes on each side of the text, in pixels; a
+    // link whose text starts at its left edge needs that much margin.
+    static constexpr int RING_ROOM = 3;
+    // Where the keyboard ring goes: around the text, in the widget.
+    [[nodiscard]] QRect ring_rect() const;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -183,26 +189,80 @@ class ActionCard : public QFrame {
     QPushButton* button;
 };
 
+// The texts of the steps a restart goes through, each shown as the overlay's
+// status line while the restart is in that step (UTF-8, with the ellipsis
+// character).
+inline constexpr std::string_view STATUS_ASKING_TO_CLOSE = "Asking Outlook to close\u2026";
+inline constexpr std::string_view STATUS_OUTLOOK_ASKS =
+    "Outlook is asking you something. Answer it in Outlook's window.";
+inline constexpr std::string_view STATUS_ENDING = "Ending Outlook\u2026";
+inline constexpr std::string_view STATUS_STARTING = "Starting Outlook\u2026";
+inline constexpr std::string_view STATUS_STARTING_SAFE = "Starting Outlook in Safe Mode\u2026";
+inline constexpr std::string_view STATUS_CHECKING = "Checking that Outlook started\u2026";
+
+// The steps of a restart, in the order a full restart meets them.
+enum class RestartStep { AskingToClose, OutlookAsks, Ending, Starting, StartingSafe, Checking };
+
+// The status line of step: one of the STATUS_ texts above.
+[[nodiscard]] QString step_status(RestartStep step);
+// The step in a few plain words for the log, e.g. "asking Outlook to close".
+[[nodiscard]] std::string_view step_name(RestartStep step);
+
 // An opaque card with a line of text over an indeterminate progress bar,
 // centred in its parent while a long task runs. It follows the parent's size
 // while shown. The progress bar is busy (and animates) only while the
 // overlay is shown, so a hidden overlay costs no timer.
+// Under the text a status line says the step the task is in; screen readers
+// hear it as the busy indicator's description, which changes with its event.
+// While the task waits for the user, the overlay offers two choices, "End
+// Outlook now" and "Cancel" (also Escape), with an optional countdown; the
+// focus then moves to "End Outlook now" with its ring.
 class BusyOverlay : public QFrame {
     Q_OBJECT
   public:
     explicit BusyOverlay(QWidget* parent);
 
     void show(const QString& text = QStringLiteral("Working..."));
+    // Takes the overlay away, with its status, choices and countdown.
     void hide();
 
+    // The status line under the text; empty hides it.
+    void set_status(const QString& status);
+    [[nodiscard]] QString status() const;
+    // Shows or hides the two choices. Shown, they take the focus ("End
+    // Outlook now", with its ring) and Escape means Cancel; hidden, a focus
+    // inside them goes back to the overlay.
+    void show_choices(bool shown);
+    [[nodiscard]] bool choices_shown() const;
+    // Counts down from seconds on the overlay, one a second, down to 0;
+    // 0 or less takes the countdown away.
+    void set_countdown(int seconds);
+    [[nodiscard]] int countdown() const { return _seconds_left; }
+
     QLabel* label;
+    QLabel* status_label;
     QProgressBar* progress;
+    QWidget* choices;
+    QPushButton* end_now_btn;
+    QPushButton* cancel_btn;
+    QLabel* countdown_label;
+
+  signals:
+    void end_now_requested();
+    void cancel_requested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void _center();
+    void _fit();
+    void _tick();
+    void _show_countdown();
+
+    QTimer* _countdown_timer;
+    QShortcut* _escape;
+    int _seconds_left = 0;
 };
 
 // The product name in the brand colours: "Kelvara" "Outlook" " by " "ZORVIK",

@@ -1,8 +1,9 @@
 #pragma once
 // The few desktop calls of the entry that Qt does not offer: who and where
 // the program runs (user and login session), letting a running start of the
-// program take the foreground, an error box that needs no toolkit, and the
-// user's contrast theme.
+// program take the foreground, an error box that needs no toolkit, the
+// user's contrast theme, a move that never replaces a file, and the folders
+// only this user can use.
 // Windows in desktop_win32.cpp, elsewhere desktop_posix.cpp.
 
 #include <QString>
@@ -55,5 +56,20 @@ void show_error_box(std::string_view title, std::string_view text);
 // (GetNamedPipeServerProcessId). Nullopt when it cannot be told, or when the
 // peer runs as another user.
 [[nodiscard]] std::optional<std::int64_t> peer_process(std::intptr_t descriptor);
+
+// Moves the file from to the name to, and fails (with the call and the
+// system's text in error) when something stands there already: Linux
+// renameat2(RENAME_NOREPLACE), else a hard link and the old name removed;
+// Windows MoveFileExW without MOVEFILE_REPLACE_EXISTING.
+[[nodiscard]] bool move_new_file(const QString& from, const QString& to, QString& error);
+
+// Whether path is a folder, no link, owned by this user and closed to
+// everyone else (mode 0700 or narrower). Windows: never asked, false.
+[[nodiscard]] bool is_private_folder(const QString& path);
+
+// A folder with a short path that only this user can use, made when missing
+// (/tmp/ko-UID, mode 0700). Nullopt, with why in error, when what stands
+// there is not such a folder. Windows: never asked, nullopt.
+[[nodiscard]] std::optional<QString> short_private_folder(QString& error);
 
 }  // namespace kelvara::ui::desktop

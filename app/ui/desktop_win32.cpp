@@ -2,6 +2,7 @@
 #include "win32_support.hpp"  // <windows.h> before the Qt headers of desktop.hpp
 // clang-format on
 
+#include <QDir>
 #include <iterator>
 #include <string>
 
@@ -67,6 +68,25 @@ std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
         !::GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(descriptor), &pid) || pid == 0)
         return std::nullopt;
     return static_cast<std::int64_t>(pid);
+}
+
+bool move_new_file(const QString& from, const QString& to, QString& error) {
+    // Without MOVEFILE_REPLACE_EXISTING a file that stands there already stays.
+    const QString source = QDir::toNativeSeparators(from);
+    const QString target = QDir::toNativeSeparators(to);
+    if (::MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+                      reinterpret_cast<const wchar_t*>(target.utf16()), 0) != FALSE)
+        return true;
+    error = QStringLiteral("MoveFileExW: ") +
+            QString::fromStdString(win32::error_text(::GetLastError()));
+    return false;
+}
+
+bool is_private_folder(const QString& /*path*/) { return false; }
+
+std::optional<QString> short_private_folder(QString& error) {
+    error = QStringLiteral("no socket folder is needed for a pipe");
+    return std::nullopt;
 }
 
 }  // namespace kelvara::ui::desktop

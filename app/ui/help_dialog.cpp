@@ -50,13 +50,14 @@ QLabel#help_hero_subtitle { color: {TEXT_ON_DARK}; background: transparent; }
 )";
 
 // The tab view: a centred bar of rounded tab buttons over a body in the window's colour.
+// A tab's edge is in the bar's colour, so it shows only in a contrast theme.
 constexpr char TAB_RULES[] = R"(
 QTabWidget#help_tabs::pane { background: {BG_GRADIENT_TOP}; border: none; border-radius: 12px; }
 QTabWidget#help_tabs::tab-bar { alignment: center; }
 QTabBar#help_tab_bar { background: {SURFACE_CARD}; border-radius: 8px; outline: none; }
 QTabBar#help_tab_bar::tab {
     background: {SURFACE_CARD}; color: {TEXT_PRIMARY};
-    border: 2px solid transparent; border-radius: 6px; margin: 3px; padding: 3px 16px;
+    border: 2px solid {SURFACE_CARD}; border-radius: 6px; margin: 3px; padding: 3px 16px;
 }
 QTabBar#help_tab_bar[keyboard_focus="true"]::tab:selected { border-color: {TEXT_PRIMARY}; }
 QTabBar#help_tab_bar::tab:hover:!selected { background: {SURFACE_TILE_HOVER}; }
@@ -119,11 +120,11 @@ QPushButton#help_website_button:hover, QPushButton#help_website_button:pressed {
 }
 QPushButton#help_website_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 QPushButton#help_close_button {
-    background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
-    outline: none;
+    background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: 2px solid {BRAND_INDIGO};
+    border-radius: 8px; outline: none;
 }
 QPushButton#help_close_button:hover, QPushButton#help_close_button:pressed {
-    background: {BRAND_INDIGO_HOVER};
+    background: {BRAND_INDIGO_HOVER}; border-color: {BRAND_INDIGO_HOVER};
 }
 QPushButton#help_close_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
 )";
@@ -213,6 +214,7 @@ QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     tabs->setObjectName(QStringLiteral("help_tabs"));
     tabs->tabBar()->setObjectName(QStringLiteral("help_tab_bar"));
     ring_for_keyboard_focus(tabs->tabBar());
+    focus_current_tab(tabs->tabBar());
     tabs->setAccessibleName(QStringLiteral("Guides"));
     tabs->setAccessibleDescription(
         QStringLiteral("How to restart Outlook, start it in Safe Mode, and reach support"));
@@ -326,10 +328,13 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         } else if (name == TAB_SUPPORT) {
             _build_support_tab(page, opener, links);
         }
-        // The whole guide, in reading order, for screen readers: with its
-        // tab when the tab is chosen, and with its scrolling card.
+        // A tab says where it stands among the tabs, not its guide: opening
+        // the dialog reads the dialog, the tab and the focused control. The
+        // whole guide, in reading order with its headings and step numbers,
+        // is its scrolling card's, read when the user moves into it.
         const QString guide = guide_text(page);
-        set_tab_description(tabs->tabBar(), i, guide);
+        set_tab_description(tabs->tabBar(), i,
+                            QStringLiteral("tab %1 of %2").arg(i + 1).arg(tabs->count()));
         if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))) {
             scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
                                              scroll->accessibleDescription() + QStringLiteral("."));
@@ -370,9 +375,9 @@ void HelpDialog::_section_heading(QWidget* parent, const QString& text) {
 }
 
 void HelpDialog::_paragraph(QWidget* parent, const QString& text) {
-    Packer::of(parent).pack_wrapped(
-        make_label(parent, QStringLiteral("paragraph"), text, th::FONT_BODY), PARAGRAPH_WRAP,
-        {22, 22, 0, 8});
+    QLabel* paragraph = make_label(parent, QStringLiteral("paragraph"), text, th::FONT_BODY);
+    mark_paragraph(paragraph);
+    Packer::of(parent).pack_wrapped(paragraph, PARAGRAPH_WRAP, {22, 22, 0, 8});
 }
 
 void HelpDialog::_step(QWidget* parent, int number, const QString& title, const QString& body,
@@ -394,10 +399,16 @@ void HelpDialog::_step(QWidget* parent, int number, const QString& title, const 
 
     QFrame* column = make_frame(row, QStringLiteral("step_column"));
     Packer column_box(column, Packer::Axis::Vertical);
-    column_box.pack(make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD), {},
-                    Fill::Both);
-    column_box.pack_wrapped(make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY),
-                            STEP_BODY_WRAP, {0, 0, 2, 6});
+    // Read as "Step 1: title", then the body; the badge says no more.
+    mark_decorative(badge);
+    QLabel* step_title =
+        make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD);
+    step_title->setAccessibleName(QStringLiteral("Step %1: %2").arg(number).arg(title));
+    mark_paragraph(step_title);
+    column_box.pack(step_title, {}, Fill::Both);
+    QLabel* step_body = make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY);
+    mark_paragraph(step_body);
+    column_box.pack_wrapped(step_body, STEP_BODY_WRAP, {0, 0, 2, 6});
     row_box.pack(column, {}, Fill::Both, Anchor::Center, true);
 
     Packer::of(parent).pack(row, {22, 22, 8, 2}, Fill::Both);
@@ -423,6 +434,9 @@ void HelpDialog::_build_kelvara_tab(QWidget* tab) {
     _paragraph(s, QStringLiteral("- Unsent emails in the Outbox are preserved."));
     _paragraph(s, QStringLiteral("- Your PST/OST data files are not touched."));
     _paragraph(s, QStringLiteral("- If Outlook is already closed, this will simply open it."));
+    _paragraph(s, QStringLiteral("- If Outlook asks whether to save your changes, answer it in "
+                                 "Outlook's window. Cancel keeps Outlook open; 'End Outlook now' "
+                                 "closes it without saving."));
 }
 
 void HelpDialog::_build_safe_tab(QWidget* tab) {
@@ -442,6 +456,9 @@ void HelpDialog::_build_safe_tab(QWidget* tab) {
     _step(s, 3, QStringLiteral("Return to normal"),
           QStringLiteral("Close Outlook and use 'Restart Outlook' to resume normal mode."),
           th::BRAND_INDIGO);
+    _paragraph(s, QStringLiteral("The new Outlook starts in Safe Mode with --safe, which leaves "
+                                 "out PST files, S/MIME, offline use and web add-ins. Its add-ins "
+                                 "are managed in its own settings."));
 }
 
 void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
@@ -470,6 +487,9 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
             value->setAccessibleName(k + QStringLiteral(": ") + v);
             value->setAccessibleDescription(QStringLiteral("Opens ") + link);
         }
+        // Room for a link's keyboard ring, on plain values too so that all
+        // three values start at one place.
+        value->setContentsMargins(LinkLabel::RING_ROOM, 0, LinkLabel::RING_ROOM, 0);
         value->setObjectName(QStringLiteral("contact_value"));
         value->setTextFormat(Qt::PlainText);
         value->setFont(th::font(th::FONT_BODY));

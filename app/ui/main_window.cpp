@@ -1,6 +1,7 @@
 #include "main_window.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
@@ -31,6 +33,9 @@
 
 namespace kelvara::ui {
 namespace {
+
+// The step a restart is in from the click until its first reported step.
+constexpr std::string_view RESTART_BEGUN = "closing Outlook";
 
 // The header logo's size on the screen, in logical pixels.
 constexpr QSize LOGO_SIZE(160, 60);
@@ -161,6 +166,10 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
         button_rules(QStringLiteral("help_button"), theme::BRAND_AMBER, theme::BRAND_AMBER_HOVER,
                      theme::TEXT_PRIMARY, 8) +
         frame_rules(QStringLiteral("footer"), theme::SURFACE_FOOTER, 0) +
+        // The footer's top edge, in its own fill: it shows only in a
+        // contrast theme, which draws it in the theme's text colour.
+        theme::style_sheet(
+            QStringLiteral("#footer { border-top: 1px solid {SURFACE_FOOTER}; }\n")) +
         theme::style_sheet(QStringLiteral("#version_pill { background: {BRAND_INDIGO};"
                                           " color: {TEXT_ON_PRIMARY}; border-radius: 8px;"
                                           " padding: 2px 10px; }\n")) +
@@ -190,6 +199,12 @@ MainWindow::MainWindow(MainWindowDeps deps) : _deps(std::move(deps)) {
     // from the start: Enter right after the start restarts Outlook, seen.
     first_focus_from_keyboard(this);
     kelvara_card->button->setFocus(Qt::TabFocusReason);
+
+    // F1 opens the guide, as in any Windows program; its first focus shows
+    // its ring, as after any key.
+    auto* help_key = new QShortcut(QKeySequence::HelpContents, this);
+    help_key->setObjectName(QStringLiteral("help_shortcut"));
+    connect(help_key, &QShortcut::activated, this, [this] { _open_help(Qt::ShortcutFocusReason); });
 
     refresh_status();
     theme::apply_look(this);
@@ -420,9 +435,9 @@ void MainWindow::_build_help_nudge(QWidget* body, Packer& column) {
     QLabel* detail = make_label(text, QStringLiteral("nudge_detail"), detail_text,
                                 theme::FONT_SMALL, theme::TEXT_SECONDARY);
     lines.pack(detail, {0, 0, 2, 0}, Fill::None, Anchor::West);
+    // The card says its heading as its name; the second line is the
+    // button's description, heard once with the button.
     nudge->setAccessibleName(heading_text);
-    nudge->setAccessibleDescription(detail_text);
-    // The card says both lines as its name and description.
     mark_decorative(text);
 
     _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"),
@@ -441,12 +456,20 @@ void MainWindow::_on_help() {
     // Opened from the keyboard, the dialog shows its first focus as such.
     const QObject* button = sender();
     const bool by_key = button != nullptr && button->property("pressed_by_key").toBool();
-    new HelpDialog(this, _deps.open_link, {}, by_key ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    _open_help(by_key ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void MainWindow::_open_help(Qt::FocusReason first_focus) {
+    new HelpDialog(this, _deps.open_link, {}, first_focus);
 }
 
 void MainWindow::_do_restart(bool safe_mode) {
+    // One worker at a time: a restart the user stopped may still be ending.
+    if (_worker_running) return;
     if (busy == nullptr) {  // built on first use, in the look the window has now
         busy = new BusyOverlay(this);
+        connect(busy, &BusyOverlay::end_now_requested, this, &MainWindow::end_now_requested);
+        connect(busy, &BusyOverlay::cancel_requested, this, &MainWindow::cancel_requested);
         theme::apply_look(busy);
     }
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
@@ -463,6 +486,9 @@ void MainWindow::_do_restart(bool safe_mode) {
     }
     kelvara_card->button->setEnabled(false);
     safe_card->button->setEnabled(false);
+    _restarting = true;
+    _worker_running = true;
+    _step_name = RESTART_BEGUN;
 
     // The worker touches no widget: it posts its outcome to the application
     // object, and the window, if it still exists then, takes it from there.
@@ -474,6 +500,7 @@ void MainWindow::_do_restart(bool safe_mode) {
             outcome = RestartOutcome::NotFound;
         }
         post_to_window(std::move(self), [outcome, safe_mode](MainWindow& w) {
+            w._worker_running = false;
             w._finish_restart(outcome, safe_mode);
         });
     }).detach();
@@ -481,17 +508,10 @@ void MainWindow::_do_restart(bool safe_mode) {
 
 void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
     // A window that the user has closed reports nothing: a box over it would
-    // keep the process alive until someone dismissed it.
-    if (!isVisible()) return;
-    busy->hide();
-    refresh_status();
-    // The focus goes back to the button that started the restart, with its
-    // ring only if it had one: a restart started by a click shows none.
-    if (_focus_before_restart == kelvara_card->button ||
-        _focus_before_restart == safe_card->button) {
-        _focus_before_restart->setFocus(_focus_ring_before_restart ? Qt::TabFocusReason
-                                                                   : Qt::MouseFocusReason);
-    }
+    // keep the process alive until someone dismissed it. Nor does a restart
+    // that already ended without an outcome (stopped by the user).
+    if (!isVisible() || !_restarting) return;
+    _end_busy_state();
     if (outcome == RestartOutcome::Restarted) {
         _deps.message(
             this, MessageKind::Info, to_qstring(config::APP_NAME),
@@ -501,6 +521,45 @@ void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
         _deps.message(this, MessageKind::Error, to_qstring(config::APP_NAME),
                       restart_failure_text(outcome, _deps.log_file ? _deps.log_file() : QString()));
     }
+}
+
+void MainWindow::_end_busy_state() {
+    _restarting = false;
+    _step_name = {};
+    busy->hide();
+    refresh_status();
+    // The focus goes back to the button that started the restart, with its
+    // ring only if it had one: a restart started by a click shows none.
+    if (_focus_before_restart == kelvara_card->button ||
+        _focus_before_restart == safe_card->button) {
+        _focus_before_restart->setFocus(_focus_ring_before_restart ? Qt::TabFocusReason
+                                                                   : Qt::MouseFocusReason);
+    }
+}
+
+void MainWindow::show_restart_step(RestartStep step) {
+    if (!_restarting) return;
+    _step_name = step_name(step);
+    busy->set_status(step_status(step));
+}
+
+void MainWindow::show_restart_choices(bool shown, int countdown_seconds) {
+    if (!_restarting) return;
+    busy->show_choices(shown);
+    busy->set_countdown(shown ? countdown_seconds : 0);
+}
+
+void MainWindow::end_restart_without_outcome() {
+    if (!_restarting || !isVisible()) return;
+    _end_busy_state();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (_restarting) {
+        log().warning("The window was closed during a restart (at: %s); Outlook may be left closed",
+                      std::string(_step_name));
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::_start_trust_lookup() {

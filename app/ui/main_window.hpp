@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "components.hpp"
 #include "config.hpp"
 #include "links.hpp"
 #include "outlook_service.hpp"
@@ -32,9 +33,7 @@ class QPushButton;
 
 namespace kelvara::ui {
 
-class ActionCard;
 struct BadgeLook;
-class BusyOverlay;
 class Packer;
 
 enum class MessageKind { Info, Error };
@@ -95,11 +94,41 @@ class MainWindow : public QMainWindow {
     // Brings the action buttons to their resting state: both enabled.
     void refresh_status();
 
+    // While a restart runs (all on the UI thread; outside a restart they do
+    // nothing):
+    // Shows step as the overlay's status line, said to screen readers, and
+    // keeps it as the step a closed window names in the log.
+    void show_restart_step(RestartStep step);
+    // Offers "End Outlook now" and "Cancel" (and Escape) on the overlay, or
+    // takes them away; countdown_seconds > 0 counts down on the overlay.
+    // Choosing one emits end_now_requested or cancel_requested; the overlay
+    // stays until the restart ends.
+    void show_restart_choices(bool shown, int countdown_seconds = 0);
+    // Ends the busy state of a restart that ends without an outcome to
+    // report (stopped by the user): the overlay goes, the buttons come back
+    // and the focus returns to the card's button; no box, and the worker's
+    // outcome, when it comes, shows none either. Until that worker has
+    // returned, a click on a card starts nothing.
+    void end_restart_without_outcome();
+    // Whether a restart runs, and the step it is in, in a few words.
+    [[nodiscard]] bool restarting() const { return _restarting; }
+    [[nodiscard]] std::string_view restart_step_name() const { return _step_name; }
+
     ActionCard* kelvara_card = nullptr;
     ActionCard* safe_card = nullptr;
     BusyOverlay* busy = nullptr;  // built by the first restart
     QPushButton* help_btn = nullptr;
     QLabel* trust_badge = nullptr;  // created in the footer when the trust badge is on
+
+  signals:
+    // The user chose "End Outlook now" on the overlay during a restart.
+    void end_now_requested();
+    // The user chose "Cancel" (or pressed Escape) on the overlay during a restart.
+    void cancel_requested();
+
+  protected:
+    // Closed during a restart, the window says so in the log (one WARNING).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void _set_window_icon();
@@ -109,6 +138,8 @@ class MainWindow : public QMainWindow {
     void _build_cards(QWidget* body, Packer& column);
     void _build_help_nudge(QWidget* body, Packer& column);
     void _on_help();
+    void _open_help(Qt::FocusReason first_focus);
+    void _end_busy_state();
     void _do_restart(bool safe_mode);
     void _finish_restart(RestartOutcome outcome, bool safe_mode);
     void _start_trust_lookup();
@@ -133,6 +164,9 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> _focus_before_restart;             // the focus when the restart began
     bool _focus_ring_before_restart = false;             // whether it showed its keyboard ring
     std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
+    bool _restarting = false;      // the busy state: from the click to the outcome
+    bool _worker_running = false;  // the restart worker has not returned yet
+    std::string_view _step_name;   // the restart's current step, for the log
 };
 
 }  // namespace kelvara::ui

@@ -45,52 +45,35 @@ QString resolved_folder(const QString& data_dir) {
     return canonical.isEmpty() ? QDir::cleanPath(QDir(data_dir).absolutePath()) : canonical;
 }
 
-// The random token of this data folder, made at the first start: written to
-// a file of its own (owner only) and moved into place without replacing, so
-// that two first starts agree on one token. A link or a file that holds no
-// token is replaced.
-QString folder_token(const QString& dir, QString& problem) {
-    const QString path = dir + QLatin1Char('/') + QLatin1String(TOKEN_FILE);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QFileInfo info(path);
-        if (info.exists() || info.isSymLink()) {
-            QFile file(path);
-            if (!info.isSymLink() && info.isFile() && file.open(QIODevice::ReadOnly)) {
-                const QByteArray text = file.read(TOKEN_CHARS + 2).trimmed();
-                if (is_token(text)) return QString::fromLatin1(text);
-            }
-            file.close();
-            (void)QFile::remove(path);
-        }
-        quint32 random[4];
-        QRandomGenerator::system()->fillRange(random);
-        const QByteArray token =
-            QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex();
-        const QString temp = path + QStringLiteral(".%1-%2")
-                                        .arg(QCoreApplication::applicationPid())
-                                        .arg(QRandomGenerator::global()->generate());
-        QFile file(temp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                       QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            file.write(token) != token.size() || !file.flush()) {
-            problem = QStringLiteral("cannot keep the instance token in %1: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString());
-            file.close();
-            (void)QFile::remove(temp);
-            return {};
-        }
-        file.close();
-        if (QFile::rename(temp, path)) return QString::fromLatin1(token);
-        (void)QFile::remove(temp);  // another start made it first: read theirs
-    }
-    problem = QStringLiteral("cannot keep the instance token in %1").arg(path);
-    return {};
+QString new_token() {
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex());
 }
 
 #ifndef _WIN32
 // A socket's path must fit sockaddr_un (108 bytes), with the more bytes of
 // the name the socket is made under before it is moved into place.
 constexpr qsizetype MAX_SOCKET_PATH = 96;
+
+// The folder of the socket named file (and a token) in the order
+// instance_names() tells.
+QString socket_folder(const QString& data_dir, const QString& runtime_dir, const QString& file,
+                      QString& problem) {
+    const auto fits = [&](const QString& folder) {
+        return QFile::encodeName(folder + file).size() + TOKEN_CHARS <= MAX_SOCKET_PATH;
+    };
+    const QString runtime = runtime_dir.isEmpty() ? QString() : QDir::cleanPath(runtime_dir);
+    if (!runtime.isEmpty() && desktop::is_private_folder(runtime) && fits(runtime)) return runtime;
+    if (fits(data_dir)) return data_dir;
+    QString error;
+    if (const std::optional<QString> short_folder = desktop::short_private_folder(error);
+        short_folder && fits(*short_folder))
+        return *short_folder;
+    problem = QStringLiteral("no folder for the socket fits a socket address: %1").arg(error);
+    return data_dir;
+}
 #endif
 
 }  // namespace
@@ -105,7 +88,7 @@ QString machine_name() {
 }
 
 InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scope,
-                             const QString& machine) {
+                             const QString& machine, const QString& runtime_dir) {
     const QString dir = resolved_folder(data_dir);
 #ifdef _WIN32
     // Folder and machine names compare without case on Windows: one folder, one key.
@@ -123,22 +106,32 @@ InstanceNames instance_names(const QString& data_dir, const desktop::Scope& scop
     const QString key = QString::fromLatin1(hash.result().toHex().left(24));
     InstanceNames names;
     names.lock_file = dir + QStringLiteral("/instance-") + key + QStringLiteral(".lock");
-    const QString token = folder_token(dir, names.problem);
+    names.token_file = dir + QStringLiteral("/instance-") + key + QStringLiteral(".token");
 #ifdef _WIN32
     // Pipe names are one namespace for the whole machine: the token keeps
     // the name from being computed by anyone who cannot read the folder.
-    names.server_name = QStringLiteral("KelvaraOutlook-") + key + QLatin1Char('-') + token;
+    (void)runtime_dir;
+    names.server_prefix = QStringLiteral("KelvaraOutlook-") + key + QLatin1Char('-');
 #else
-    // The socket lives in the user's own folder, never in the shared /tmp;
-    // a folder path too long for a socket gives way to the runtime folder.
-    const QString file = QStringLiteral("/ko-") + key.left(16) + QLatin1Char('-') + token;
-    names.server_name = dir + file;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QFile::encodeName(names.server_name).size() > MAX_SOCKET_PATH && !runtime.isEmpty() &&
-        QFile::encodeName(runtime + file).size() <= MAX_SOCKET_PATH)
-        names.server_name = QDir::cleanPath(runtime) + file;
+    // The socket lives in a folder of the user's own, never in the shared /tmp.
+    const QString file = QStringLiteral("/ko-") + key.left(16) + QLatin1Char('-');
+    names.server_prefix = socket_folder(dir, runtime_dir, file, names.problem) + file;
 #endif
     return names;
+}
+
+QString server_name(const InstanceNames& names, const QString& token) {
+    return names.server_prefix + token;
+}
+
+std::optional<QString> read_token(const QString& token_file) {
+    const QFileInfo info(token_file);
+    if (info.isSymLink() || !info.isFile()) return std::nullopt;
+    QFile file(token_file);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = file.read(TOKEN_CHARS + 2).trimmed();
+    if (!is_token(text)) return std::nullopt;
+    return QString::fromLatin1(text);
 }
 
 SingleInstance::SingleInstance(InstanceNames names, Options options, QObject* parent)
@@ -156,7 +149,8 @@ SingleInstance::Role SingleInstance::claim() {
     for (;;) {
         if (_lock->tryLock(0)) {
             _remove_ended_locks();
-            _problem = _names.problem;
+            if (_names.problem.isEmpty() && _keep_new_token()) _remove_ended_sockets();
+            if (_problem.isEmpty()) _problem = _names.problem;
             return Role::First;
         }
         if (_lock->error() != QLockFile::LockFailedError) {
@@ -202,6 +196,49 @@ SingleInstance::Role SingleInstance::claim() {
     return Role::Alone;
 }
 
+// Only the holder of the lock gets here, so the token file is its own to
+// replace; the move into place still replaces nothing, so that no other
+// writer's token is ever overwritten, and a token that cannot be kept gives
+// no server at all rather than one under a name anyone can compute.
+bool SingleInstance::_keep_new_token() {
+    const QString& path = _names.token_file;
+    const QFileInfo old(path);
+    if (old.isSymLink() || old.isFile()) (void)QFile::remove(path);
+    const QString token = new_token();
+    const QString temp = path + QStringLiteral(".%1-%2")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QRandomGenerator::global()->generate());
+    QFile file(temp);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(token.toLatin1()) != token.size() || !file.flush()) {
+        error = file.errorString();
+    }
+    file.close();
+    if (error.isEmpty() && desktop::move_new_file(temp, path, error)) {
+        _server_name = kelvara::ui::server_name(_names, token);
+        return true;
+    }
+    (void)QFile::remove(temp);
+    _problem = QStringLiteral("cannot keep the instance token in %1: %2")
+                   .arg(QDir::toNativeSeparators(path), error);
+    return false;
+}
+
+// The sockets of this program's earlier holders of the lock (killed ones
+// leave theirs): none of them listens any more.
+void SingleInstance::_remove_ended_sockets() const {
+#ifndef _WIN32
+    const QFileInfo prefix(_names.server_prefix);
+    const QFileInfoList sockets = prefix.dir().entryInfoList(
+        {prefix.fileName() + QLatin1Char('*')}, QDir::System | QDir::Files | QDir::Hidden);
+    for (const QFileInfo& socket : sockets) {
+        if (socket.filePath() != _server_name) (void)QFile::remove(socket.filePath());
+    }
+#endif
+}
+
 bool SingleInstance::_is_stale(Reached reached, const QString& host) const {
     // Written on another machine: its holder, if any, serves there, not here.
     if (!host.isEmpty() && host.compare(machine_name(), Qt::CaseInsensitive) != 0) return true;
@@ -229,13 +266,27 @@ void SingleInstance::_remove_ended_locks() const {
         } else if (lock.tryLock(0)) {
             lock.unlock();  // it was stale: taken over, and unlocking removes it
         }
+        // Its token goes with it.
+        if (QFileInfo::exists(other.filePath())) continue;
+        QString token = other.filePath();
+        token.replace(token.size() - 5, 5, QStringLiteral(".token"));
+        (void)QFile::remove(token);
     }
 }
 
 SingleInstance::Reached SingleInstance::_hand_over(Clock::time_point deadline, QString& error) {
+    // Read on each try: the holder writes it right after it took the lock,
+    // and a new holder writes another.
+    const std::optional<QString> token = read_token(_names.token_file);
+    if (!token) {
+        error = QStringLiteral("no instance token in %1")
+                    .arg(QDir::toNativeSeparators(_names.token_file));
+        return Reached::NoServer;
+    }
+    const QString name = kelvara::ui::server_name(_names, *token);
     bool impostor = false;
-    const channel::Exchange exchange = channel::ask(
-        _names.server_name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
+    const channel::Exchange exchange =
+        channel::ask(name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
             // Only the process the lock names is trusted with the hand-over.
             if (_holder_pid <= 0) {
                 error = QStringLiteral("the lock file names no process");
@@ -244,7 +295,7 @@ SingleInstance::Reached SingleInstance::_hand_over(Clock::time_point deadline, Q
             const std::optional<std::int64_t> peer = desktop::peer_process(descriptor);
             if (peer != _holder_pid) {
                 error = QStringLiteral("the server %1 is %2, not the running start (process %3)")
-                            .arg(QDir::toNativeSeparators(_names.server_name),
+                            .arg(QDir::toNativeSeparators(name),
                                  peer ? QStringLiteral("process %1").arg(*peer)
                                       : QStringLiteral("a process that cannot be told"))
                             .arg(_holder_pid);
@@ -283,14 +334,14 @@ void SingleInstance::_listen() {
     // On Windows the pipe is made as the name's first instance, so that a
     // pipe someone else created first is refused instead of joined; on Unix
     // a socket file left by a crashed start is replaced (local_channel.hpp).
-    if (_server->listen(_names.server_name)) return;
-    _problem = QStringLiteral("listening as %1 failed: %2")
-                   .arg(_names.server_name, _server->errorString());
+    if (_server->listen(_server_name)) return;
+    _problem =
+        QStringLiteral("listening as %1 failed: %2").arg(_server_name, _server->errorString());
 }
 
 void SingleInstance::serve(std::function<void()> show) {
     _show = std::move(show);
-    if (_server == nullptr && _lock && _lock->isLocked()) _listen();
+    if (_server == nullptr && !_server_name.isEmpty() && _lock && _lock->isLocked()) _listen();
 }
 
 void SingleInstance::release() {

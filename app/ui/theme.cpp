@@ -83,6 +83,12 @@ QString hex(std::uint32_t rgb) {
 
 QColor colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
 
+// Whether a rule (its selector sel, lower case) styles a button: a push
+// button or a tab of a tab bar, each with an edge of its own.
+bool is_button(const QString& sel) {
+    return sel.contains(QLatin1String("qpushbutton")) || sel.contains(QLatin1String("::tab"));
+}
+
 // The contrast colour of one declaration: property prop of a rule whose
 // selector is sel (lower case).
 std::uint32_t contrast_colour(const QString& sel, const QString& prop, const SystemColours& c) {
@@ -90,11 +96,16 @@ std::uint32_t contrast_colour(const QString& sel, const QString& prop, const Sys
     const bool state =
         sel.contains(QLatin1String(":hover")) || sel.contains(QLatin1String(":pressed")) ||
         sel.contains(QLatin1String(":selected")) || sel.contains(QLatin1String("::chunk"));
-    const bool button = sel.contains(QLatin1String("qpushbutton"));
+    const bool button = is_button(sel);
+    // A separator line (a 1 px frame named *_divider or *_rule) is drawn by
+    // its fill: in the theme's text colour, or it would vanish.
+    const bool separator =
+        sel.contains(QLatin1String("_divider")) || sel.contains(QLatin1String("_rule"));
     const bool link = sel.contains(QLatin1String("linked=\"true\"")) ||
                       sel.contains(QLatin1String("trust_badge"));
     const bool ring = sel.contains(QLatin1String("keyboard_focus=\"true\""));
     if (prop.startsWith(QLatin1String("background"))) {
+        if (separator && !disabled && !state) return c.window_text;
         if (disabled) return button ? c.button_face : c.window;
         if (state) return c.highlight;
         return button ? c.button_face : c.window;
@@ -165,7 +176,7 @@ QString contrast_sheet(const QString& sheet, const SystemColours& c) {
         }
         const QString selector = sheet.mid(pos, open - pos);
         const QString sel = selector.toLower();
-        const bool button = sel.contains(QLatin1String("qpushbutton"));
+        const bool button = is_button(sel);
         QStringList decls = sheet.mid(open + 1, close - open - 1).split(QLatin1Char(';'));
         // A border in its rule's own fill is part of the fill.
         QString fill;

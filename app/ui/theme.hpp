@@ -139,11 +139,12 @@ void set_contrast_theme(std::optional<SystemColours> colours);
 [[nodiscard]] QPalette contrast_palette(const SystemColours& colours);
 
 // sheet with every "#RRGGBB" replaced by the contrast theme's colour for its
-// use: fills by window (button_face on buttons), hover, pressed, selected and
+// use: fills by window (button_face on buttons and tabs; window_text on
+// separators, frames named *_divider or *_rule), hover, pressed, selected and
 // progress fills by highlight with highlight_text, text by window_text
 // (button_text on buttons, hot_light on links), borders by window_text (a
 // frame's border drawn in its rule's own fill keeps the fill's colour;
-// buttons always show theirs in button_text), keyboard rings by highlight,
+// buttons and tabs always show theirs in button_text), keyboard rings by highlight,
 // and anything disabled by gray_text.
 [[nodiscard]] QString contrast_sheet(const QString& sheet, const SystemColours& colours);
 

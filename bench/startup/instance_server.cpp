@@ -1,8 +1,12 @@
 // Prints the name of the local server through which a later start reaches
-// the running program, for this user, session and data folder, so that the
+// the running program, for this user, session and data folder (with the token
+// that program wrote), so that the
 // start-up benchmark can point its plain hand-over (start_handover) at it.
 
+#include <QFileInfo>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "config.hpp"
 #include "desktop.hpp"
@@ -17,6 +21,24 @@ int main() {
     }
     const auto names = ui::instance_names(
         QString::fromStdString(sys::path_to_utf8(config::APP_DIR())), ui::desktop::current_scope());
-    std::printf("%s\n", names.server_name.toStdString().c_str());
+    // The running program writes its token right after it takes the lock:
+    // given time to get that far (it may just have been started), and a
+    // token older than the lock is an earlier start's.
+    const auto current = [&]() -> std::optional<QString> {
+        const QFileInfo lock(names.lock_file);
+        const QFileInfo token_file(names.token_file);
+        if (!lock.exists() || !token_file.exists() ||
+            token_file.lastModified() < lock.lastModified())
+            return std::nullopt;
+        return ui::read_token(names.token_file);
+    };
+    std::optional<QString> token;
+    for (int tries = 0; tries < 300 && !(token = current()); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!token) {
+        std::fprintf(stderr, "no instance token in %s\n", names.token_file.toStdString().c_str());
+        return 1;
+    }
+    std::printf("%s\n", ui::server_name(names, *token).toStdString().c_str());
     return 0;
 }

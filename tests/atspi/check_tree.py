@@ -4,8 +4,9 @@ Run by tests/atspi/run.sh inside its own D-Bus session with the
 accessibility bus up and the program started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Reads the tree of the application whose
 process id is the first argument, presses Help through its accessible
-action, and checks what Orca would read: roles, names, states, the
-descriptions that carry each guide, and the actions of the links.
+action, and checks what Orca would read: roles, names, states, that opening
+Help says the dialog and its selected tab but not the guide, the guide
+cards that carry each guide, and the actions of the links.
 Exits 0 when every check holds, 1 with the failures listed otherwise.
 """
 
@@ -13,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PID = int(sys.argv[1])
 failures = []
@@ -72,9 +74,30 @@ def actions(node):
     return {action.getName(i).lower(): i for i in range(action.nActions)}
 
 
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+focus_events = []  # (role, name) of each node that gained the focus
+
+
+def on_focus(event):
+    try:
+        if event.detail1 == 1:
+            focus_events.append((event.source.getRoleName(), event.source.name))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
 def wait_for(predicate, timeout=15):
     end = time.time() + timeout
     while time.time() < end:
+        pump()
         found = predicate()
         if found:
             return found
@@ -115,6 +138,7 @@ check(website is not None and "press" in actions(website),
 
 help_button = find(window, "push button", "Help")
 check(help_button is not None and "press" in actions(help_button), "Help can be pressed")
+del focus_events[:]
 help_button.queryAction().doAction(actions(help_button)["press"])
 
 dialog = wait_for(lambda: find(app, "dialog", "How to Use - Kelvara Outlook", prefix=True))
@@ -130,8 +154,48 @@ check(len(pages) == 3 and pyatspi.STATE_SELECTED in states(pages[0])
       and pyatspi.STATE_SELECTED not in states(pages[1]),
       "the first tab is selected, the second not")
 
+# Opening Help names the dialog and the selected tab, not the guide: the
+# focus is on the tab ("Kelvara Outlook", page tab, "tab 1 of 3", selected),
+# no name or description on the way there holds the guide, and no label of
+# the dialog (what a screen reader reads out with a dialog that opens) does.
+first_guide = ["Use this when Outlook is frozen", "force-closes any running Outlook",
+               "Wait a second", "Unsent emails in the Outbox"]
+# The innermost focused node: the tab, inside the focused tab list.
+focused = wait_for(lambda: ([n for n, _ in walk(dialog)
+                             if pyatspi.STATE_FOCUSED in states(n)] or [None])[-1])
+check(focused is not None and role(focused) == "page tab" and focused.name == "Kelvara Outlook"
+      and focused.description == "tab 1 of 3" and pyatspi.STATE_SELECTED in states(focused),
+      "the focus opens on the selected tab 'Kelvara Outlook', 'tab 1 of 3'")
+check(bool(wait_for(lambda: ("page tab", "Kelvara Outlook") in focus_events, 5)),
+      "opening Help tells screen readers the focus is on the tab 'Kelvara Outlook' (%r)"
+      % focus_events)
+said_on_opening = [dialog.name, dialog.description]
+if tabs is not None:
+    said_on_opening += [tabs.name, tabs.description]
+if focused is not None:
+    said_on_opening += [focused.name, focused.description]
+check(not any(part in said for part in first_guide for said in said_on_opening),
+      "neither the dialog, the tab list nor the tab says the guide")
+labels = [n for n, _ in walk(dialog) if role(n) == "label"
+          and pyatspi.STATE_SHOWING in states(n) and len(n.name.split()) >= 3]
+check(not any(part in n.name for part in first_guide for n in labels),
+      "no label of the dialog holds the guide (%d labels of 3 words or more)" % len(labels))
+card = wait_for(lambda: next((n for n, _ in walk(dialog) if n.name == "Kelvara Outlook guide"
+                              and pyatspi.STATE_SHOWING in states(n)), None))
+check(card is not None and all(part in card.description for part in
+                               ["When to use 'Restart Outlook'", "1. Click 'Restart Outlook'",
+                                "Good to know", "'End Outlook now' closes it without saving"]),
+      "the guide's card reads the guide with its headings and step numbers")
+in_card = [n for n, _ in walk(card)] if card is not None else []
+check(any(role(n) == "heading" and n.name == "Good to know" for n in in_card),
+      "inside the card, 'Good to know' is a heading")
+check(any(role(n) == "paragraph" and n.name == "Step 2: Wait a second" for n in in_card),
+      "inside the card, a step is read with its number: 'Step 2: Wait a second'")
+check(any(role(n) == "paragraph" and n.name.startswith("- Unsent emails") for n in in_card),
+      "inside the card, the guide's text is paragraphs")
+
 guides = {
-    1: ["/safe switch", "File > Options > Add-ins", "resume normal mode"],
+    1: ["/safe switch", "File > Options > Add-ins", "resume normal mode", "--safe"],
     2: ["Mon - Sat, 10:00 - 18:00 IST", "%LOCALAPPDATA%\\ZORVIK\\KelvaraOutlook\\app.log"],
 }
 for index, parts in guides.items():
@@ -141,9 +205,8 @@ for index, parts in guides.items():
     page.queryAction().doAction(actions(page)["press"])
     selected = wait_for(lambda: pyatspi.STATE_SELECTED in states(page))
     check(bool(selected), "pressing '%s' selects it" % page.name)
-    heard = page.description
-    for part in parts:
-        check(part in heard, "the '%s' tab reads out %r" % (page.name, part))
+    check(page.description == "tab %d of 3" % (index + 1),
+          "the '%s' tab says 'tab %d of 3', not its guide" % (page.name, index + 1))
     scroll = wait_for(lambda: next(
         (n for n, _ in walk(dialog) if n.name == page.name + " guide"
          and pyatspi.STATE_SHOWING in states(n)), None))

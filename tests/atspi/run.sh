@@ -2,13 +2,18 @@
 # The screen-reader check end to end: starts a virtual display with a window
 # manager (which gives the window its focus) and a D-Bus session with the accessibility bus, runs the Linux build of the program
 # there with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and a throwaway home, and
-# reads its tree over AT-SPI with Debian's pyatspi (tests/atspi/check_tree.py).
+# reads its tree over AT-SPI with Debian's pyatspi (tests/atspi/check_tree.py);
+# then the same window with a stand-in restart that reports its steps
+# (atspi_restart_window), whose steps and choices tests/atspi/check_restart.py
+# reads as they come.
 #   tests/atspi/run.sh [BUILD_DIR]
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 build="${1:-$linux_build}"
 program="$build/KelvaraOutlook"
 [[ -x "$program" ]] || fail "no program at $program (scripts/build.sh builds it)"
+[[ -x "$build/tests/atspi/atspi_restart_window" ]] ||
+  fail "no $build/tests/atspi/atspi_restart_window (scripts/build.sh builds it)"
 
 work="$(mktemp -d)"
 cleanup() {
@@ -43,9 +48,22 @@ dbus-run-session -- bash -c '
   /usr/bin/python3 "$3" "$app" || status=$?
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
-  kill "$bus" 2>/dev/null || true
   if ((status != 0)); then
     echo "--- program output"; cat "$1/program.log"
   fi
+  # The window again, with a stand-in restart that reports its steps.
+  HOME="$1/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$4" "$1/restart.log" >"$1/restart-window.log" 2>&1 &
+  app=$!
+  steps=0
+  /usr/bin/python3 "$5" "$app" || steps=$?
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  kill "$bus" 2>/dev/null || true
+  if ((steps != 0)); then
+    echo "--- restart window output"; cat "$1/restart-window.log"
+    status=$steps
+  fi
   exit "$status"
-' screen-reader-check "$work" "$program" "$root/tests/atspi/check_tree.py"
+' screen-reader-check "$work" "$program" "$root/tests/atspi/check_tree.py" \
+  "$build/tests/atspi/atspi_restart_window" "$root/tests/atspi/check_restart.py"

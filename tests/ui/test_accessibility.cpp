@@ -130,10 +130,11 @@ struct GuideCase {
 
 class GuideText : public AccessibilityTest, public ::testing::WithParamInterface<GuideCase> {};
 
-// Each tab's guide, steps, hours and log path included, reaches a screen
-// reader with the tab when it is chosen and with the guide's card, in the
-// order it is shown.
-TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
+// Each tab's guide, headings, step numbers, hours and log path included,
+// reaches a screen reader with the guide's card, in the order it is shown,
+// when the user moves into it; the tab itself says only where it stands
+// ("tab 2 of 3"), so that choosing it does not read the guide out.
+TEST_P(GuideText, IsReadWithItsCardNotWithItsTab) {
     open();
     auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
     auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
@@ -151,16 +152,21 @@ TEST_P(GuideText, IsReadWithItsTabAndItsCard) {
     ASSERT_NE(tab->actionInterface(), nullptr);
     tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(tabs->currentIndex(), index);
+    EXPECT_EQ(text_of(tab, QAccessible::Name), QString::fromUtf8(GetParam().tab));
+    EXPECT_EQ(text_of(tab, QAccessible::Description), QStringLiteral("tab %1 of 3").arg(index + 1));
 
     auto* scroll = tabs->currentWidget()->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    for (const QString& heard : {text_of(bar->child(index), QAccessible::Description),
-                                 text_of(access(scroll), QAccessible::Description)}) {
-        qsizetype at = 0;
-        for (const char* part : GetParam().in_reading_order) {
-            const qsizetype found = heard.indexOf(QString::fromUtf8(part), at);
-            EXPECT_GE(found, at) << part << " after " << at << " in: " << heard.toStdString();
-            if (found >= 0) at = found;
+    const QString heard = text_of(access(scroll), QAccessible::Description);
+    qsizetype at = 0;
+    for (const char* part : GetParam().in_reading_order) {
+        const qsizetype found = heard.indexOf(QString::fromUtf8(part), at);
+        EXPECT_GE(found, at) << part << " after " << at << " in: " << heard.toStdString();
+        if (found >= 0) at = found;
+        for (const auto what : {QAccessible::Name, QAccessible::Description}) {
+            EXPECT_FALSE(text_of(tab, what).contains(QString::fromUtf8(part))) << part;
+            EXPECT_FALSE(text_of(bar, what).contains(QString::fromUtf8(part))) << part;
+            EXPECT_FALSE(text_of(access(dialog), what).contains(QString::fromUtf8(part))) << part;
         }
     }
     dialog->close();
@@ -172,11 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
         GuideCase{"Kelvara Outlook",
                   {"When to use 'Restart Outlook'", "1. Click 'Restart Outlook'",
                    "force-closes any running Outlook", "3. Outlook launches fresh", "Good to know",
-                   "PST/OST data files are not touched"}},
-        GuideCase{"Safe Mode",
-                  {"When to use 'Start Safe Mode'", "all add-ins disabled",
-                   "1. Click 'Start Safe Mode'", "/safe switch", "2. Diagnose",
-                   "File > Options > Add-ins", "3. Return to normal", "resume normal mode"}},
+                   "PST/OST data files are not touched", "asks whether to save your changes",
+                   "Cancel keeps Outlook open", "'End Outlook now' closes it without saving"}},
+        GuideCase{
+            "Safe Mode",
+            {"When to use 'Start Safe Mode'", "all add-ins disabled", "1. Click 'Start Safe Mode'",
+             "/safe switch", "2. Diagnose", "File > Options > Add-ins", "3. Return to normal",
+             "resume normal mode", "with --safe", "PST files, S/MIME, offline use and web add-ins",
+             "managed in its own settings"}},
         GuideCase{"Support",
                   {"Need help?", "Email:", "Website:", "Hours: Mon - Sat, 10:00 - 18:00 IST",
                    "Frequently asked", "Where are my logs?",
@@ -302,6 +311,31 @@ TEST_F(AccessibilityTest, TheTabListKeepsItsNameAndTheCurrentTabIsSelected) {
     dialog->close();
 }
 
+// While the tab bar has the focus, the focus is the current tab's: a screen
+// reader says "Kelvara Outlook, tab 1 of 3, selected" when Help opens.
+TEST_F(AccessibilityTest, TheFocusOfTheTabBarIsItsCurrentTab) {
+    open();
+    auto* dialog = new HelpDialog(window.get(), [](const QString&) {});
+    auto* bar = dialog->findChild<QTabBar*>(QStringLiteral("help_tab_bar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); }, 5000));
+    QAccessibleInterface* list = access(bar);
+    for (int current : {0, 2}) {
+        bar->setCurrentIndex(current);
+        QAccessibleInterface* focus = list->focusChild();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus, list->child(current));
+        EXPECT_EQ(focus->text(QAccessible::Name), bar->tabText(current));
+        EXPECT_EQ(focus->text(QAccessible::Description),
+                  QStringLiteral("tab %1 of 3").arg(current + 1));
+        EXPECT_TRUE(focus->state().focused);
+        EXPECT_TRUE(focus->state().selected);
+    }
+    dialog->findChild<QWidget*>(QStringLiteral("help_close_button"))->setFocus();
+    EXPECT_EQ(list->focusChild(), nullptr) << "no tab has the focus then";
+    dialog->close();
+}
+
 // The footer's address and the trust badge are links that a screen reader
 // presses like a click.
 TEST_F(AccessibilityTest, FooterAddressAndTrustBadgeAreLinksWithAPressAction) {
@@ -389,7 +423,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
         const char* name;
         std::string_view ring;
     };
-    // The rounded corners aside, the ring runs down both sides.
+    // The rounded corners aside, the ring runs down both sides: of a button,
+    // and of a link's text (without the blanks before it).
     const auto check = [](QWidget* root, const RingCase& c) {
         auto* control = root->findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr) << c.name;
@@ -398,10 +433,11 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
         ASSERT_TRUE(control->property("keyboard_focus").toBool()) << c.name;
         const int mid = control->height() / 2;
         const QColor ring(theme::qcolor(c.ring));
+        QRect edge = control->rect();
+        if (auto* link = qobject_cast<LinkLabel*>(control)) edge = link->ring_rect();
         for (const int x : {0, 1}) {
-            EXPECT_EQ(pixel(control, x, mid), ring) << c.name << " x=" << x;
-            EXPECT_EQ(pixel(control, control->width() - 1 - x, mid), ring)
-                << c.name << " right x=" << x;
+            EXPECT_EQ(pixel(control, edge.left() + x, mid), ring) << c.name << " x=" << x;
+            EXPECT_EQ(pixel(control, edge.right() - x, mid), ring) << c.name << " right x=" << x;
         }
     };
     for (const RingCase& c : {RingCase{"help_button", theme::TEXT_PRIMARY},
@@ -409,6 +445,12 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
                               RingCase{"footer_website", theme::TEXT_ON_DARK}}) {
         check(&w, c);
     }
+    // The address starts with blanks: its ring starts where its text does.
+    auto* website = w.findChild<LinkLabel*>(QStringLiteral("footer_website"));
+    EXPECT_EQ(
+        website->ring_rect().left(),
+        website->fontMetrics().horizontalAdvance(QStringLiteral("   ")) - LinkLabel::RING_ROOM);
+    EXPECT_EQ(website->ring_rect().right(), website->width() - 1);
     auto* dialog = new HelpDialog(&w, [](const QString&) {});
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return QApplication::focusWidget() != nullptr &&
@@ -424,7 +466,18 @@ TEST_F(AccessibilityTest, EveryFocusableControlDrawsTheTwoPixelRing) {
     auto* email = dialog->findChildren<QLabel*>(QStringLiteral("contact_value")).front();
     email->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(pixel(email, 1, email->height() / 2), QColor(theme::qcolor(theme::BRAND_INDIGO)));
+    auto* email_link = qobject_cast<LinkLabel*>(email);
+    ASSERT_NE(email_link, nullptr);
+    const QRect around = email_link->ring_rect();
+    EXPECT_EQ(pixel(email, around.left() + 1, email->height() / 2),
+              QColor(theme::qcolor(theme::BRAND_INDIGO)));
+    // It hugs the text: no wider than the text and its room, and clear of
+    // the first letter, which starts after the room.
+    EXPECT_EQ(around.left(), 0);
+    EXPECT_NEAR(around.width(),
+                email->fontMetrics().horizontalAdvance(email->text()) + 2 * LinkLabel::RING_ROOM,
+                1);
+    EXPECT_LT(around.width(), email->width() / 2);
     dialog->close();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -10,8 +11,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "accessibility.hpp"
+#include "accessible_texts.hpp"
 #include "components.hpp"
 #include "qt_printers.hpp"
 #include "theme.hpp"
@@ -300,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Accents, ActionCardAccent,
                                            AccentCase{false, theme::BRAND_TEAL}));
 
 TEST(ActionCard, ShowsItsTextsAndRunsItsCommandOnEachClick) {
+    install_accessibility();
     QWidget host;
     int runs = 0;
     auto* card = new ActionCard(&host, QStringLiteral("Kelvara Outlook"),
@@ -332,7 +340,11 @@ TEST(ActionCard, ShowsItsTextsAndRunsItsCommandOnEachClick) {
     card->button->click();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(card->accessibleName(), QStringLiteral("Kelvara Outlook"));
-    EXPECT_FALSE(card->accessibleDescription().isEmpty());
+    // Screen readers hear the sentence once, with the button.
+    const QString sentence = QStringLiteral("starts it again with your normal profile");
+    EXPECT_EQ(testing_support::times_heard(card, sentence), 1);
+    EXPECT_TRUE(card->button->accessibleDescription().contains(sentence));
+    EXPECT_EQ(testing_support::times_heard(card, QStringLiteral("Kelvara Outlook")), 1);
 }
 
 // --- BusyOverlay ------------------------------------------------------------------
@@ -376,6 +388,173 @@ TEST(BusyOverlay, ShowsCentredAndRaisedAndIsBusyOnlyWhileShown) {
     overlay.show();
     EXPECT_TRUE(overlay.isVisible());
     EXPECT_EQ(overlay.label->text(), QStringLiteral("Working..."));
+}
+
+// The steps of a restart, in order, with the texts the overlay shows.
+struct StepText {
+    RestartStep step;
+    const char* text;
+    const char* name;
+};
+const StepText STEPS[] = {
+    {RestartStep::AskingToClose, "Asking Outlook to close\u2026", "asking Outlook to close"},
+    {RestartStep::OutlookAsks, "Outlook is asking you something. Answer it in Outlook's window.",
+     "waiting for an answer in Outlook's window"},
+    {RestartStep::Ending, "Ending Outlook\u2026", "ending Outlook"},
+    {RestartStep::Starting, "Starting Outlook\u2026", "starting Outlook"},
+    {RestartStep::StartingSafe, "Starting Outlook in Safe Mode\u2026",
+     "starting Outlook in Safe Mode"},
+    {RestartStep::Checking, "Checking that Outlook started\u2026", "checking that Outlook started"},
+};
+
+TEST(BusyOverlay, ShowsEachStepUnderItsTextAndTellsScreenReaders) {
+    install_accessibility();
+    QWidget parent;
+    BusyOverlay overlay(&parent);
+    lay_out(parent, 800, 600);
+    overlay.show(QStringLiteral("Restoring Outlook..."));
+    QApplication::processEvents();
+    EXPECT_TRUE(overlay.status_label->isHidden()) << "no step before the first";
+
+    for (const StepText& s : STEPS) {
+        const QString text = QString::fromUtf8(s.text);
+        EXPECT_EQ(step_status(s.step), text);
+        EXPECT_EQ(step_name(s.step), std::string_view(s.name));
+        overlay.set_status(step_status(s.step));
+        QApplication::processEvents();
+        EXPECT_EQ(overlay.status(), text);
+        EXPECT_TRUE(overlay.status_label->isVisible());
+        EXPECT_EQ(overlay.label->text(), QStringLiteral("Restoring Outlook...")) << "stays above";
+        EXPECT_LT(overlay.label->y(), overlay.status_label->y());
+        EXPECT_LT(overlay.status_label->y(), overlay.progress->y());
+        // The whole line shows, and the card stays centred.
+        EXPECT_GE(overlay.status_label->width(),
+                  QFontMetrics(overlay.status_label->font()).horizontalAdvance(text));
+        EXPECT_NEAR(overlay.geometry().center().x(), 400, 1);
+        // Screen readers hear it once: as the indicator's description (whose
+        // change event the toolkit sends; tests/atspi shows it arrives).
+        QAccessibleInterface* indicator = QAccessible::queryAccessibleInterface(&overlay);
+        EXPECT_EQ(indicator->text(QAccessible::Name), QStringLiteral("Restoring Outlook..."));
+        EXPECT_EQ(indicator->text(QAccessible::Description), text);
+        EXPECT_EQ(testing_support::times_heard(&overlay, text), 1);
+    }
+
+    overlay.hide();
+    EXPECT_TRUE(overlay.status().isEmpty());
+    overlay.show(QStringLiteral("Restoring Outlook..."));
+    EXPECT_TRUE(overlay.status_label->isHidden()) << "a new task starts without a step";
+}
+
+class BusyChoices : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install_accessibility();
+        window.resize(800, 600);
+        other = new QPushButton(QStringLiteral("Other"), &window);
+        other->move(10, 10);
+        overlay = new BusyOverlay(&window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        overlay->show(QStringLiteral("Restoring Outlook..."));
+        overlay->setFocus();
+    }
+
+    QWidget window;
+    QPushButton* other = nullptr;
+    BusyOverlay* overlay = nullptr;
+};
+
+TEST_F(BusyChoices, TakeTheFocusWithItsRingAndGiveItBack) {
+    EXPECT_TRUE(overlay->choices->isHidden());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overlay)->childCount(), 0);
+
+    overlay->show_choices(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(overlay->end_now_btn->isVisible());
+    EXPECT_TRUE(overlay->cancel_btn->isVisible());
+    EXPECT_EQ(overlay->end_now_btn->text(), QStringLiteral("End Outlook now"));
+    EXPECT_EQ(overlay->cancel_btn->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(overlay->end_now_btn->accessibleDescription().contains(
+        QStringLiteral("Unsaved changes in Outlook are lost")));
+    EXPECT_TRUE(overlay->findChild<QLabel*>(QStringLiteral("busy_choice_hint"))
+                    ->text()
+                    .contains(QStringLiteral("Unsaved changes in Outlook are lost")))
+        << "the loss is said on the overlay too";
+    EXPECT_EQ(QApplication::focusWidget(), overlay->end_now_btn);
+    EXPECT_TRUE(overlay->end_now_btn->property("keyboard_focus").toBool()) << "with its ring";
+    EXPECT_EQ(testing_support::times_heard(overlay, QStringLiteral("End Outlook now")), 1);
+    EXPECT_EQ(testing_support::times_heard(overlay, QStringLiteral("Cancel")), 1);
+    // Both are reached with Tab.
+    QTest::keyClick(overlay->end_now_btn, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), overlay->cancel_btn);
+
+    overlay->show_choices(false);
+    EXPECT_TRUE(overlay->choices->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), overlay) << "back to the overlay, not lost";
+
+    // A focus elsewhere stays where the user put it.
+    overlay->show_choices(true);
+    other->setFocus(Qt::MouseFocusReason);
+    overlay->show_choices(false);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+TEST_F(BusyChoices, EmitTheirSignalsAndEscapeCancelsOnlyWhileOffered) {
+    QSignalSpy end_now(overlay, &BusyOverlay::end_now_requested);
+    QSignalSpy cancel(overlay, &BusyOverlay::cancel_requested);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 0) << "nothing to cancel before the choices";
+
+    overlay->show_choices(true);
+    QTest::keyClick(overlay->end_now_btn, Qt::Key_Space);
+    EXPECT_EQ(end_now.count(), 1);
+    EXPECT_EQ(cancel.count(), 0);
+    overlay->cancel_btn->click();
+    EXPECT_EQ(cancel.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 2);
+    other->setFocus();  // Escape holds wherever the focus is in the window
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 3);
+    EXPECT_EQ(end_now.count(), 1);
+
+    overlay->show_choices(false);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 3);
+    overlay->show_choices(true);
+    overlay->hide();  // the task ended
+    EXPECT_TRUE(overlay->choices->isHidden());
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 3);
+}
+
+TEST_F(BusyChoices, CountDownOnTheOverlay) {
+    overlay->show_choices(true);
+    EXPECT_TRUE(overlay->countdown_label->isHidden());
+    overlay->set_countdown(2);
+    EXPECT_TRUE(overlay->countdown_label->isVisible());
+    // The card grows by the line: nothing of the buttons is cut off.
+    QApplication::processEvents();
+    EXPECT_EQ(overlay->size(), overlay->sizeHint());
+    EXPECT_EQ(overlay->end_now_btn->height(), 36);
+    EXPECT_LE(overlay->end_now_btn->mapTo(overlay, QPoint(0, 36)).y(),
+              overlay->countdown_label->mapTo(overlay, QPoint(0, 0)).y());
+    EXPECT_EQ(overlay->countdown_label->text(),
+              QStringLiteral("Outlook is ended in 2 s if it does not close."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->countdown() == 1; }, 5000));
+    EXPECT_EQ(overlay->countdown_label->text(),
+              QStringLiteral("Outlook is ended in 1 s if it does not close."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->countdown_label->isHidden(); }, 5000));
+    EXPECT_EQ(overlay->countdown(), 0);
+
+    overlay->set_countdown(60);
+    EXPECT_TRUE(overlay->countdown_label->text().contains(QStringLiteral("60 s")));
+    overlay->set_countdown(0);
+    EXPECT_TRUE(overlay->countdown_label->isHidden());
+    overlay->set_countdown(30);
+    overlay->hide();
+    EXPECT_EQ(overlay->countdown(), 0) << "the task ended: no countdown left behind";
 }
 
 // --- FeatureTile ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"selected_tab", "QTabBar::tab:selected { background: #5A4FCF; }",
                   QStringLiteral("QTabBar::tab:selected { background: %1; color: %2; }")
                       .arg(hex(HC.highlight), hex(HC.highlight_text))},
+        SheetCase{"separator_in_the_text_colour",
+                  "#header_rule { background: #E1E4EE; border-radius: 0px; border: none; }",
+                  QStringLiteral("#header_rule { background: %1; border-radius: 0px; border: "
+                                 "none; }")
+                      .arg(hex(HC.window_text))},
+        SheetCase{"edge_of_a_frame_in_its_fill", "#footer { border-top: 1px solid #1B1E2B; }",
+                  QStringLiteral("#footer { border-top: 1px solid %1; }").arg(hex(HC.window_text))},
+        SheetCase{"tab_edge_in_the_bars_fill",
+                  "QTabBar::tab { background: #FFFFFF; border: 2px solid #FFFFFF; }",
+                  QStringLiteral("QTabBar::tab { background: %1; border: 2px solid %2; }")
+                      .arg(hex(HC.button_face), hex(HC.button_text))},
         SheetCase{"sizes_and_transparency_stay",
                   "QLabel#x { color: #8A8FA8; background: transparent; padding: 2px 10px; }",
                   QStringLiteral("QLabel#x { color: %1; background: transparent; padding: 2px "
@@ -213,6 +225,91 @@ TEST_F(ContrastWindow, TheHelpDialogFollowsTheTheme) {
     }
     EXPECT_EQ(brand, 0);
     EXPECT_EQ(picture.pixel(5, 5), QColor(Qt::white).rgb()) << "the hero band in the window colour";
+    dialog->close();
+}
+
+// Whether a button shows its edge at the middle of its left side: one of
+// its two outermost columns in the theme's button text colour (in its
+// highlight colour while the keyboard focus rings it).
+bool shows_its_edge(QPushButton* button) {
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const bool ringed = button->property("keyboard_focus").toBool();
+    const QRgb edge = QColor(hex(ringed ? HC.highlight : HC.button_text)).rgb();
+    const int mid = picture.height() / 2;
+    return picture.pixel(0, mid) == edge || picture.pixel(1, mid) == edge;
+}
+
+// In a contrast theme every button keeps an edge (the dialog's default
+// button too), the separators under the header, in it and over the footer
+// stay, and a focused link's ring hugs its text in the highlight colour.
+TEST_F(ContrastWindow, ButtonsKeepTheirEdgeAndSeparatorsStay) {
+    MainWindow& w = open("black");
+    const QRgb text = QColor(hex(HC.window_text)).rgb();
+    const QImage picture = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const char* name : {"header_rule", "header_divider"}) {
+        auto* line = w.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(line, nullptr) << name;
+        const QRect at(line->mapTo(&w, QPoint(0, 0)), line->size());
+        EXPECT_EQ(picture.pixel(at.center()), text) << name;
+    }
+    auto* footer = w.findChild<QWidget*>(QStringLiteral("footer"));
+    const QPoint footer_top = footer->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(picture.pixel(footer->width() / 2, footer_top.y()), text) << "over the footer";
+    EXPECT_EQ(picture.pixel(footer->width() / 2, footer_top.y() - 1), QColor(hex(HC.window)).rgb());
+
+    QList<QPushButton*> buttons = w.findChildren<QPushButton*>();
+    EXPECT_EQ(buttons.size(), 4);
+    w.kelvara_card->button->click();  // the overlay's choices while Outlook asks
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->count() == 1; }, 5000));
+    w.show_restart_choices(true, 60);
+    QApplication::processEvents();
+    buttons << w.busy->end_now_btn << w.busy->cancel_btn;
+    for (QPushButton* b : buttons) {
+        if (!b->isEnabled()) continue;  // disabled: the card buttons during the restart
+        EXPECT_TRUE(shows_its_edge(b)) << b->objectName().toStdString();
+    }
+    w.end_restart_without_outcome();
+
+    auto* dialog = new HelpDialog(&w, [](const QString&) {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QApplication::processEvents();
+    const QList<QPushButton*> dialog_buttons = dialog->findChildren<QPushButton*>();
+    ASSERT_EQ(dialog_buttons.size(), 2);
+    for (QPushButton* b : dialog_buttons) {
+        EXPECT_TRUE(shows_its_edge(b)) << b->objectName().toStdString();
+    }
+    dialog->close();
+}
+
+TEST_F(ContrastWindow, AFocusedLinksRingHugsItsTextInTheHighlightColour) {
+    MainWindow& w = open("black");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* dialog = new HelpDialog(&w, [](const QString&) {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->findChild<QTabBar*>()->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QRgb highlight = QColor(hex(HC.highlight)).rgb();
+    for (QLabel* value : dialog->findChildren<QLabel*>(QStringLiteral("contact_value"))) {
+        auto* link = qobject_cast<LinkLabel*>(value);
+        if (link == nullptr) continue;  // the hours
+        link->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage picture = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect lit;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) == highlight) lit |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(lit.isEmpty()) << link->text().toStdString();
+        EXPECT_EQ(lit, link->ring_rect()) << link->text().toStdString();
+        // Around the text, not the whole row, and clear of its first letter.
+        const int text_width = link->fontMetrics().horizontalAdvance(link->text());
+        EXPECT_LE(lit.width(), text_width + 2 * LinkLabel::RING_ROOM + 1);
+        EXPECT_LT(lit.width(), link->width());
+        EXPECT_LT(lit.left(), link->contentsRect().left());
+    }
     dialog->close();
 }
 

@@ -340,6 +340,9 @@ TEST_F(HelpDialogTest, KelvaraTabShowsItsBlocksInOrder) {
         paragraph("- Unsent emails in the Outbox are preserved."),
         paragraph("- Your PST/OST data files are not touched."),
         paragraph("- If Outlook is already closed, this will simply open it."),
+        paragraph("- If Outlook asks whether to save your changes, answer it in Outlook's "
+                  "window. Cancel keeps Outlook open; 'End Outlook now' closes it without "
+                  "saving."),
     };
     EXPECT_EQ(blocks_of(show_tab(0)), expected);
 }
@@ -360,6 +363,9 @@ TEST_F(HelpDialogTest, SafeModeTabShowsItsBlocksInOrder) {
              th::BRAND_CORAL),
         step(3, "Return to normal",
              "Close Outlook and use 'Restart Outlook' to resume normal mode.", th::BRAND_INDIGO),
+        paragraph("The new Outlook starts in Safe Mode with --safe, which leaves out PST files, "
+                  "S/MIME, offline use and web add-ins. Its add-ins are managed in its own "
+                  "settings."),
     };
     EXPECT_EQ(blocks_of(show_tab(1)), expected);
 }
@@ -382,10 +388,12 @@ TEST_F(HelpDialogTest, LongTextWrapsAndShortTextStaysOnOneLine) {
     settle(20);
     QWidget* page = tabs()->widget(1);
     const auto paragraphs = page->findChildren<QLabel*>(QStringLiteral("paragraph"));
-    ASSERT_EQ(paragraphs.size(), 1);
+    ASSERT_EQ(paragraphs.size(), 2);
     const int line = paragraphs[0]->fontMetrics().lineSpacing();
-    EXPECT_GE(paragraphs[0]->height(), 2 * line);
-    EXPECT_LE(paragraphs[0]->width(), 640);
+    for (QLabel* p : paragraphs) {
+        EXPECT_GE(p->height(), 2 * line) << p->text().toStdString();
+        EXPECT_LE(p->width(), 640);
+    }
 
     const auto bodies = page->findChildren<QLabel*>(QStringLiteral("step_body"));
     ASSERT_EQ(bodies.size(), 3);
@@ -394,9 +402,9 @@ TEST_F(HelpDialogTest, LongTextWrapsAndShortTextStaysOnOneLine) {
 
     QWidget* first = show_tab(0);
     for (QLabel* p : first->findChildren<QLabel*>(QStringLiteral("paragraph"))) {
-        if (p->text().startsWith(QLatin1String("- "))) {
-            EXPECT_LT(p->height(), 2 * line) << p->text().toStdString();
-        }
+        if (!p->text().startsWith(QLatin1String("- "))) continue;
+        const bool short_text = p->fontMetrics().horizontalAdvance(p->text()) < 640;
+        EXPECT_EQ(p->height() < 2 * line, short_text) << p->text().toStdString();
     }
 }
 

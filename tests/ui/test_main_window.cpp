@@ -13,8 +13,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -22,11 +24,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "accessible_texts.hpp"
 #include "components.hpp"
 #include "config.hpp"
 #include "fake_window_deps.hpp"
+#include "help_dialog.hpp"
+#include "log_records.hpp"
 #include "main_window.hpp"
 #include "qt_printers.hpp"
 #include "theme.hpp"
@@ -561,6 +567,192 @@ TEST_F(MainWindowTest, AResultArrivingAfterTheWindowWasClosedShowsNoBox) {
     EXPECT_TRUE(fakes->messages.empty());
 }
 
+QString accessible(QObject* o, QAccessible::Text what) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    return iface != nullptr ? iface->text(what) : QString();
+}
+
+// --- The restart's steps and the user's choices -------------------------------------
+
+// The steps a fake restart reports, in order, as the overlay shows them.
+TEST_F(MainWindowTest, ShowsTheStepsOfARestartInOrderUnderItsText) {
+    MainWindow& w = open(source_assets());
+    w.show_restart_step(RestartStep::AskingToClose);  // no restart: nothing to show
+    EXPECT_EQ(w.busy, nullptr);
+
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    EXPECT_TRUE(w.restarting());
+    EXPECT_TRUE(w.busy->status().isEmpty());
+    EXPECT_EQ(w.restart_step_name(), std::string_view("closing Outlook"));
+    const struct {
+        RestartStep step;
+        const char* status;
+        const char* name;
+    } steps[] = {
+        {RestartStep::AskingToClose, "Asking Outlook to close\u2026", "asking Outlook to close"},
+        {RestartStep::OutlookAsks,
+         "Outlook is asking you something. Answer it in Outlook's window.",
+         "waiting for an answer in Outlook's window"},
+        {RestartStep::Ending, "Ending Outlook\u2026", "ending Outlook"},
+        {RestartStep::Starting, "Starting Outlook\u2026", "starting Outlook"},
+        {RestartStep::Checking, "Checking that Outlook started\u2026",
+         "checking that Outlook started"},
+    };
+    for (const auto& s : steps) {
+        w.show_restart_step(s.step);
+        EXPECT_EQ(w.busy->label->text(), QStringLiteral("Restoring Outlook..."));
+        EXPECT_EQ(w.busy->status(), QString::fromUtf8(s.status));
+        EXPECT_EQ(accessible(w.busy, QAccessible::Description), QString::fromUtf8(s.status));
+        EXPECT_EQ(w.restart_step_name(), std::string_view(s.name));
+    }
+
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_FALSE(w.restarting());
+    EXPECT_TRUE(w.busy->status().isEmpty());
+    w.show_restart_step(RestartStep::Ending);  // a step after the end changes nothing
+    EXPECT_TRUE(w.busy->status().isEmpty());
+    EXPECT_FALSE(w.busy->isVisible());
+}
+
+// The window forwards the user's choice; the restart decides what follows.
+TEST_F(MainWindowTest, ForwardsEndNowCancelAndEscapeAndEndsQuietlyWhenStopped) {
+    MainWindow& w = open(source_assets());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QSignalSpy end_now(&w, &MainWindow::end_now_requested);
+    QSignalSpy cancel(&w, &MainWindow::cancel_requested);
+    QTest::mouseClick(w.kelvara_card->button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 0) << "nothing offered yet";
+
+    w.show_restart_step(RestartStep::OutlookAsks);
+    w.show_restart_choices(true, 60);
+    EXPECT_TRUE(w.busy->choices_shown());
+    EXPECT_EQ(w.busy->countdown(), 60);
+    EXPECT_EQ(QApplication::focusWidget(), w.busy->end_now_btn);
+    EXPECT_TRUE(w.busy->end_now_btn->property("keyboard_focus").toBool());
+    QTest::keyClick(w.busy->end_now_btn, Qt::Key_Return);
+    EXPECT_EQ(end_now.count(), 1);
+    w.busy->cancel_btn->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 2);
+    EXPECT_EQ(end_now.count(), 1);
+    EXPECT_TRUE(w.busy->isVisible()) << "the overlay stays until the restart ends";
+
+    // Outlook closed after all: the choices go, the focus with them.
+    w.show_restart_choices(false);
+    EXPECT_FALSE(w.busy->choices_shown());
+    EXPECT_EQ(w.busy->countdown(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.busy);
+
+    // Stopped by the user: no box, the buttons back, the focus on the card's button.
+    w.show_restart_choices(true, 60);
+    w.end_restart_without_outcome();
+    EXPECT_FALSE(w.busy->isVisible());
+    EXPECT_FALSE(w.restarting());
+    EXPECT_TRUE(w.kelvara_card->button->isEnabled());
+    EXPECT_TRUE(w.safe_card->button->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.kelvara_card->button);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 2);
+    w.show_restart_choices(true);  // after the end: nothing
+    EXPECT_FALSE(w.busy->choices_shown());
+
+    // While the stopped restart's worker still ends, a click starts nothing.
+    w.kelvara_card->button->click();
+    EXPECT_FALSE(w.restarting());
+    EXPECT_FALSE(w.busy->isVisible());
+    QTest::qWait(20);
+    EXPECT_EQ(fakes->calls(), 1);
+    // Its outcome, when it comes, shows no box.
+    fakes->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == 1; }, 5000));
+    QTest::qWait(20);
+    EXPECT_TRUE(fakes->messages.empty());
+    // Then a click restarts again, to the end and its box.
+    w.kelvara_card->button->click();
+    EXPECT_TRUE(w.restarting());
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(fakes->calls(), 2);
+}
+
+// When the choices appear, the focus moves to "End Outlook now"; when the
+// overlay goes, it is back on the card's button, from mouse and keyboard alike.
+TEST_F(MainWindowTest, TheFocusMovesToTheChoicesAndReturnsToTheCardsButton) {
+    MainWindow& w = open(source_assets());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.safe_card->button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.safe_card->button, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    w.show_restart_choices(true);
+    EXPECT_EQ(QApplication::focusWidget(), w.busy->end_now_btn);
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_FALSE(w.busy->choices_shown());
+    EXPECT_EQ(QApplication::focusWidget(), w.safe_card->button);
+    EXPECT_TRUE(w.safe_card->button->property("keyboard_focus").toBool());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowDuringARestartSaysSoOnceInTheLog) {
+    const testing_support::LogCapture captured;
+    {
+        MainWindow& w = open(source_assets());
+        w.close();  // idle: nothing to say
+    }
+    MainWindow& w = open(source_assets());
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    w.show_restart_step(RestartStep::AskingToClose);
+    w.show_restart_step(RestartStep::Ending);
+    w.close();
+    const std::string warning =
+        "WARNING | main_window | The window was closed during a restart (at: ending Outlook); "
+        "Outlook may be left closed";
+    std::vector<std::string> closed;
+    for (const std::string& r : captured.records()) {
+        if (r.find("closed during a restart") != std::string::npos) closed.push_back(r);
+    }
+    EXPECT_EQ(closed, std::vector<std::string>{warning});
+}
+
+TEST_F(MainWindowTest, ClosedBeforeTheFirstStepTheLogNamesTheClose) {
+    const testing_support::LogCapture captured;
+    MainWindow& w = open(source_assets());
+    w.safe_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->calls() == 1; }, 5000));
+    w.close();
+    const std::vector<std::string> records = captured.records();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "WARNING | main_window | The window was closed during a restart (at: "
+                        "closing Outlook); Outlook may be left closed"),
+              records.end());
+}
+
+TEST_F(MainWindowTest, F1OpensTheHowToUseGuide) {
+    MainWindow& w = open(source_assets());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.findChild<HelpDialog*>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    auto* dialog = w.findChild<HelpDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isModal());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // Opened by a key, its first focus shows its ring.
+    auto* tabs = dialog->findChild<QWidget*>(QStringLiteral("help_tab_bar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == tabs; }, 5000));
+    EXPECT_TRUE(tabs->property("keyboard_focus").toBool());
+    // F1 again while the guide is open opens no second one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.findChildren<HelpDialog*>().size(), 1);
+    dialog->close();
+}
+
 TEST_F(MainWindowTest, ASecondRestartAfterTheFirstHasEndedRunsAgain) {
     MainWindow& w = open(source_assets());
     fakes->release();
@@ -685,11 +877,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,
                                            KeyCase{Qt::Key_Enter, true},
                                            KeyCase{Qt::Key_Space, true}));
 
-QString accessible(QObject* o, QAccessible::Text what) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
-    return iface != nullptr ? iface->text(what) : QString();
-}
-
 TEST_F(MainWindowTest, ScreenReadersGetANameAndADescriptionForEveryControlAndCard) {
     MainWindow& w = open(source_assets());
     struct Control {
@@ -707,19 +894,32 @@ TEST_F(MainWindowTest, ScreenReadersGetANameAndADescriptionForEveryControlAndCar
     };
     for (const Control& c : controls) {
         EXPECT_EQ(accessible(c.object, QAccessible::Name), c.name);
-        EXPECT_FALSE(accessible(c.object, QAccessible::Description).isEmpty())
-            << c.name.toStdString();
     }
-    // A card's button tells what its card is about.
+    for (QObject* button :
+         {controls[0].object, controls[1].object, controls[2].object, controls[3].object}) {
+        EXPECT_FALSE(accessible(button, QAccessible::Description).isEmpty());
+    }
+    // A card's button tells what its card is about, and its sentence is
+    // heard once in the card: with the button, not again with the card.
     EXPECT_TRUE(accessible(w.safe_card->button, QAccessible::Description)
                     .contains(QStringLiteral("add-ins disabled")));
+    const struct {
+        QWidget* card;
+        QString sentence;
+    } sentences[] = {
+        {w.kelvara_card, QStringLiteral("starts it again with your normal profile")},
+        {w.safe_card, QStringLiteral("perfect for diagnostics")},
+        {child(w, "nudge_card"), QStringLiteral("walks you through every step")},
+    };
+    for (const auto& s : sentences) {
+        EXPECT_EQ(testing_support::times_heard(s.card, s.sentence), 1) << s.sentence.toStdString();
+    }
     for (FeatureTile* tile : w.findChildren<FeatureTile*>()) {
         EXPECT_FALSE(accessible(tile, QAccessible::Name).isEmpty());
         EXPECT_FALSE(accessible(tile, QAccessible::Description).isEmpty());
     }
     QWidget* nudge = child(w, "nudge_card");
     EXPECT_FALSE(accessible(nudge, QAccessible::Name).isEmpty());
-    EXPECT_FALSE(accessible(nudge, QAccessible::Description).isEmpty());
 
     // The overlay reads out what is under way, and only while it shows.
     w.safe_card->button->click();

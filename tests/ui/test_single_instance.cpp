@@ -21,9 +21,14 @@
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bring_to_front.hpp"
 #include "local_channel.hpp"
@@ -31,6 +36,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace kelvara::ui {
@@ -71,6 +77,16 @@ class SingleInstanceTest : public ::testing::Test {
     InstanceNames names() const { return instance_names(data.path(), scope); }
 };
 
+// A token as a start that held the lock would have left it.
+const QString PLANTED_TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+QString plant_token(const InstanceNames& names) {
+    QFile file(names.token_file);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PLANTED_TOKEN.toLatin1());
+    return server_name(names, PLANTED_TOKEN);
+}
+
 TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionMachineAndFolderOnly) {
     const InstanceNames base = names();
     const QString folder = QFileInfo(data.path()).canonicalFilePath();
@@ -78,25 +94,15 @@ TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionMachineAndFolderOnl
     EXPECT_TRUE(base.lock_file.startsWith(folder + QLatin1Char('/')))
         << base.lock_file.toStdString();
     EXPECT_TRUE(base.lock_file.endsWith(QStringLiteral(".lock")));
-
-    // The server's name carries the folder's random token, kept for the owner alone.
-    QFile token_file(folder + QLatin1Char('/') + QLatin1String(TOKEN_FILE));
-    ASSERT_TRUE(token_file.open(QIODevice::ReadOnly));
-    const QString token = QString::fromLatin1(token_file.readAll());
-    EXPECT_EQ(token.size(), 32) << token.toStdString();
-    EXPECT_TRUE(base.server_name.endsWith(QLatin1Char('-') + token))
-        << base.server_name.toStdString();
+    // The token lies beside the lock, one for each user, session and machine.
+    EXPECT_EQ(base.token_file.toStdString(),
+              QString(base.lock_file.chopped(5) + QStringLiteral(".token")).toStdString());
+    EXPECT_EQ(server_name(base, PLANTED_TOKEN).toStdString(),
+              QString(base.server_prefix + PLANTED_TOKEN).toStdString());
 #ifdef _WIN32
     // A pipe name takes no backslash.
-    EXPECT_TRUE(base.server_name.startsWith(QStringLiteral("KelvaraOutlook-")));
-    EXPECT_FALSE(base.server_name.contains(QLatin1Char('\\')));
-#else
-    // The socket lies in the user's own folder, not in the shared /tmp.
-    EXPECT_TRUE(base.server_name.startsWith(folder + QStringLiteral("/ko-")))
-        << base.server_name.toStdString();
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(token_file.fileName()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(base.server_prefix.startsWith(QStringLiteral("KelvaraOutlook-")));
+    EXPECT_FALSE(base.server_prefix.contains(QLatin1Char('\\')));
 #endif
 
     const QString symlinked = data.path() + QStringLiteral("-link");
@@ -109,7 +115,8 @@ TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionMachineAndFolderOnl
     };
     for (const InstanceNames& n : same) {
         EXPECT_EQ(n.lock_file.toStdString(), base.lock_file.toStdString());
-        EXPECT_EQ(n.server_name.toStdString(), base.server_name.toStdString());
+        EXPECT_EQ(n.token_file.toStdString(), base.token_file.toStdString());
+        EXPECT_EQ(n.server_prefix.toStdString(), base.server_prefix.toStdString());
     }
     QFile::remove(symlinked);
 
@@ -129,23 +136,203 @@ TEST_F(SingleInstanceTest, NamesAreSharedByTheSameUserSessionMachineAndFolderOnl
         const InstanceNames n = other.machine.isEmpty()
                                     ? instance_names(other.folder, other.scope)
                                     : instance_names(other.folder, other.scope, other.machine);
-        EXPECT_NE(n.server_name.toStdString(), base.server_name.toStdString()) << other.label;
+        EXPECT_NE(n.server_prefix.toStdString(), base.server_prefix.toStdString()) << other.label;
         EXPECT_NE(n.lock_file.toStdString(), base.lock_file.toStdString()) << other.label;
+        EXPECT_NE(n.token_file.toStdString(), base.token_file.toStdString()) << other.label;
     }
 }
 
-TEST_F(SingleInstanceTest, ATokenFileThatIsNoTokenIsMadeAgain) {
-    const QString path = data.path() + QLatin1Char('/') + QLatin1String(TOKEN_FILE);
-    const QString first = names().server_name;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("not a token");
-    file.close();
-    const InstanceNames again = names();
-    EXPECT_TRUE(again.problem.isEmpty()) << again.problem.toStdString();
-    EXPECT_NE(again.server_name.toStdString(), first.toStdString());
-    EXPECT_EQ(again.server_name.toStdString(), names().server_name.toStdString());
+// Each start that takes the lock keeps a token of its own making, for the
+// owner's eyes only, whatever stood in the file before; the name it serves
+// under carries it.
+TEST_F(SingleInstanceTest, EveryFirstStartKeepsANewTokenOfItsOwn) {
+    const InstanceNames n = names();
+    QString earlier = plant_token(n);
+    const QByteArray leftovers[] = {"not a token", ""};
+    for (const QByteArray& before : leftovers) {
+        if (!before.isEmpty()) {
+            QFile file(n.token_file);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(before);
+            file.close();
+            EXPECT_FALSE(read_token(n.token_file)) << before.constData();
+        }
+        SingleInstance first(n);
+        ASSERT_EQ(first.claim(), Role::First) << first.problem().toStdString();
+        EXPECT_TRUE(first.problem().isEmpty()) << first.problem().toStdString();
+        const std::optional<QString> token = read_token(n.token_file);
+        ASSERT_TRUE(token);
+        EXPECT_EQ(first.server_name().toStdString(), server_name(n, *token).toStdString());
+        EXPECT_NE(first.server_name().toStdString(), earlier.toStdString());
+        earlier = first.server_name();
+#ifndef _WIN32
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(n.token_file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
+        // No file of the making is left beside it.
+        EXPECT_EQ(QDir(data.path()).entryList({QStringLiteral("instance-*.token*")}).size(), 1);
+    }
 }
+
+// A token that cannot be kept (a folder stands in its place) leaves the first
+// start without a server, and says so, rather than serving under a name
+// anyone could compute; a later start finds nobody and goes on alone.
+TEST_F(SingleInstanceTest, ATokenThatCannotBeKeptGivesNoServer) {
+    ASSERT_TRUE(QDir().mkpath(names().token_file));
+    SingleInstance first(names());
+    ASSERT_EQ(first.claim(), Role::First);
+    EXPECT_TRUE(first.problem().startsWith(QStringLiteral("cannot keep the instance token in ")))
+        << first.problem().toStdString();
+    EXPECT_TRUE(first.server_name().isEmpty()) << first.server_name().toStdString();
+    int shown = 0;
+    first.serve([&] { ++shown; });
+    EXPECT_TRUE(first.problem().startsWith(QStringLiteral("cannot keep the instance token in ")));
+    InstanceOptions options;
+    options.deadline = 400ms;
+    const Claim later = claim_elsewhere(names(), options);
+    EXPECT_EQ(later.role, Role::Alone);
+    EXPECT_TRUE(later.problem.contains(QStringLiteral("no instance token in")))
+        << later.problem.toStdString();
+    EXPECT_EQ(shown, 0);
+}
+
+// Twenty starts at once in a fresh data folder, twenty times over (threads
+// here, as if they were processes): one takes the lock and keeps the one
+// token, and every other one is handed over to it. Not under Wine: there the
+// threads of one process stop in a call on the pipe and the case never ends
+// (Wine 8; twenty processes at once are not affected), so the program's own
+// starts race there instead.
+#ifndef _WIN32
+TEST_F(SingleInstanceTest, TwentyStartsAtOnceHaveOneFirstAndTheRestHandOver) {
+    constexpr int ROUNDS = 20;
+    constexpr int STARTS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::mutex mutex;
+        std::vector<std::unique_ptr<SingleInstance>> firsts;  // to serve on this thread
+        std::atomic<bool> go{false};
+        std::vector<std::future<Role>> starts;
+        for (int i = 0; i < STARTS; ++i) {
+            starts.push_back(std::async(std::launch::async, [&] {
+                while (!go) std::this_thread::yield();
+                // Each works out the names itself, as a start does.
+                auto instance =
+                    std::make_unique<SingleInstance>(instance_names(folder.path(), scope));
+                const Role role = instance->claim();
+                if (role == Role::First) {
+                    instance->moveToThread(QCoreApplication::instance()->thread());
+                    const std::lock_guard hold(mutex);
+                    firsts.push_back(std::move(instance));
+                }
+                return role;
+            }));
+        }
+        go = true;
+        int shown = 0;
+        std::size_t serving = 0;
+        const auto all_done = [&] {
+            return std::all_of(starts.begin(), starts.end(), [](const std::future<Role>& f) {
+                return f.wait_for(0ms) == std::future_status::ready;
+            });
+        };
+        while (!all_done()) {
+            {
+                const std::lock_guard hold(mutex);
+                for (; serving < firsts.size(); ++serving) firsts[serving]->serve([&] { ++shown; });
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        std::map<Role, int> roles;
+        for (auto& start : starts) ++roles[start.get()];
+        EXPECT_EQ(roles[Role::First], 1) << "round " << round;
+        EXPECT_EQ(roles[Role::HandedOver], STARTS - 1) << "round " << round;
+        EXPECT_EQ(shown, STARTS - 1) << "round " << round;
+        if (HasFailure()) return;
+    }
+}
+#endif
+
+// A later start reads the token on each try: after the holder changed (and
+// with it the token), it reaches the new one.
+TEST_F(SingleInstanceTest, ALaterStartFollowsTheTokenOfANewHolder) {
+    QString old_name;
+    {
+        SingleInstance gone(names());
+        ASSERT_EQ(gone.claim(), Role::First);
+        gone.serve([] {});
+        ASSERT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
+        old_name = gone.server_name();
+    }
+    SingleInstance holder(names());
+    ASSERT_EQ(holder.claim(), Role::First);
+    EXPECT_NE(holder.server_name().toStdString(), old_name.toStdString());
+    int shown = 0;
+    holder.serve([&] { ++shown; });
+    EXPECT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
+    EXPECT_EQ(shown, 1);
+}
+
+#ifndef _WIN32
+// Where the socket goes: a private runtime folder first, else the data
+// folder, else (a path too long for a socket address) a short folder of the
+// user's own; whichever it is, the full name fits.
+TEST_F(SingleInstanceTest, TheSocketGoesWhereItsNameFitsAndOnlyThisUserCanReachIt) {
+    QTemporaryDir runtime(QStringLiteral("/tmp/ko-test-XXXXXX"));
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QTemporaryDir open_runtime(QStringLiteral("/tmp/ko-test-XXXXXX"));
+    ASSERT_TRUE(open_runtime.isValid());
+    ASSERT_TRUE(QFile::setPermissions(open_runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther));
+    const QString linked_runtime = runtime.path() + QStringLiteral("-link");
+    ASSERT_TRUE(QFile::link(runtime.path(), linked_runtime));
+    // A data folder short enough for a socket, however long TMPDIR is.
+    QTemporaryDir short_data(QStringLiteral("/tmp/ko-test-XXXXXX"));
+    ASSERT_TRUE(short_data.isValid());
+    const QString folder = QFileInfo(short_data.path()).canonicalFilePath();
+    QString deep = folder;
+    while (deep.size() < 200) deep += QStringLiteral("/abcdefghij");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString deep_folder = QFileInfo(deep).canonicalFilePath();
+    const QString short_folder = QStringLiteral("/tmp/ko-%1").arg(::geteuid());
+    const struct {
+        const char* label;
+        QString data_dir;
+        QString runtime;
+        QString expected_folder;
+    } cases[] = {
+        {"a private runtime folder", folder, runtime.path(), runtime.path()},
+        {"a runtime folder others can enter", folder, open_runtime.path(), folder},
+        {"a link as the runtime folder", folder, linked_runtime, folder},
+        {"no runtime folder", folder, QString(), folder},
+        {"a deep data folder and a private runtime folder", deep_folder, runtime.path(),
+         runtime.path()},
+        {"a deep data folder alone", deep_folder, QString(), short_folder},
+    };
+    for (const auto& c : cases) {
+        const InstanceNames n = instance_names(c.data_dir, scope, machine_name(), c.runtime);
+        EXPECT_TRUE(n.problem.isEmpty()) << c.label << ": " << n.problem.toStdString();
+        EXPECT_EQ(QFileInfo(n.server_prefix).path().toStdString(), c.expected_folder.toStdString())
+            << c.label;
+        EXPECT_LT(QFile::encodeName(server_name(n, PLANTED_TOKEN)).size(), 108) << c.label;
+    }
+    EXPECT_TRUE(desktop::is_private_folder(short_folder));
+    QFile::remove(linked_runtime);
+
+    // From a 200-character data folder a later start still hands over.
+    const InstanceNames n = instance_names(deep_folder, scope, machine_name(), QString());
+    SingleInstance first(n);
+    ASSERT_EQ(first.claim(), Role::First) << first.problem().toStdString();
+    first.serve([] {});
+    EXPECT_TRUE(first.problem().isEmpty()) << first.problem().toStdString();
+    EXPECT_EQ(claim_elsewhere(n).role, Role::HandedOver);
+}
+#endif
 
 TEST_F(SingleInstanceTest, LaterStartHandsOverAndTheFirstShowsItsWindow) {
     SingleInstance first(names());
@@ -293,7 +480,7 @@ TEST_F(SingleInstanceTest, AStrangerOnTheServerIsDroppedAndOthersAreStillServed)
     first.serve([&] { ++shown; });
 
     QLocalSocket stranger;
-    stranger.connectToServer(names().server_name);
+    stranger.connectToServer(first.server_name());
     ASSERT_TRUE(stranger.waitForConnected(5000)) << stranger.errorString().toStdString();
     stranger.write("hello there\n");
     stranger.flush();  // the server runs on this thread: it reads in the loop below
@@ -311,9 +498,10 @@ TEST_F(SingleInstanceTest, AStrangerOnTheServerIsDroppedAndOthersAreStillServed)
 TEST_F(SingleInstanceTest, AClientThatSaysNothingIsDroppedAfterTheIdleTime) {
     int requests = 0;
     channel::Server server({"show\n", "shown\n", 64, 200}, [&] { ++requests; });
-    ASSERT_TRUE(server.listen(names().server_name)) << server.errorString().toStdString();
+    const QString name = server_name(names(), PLANTED_TOKEN);
+    ASSERT_TRUE(server.listen(name)) << server.errorString().toStdString();
     QLocalSocket silent;
-    silent.connectToServer(names().server_name);
+    silent.connectToServer(name);
     ASSERT_TRUE(silent.waitForConnected(5000)) << silent.errorString().toStdString();
     // Far longer than the idle time: a client the server kept stays connected.
     const QDeadlineTimer limit(10000);
@@ -392,10 +580,16 @@ TEST_F(SingleInstanceTest, LockFilesOfEndedStartsAreRemovedAndLiveOnesStay) {
     write_lock(ended_here, 999999, QStringLiteral("KelvaraOutlook"), machine_name());
     write_lock(ended_elsewhere, 4242, QStringLiteral("KelvaraOutlook"),
                QStringLiteral("another-machine"));
+    const QString ended_token =
+        data.path() + QStringLiteral("/instance-000000000000000000000001.token");
+    QFile token(ended_token);
+    ASSERT_TRUE(token.open(QIODevice::WriteOnly));
+    token.close();
     SingleInstance start(names());
     ASSERT_EQ(start.claim(), Role::First) << start.problem().toStdString();
     EXPECT_FALSE(QFile::exists(ended_here));
     EXPECT_FALSE(QFile::exists(ended_elsewhere));
+    EXPECT_FALSE(QFile::exists(ended_token));
     EXPECT_TRUE(QFile::exists(names().lock_file));
     // The live holder of another session still serves.
     EXPECT_EQ(claim_elsewhere(instance_names(data.path(),
@@ -411,7 +605,7 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
         << holder.process.errorString().toStdString();
     write_lock(names().lock_file, holder.process.processId(), holder.name, machine_name());
     QLocalServer impostor;
-    ASSERT_TRUE(impostor.listen(names().server_name)) << impostor.errorString().toStdString();
+    ASSERT_TRUE(impostor.listen(plant_token(names()))) << impostor.errorString().toStdString();
     int asked = 0;
     QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
         while (QLocalSocket* socket = impostor.nextPendingConnection()) {
@@ -437,15 +631,33 @@ TEST_F(SingleInstanceTest, AnAnswerFromAProcessTheLockDoesNotNameIsNotTrusted) {
         << later.problem.toStdString();
 }
 
-#ifdef _WIN32
-TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
+// A name someone saw once (a planted token stands for it) is worth nothing:
+// the first start serves under a new one, and later starts reach it there.
+TEST_F(SingleInstanceTest, ASquatterOnAnOldNameIsNeverReached) {
     QLocalServer squatter;
-    ASSERT_TRUE(squatter.listen(names().server_name)) << squatter.errorString().toStdString();
+    ASSERT_TRUE(squatter.listen(plant_token(names()))) << squatter.errorString().toStdString();
+    int squatted = 0;
+    QObject::connect(&squatter, &QLocalServer::newConnection, [&] { ++squatted; });
     SingleInstance first(names());
     ASSERT_EQ(first.claim(), Role::First);
-    first.serve([] {});  // it listens from its first frame on
-    EXPECT_TRUE(first.problem().contains(QStringLiteral("another process already serves the name")))
-        << first.problem().toStdString();
+    int shown = 0;
+    first.serve([&] { ++shown; });
+    EXPECT_TRUE(first.problem().isEmpty()) << first.problem().toStdString();
+    EXPECT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(squatted, 0);
+}
+
+#ifdef _WIN32
+TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
+    const QString name = server_name(names(), PLANTED_TOKEN);
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(name)) << squatter.errorString().toStdString();
+    channel::Server server({"show\n", "shown\n", 64, 200}, [] {});
+    EXPECT_FALSE(server.listen(name));
+    EXPECT_TRUE(
+        server.errorString().contains(QStringLiteral("another process already serves the name")))
+        << server.errorString().toStdString();
 }
 #endif
 

@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -177,24 +178,42 @@ TEST(Program, WithoutAUsableDataFolderSaysSoAndEndsBeforeTheLog) {
 #if !defined(_WIN32)
 
 // Starts of the program that stay running, all with one data folder, each in
-// the session it is given; ended when the test ends.
+// the session it is given; ended when the test ends. Their sockets go into a
+// short runtime folder of the test's own, however long TMPDIR is, unless the
+// test has them find their own place (without_runtime_folder).
 class Starts {
   public:
-    Starts() { EXPECT_TRUE(data_.isValid()); }
+    Starts() {
+        EXPECT_TRUE(data_.isValid());
+        EXPECT_TRUE(runtime_.isValid());
+        base_ = data_.path();
+    }
     ~Starts() {
         for (auto& p : running_) {
             p->kill();
             p->waitForFinished(5000);
         }
-        // A killed start leaves its server's socket file in the temporary folder.
+        // A killed start leaves its socket; outside the test's runtime folder it is removed here.
+        if (pass_runtime_) return;
         for (const QString& session : sessions_) {
             desktop::Scope scope = desktop::current_scope();
             scope.session = QStringLiteral("xdg:") + session;
-            QLocalServer::removeServer(instance_names(folder(), scope).server_name);
+            const QFileInfo prefix(
+                instance_names(folder(), scope, machine_name(), QString()).server_prefix);
+            for (const QFileInfo& socket : prefix.dir().entryInfoList(
+                     {prefix.fileName() + QLatin1Char('*')}, QDir::System | QDir::Files))
+                QFile::remove(socket.filePath());
         }
     }
 
-    QString folder() const { return data_.path() + QStringLiteral("/ZORVIK/KelvaraOutlook"); }
+    // The base folder (LOCALAPPDATA) under the temporary one, made here.
+    void use_base(const QString& relative) {
+        base_ = data_.path() + QLatin1Char('/') + relative;
+        EXPECT_TRUE(QDir().mkpath(base_));
+    }
+    void without_runtime_folder() { pass_runtime_ = false; }
+
+    QString folder() const { return base_ + QStringLiteral("/ZORVIK/KelvaraOutlook"); }
     QString log() const {
         QFile file(folder() + QStringLiteral("/app.log"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -207,9 +226,10 @@ class Starts {
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         env.insert(QStringLiteral("HOME"), data_.path());
-        env.insert(QStringLiteral("LOCALAPPDATA"), data_.path());
+        env.insert(QStringLiteral("LOCALAPPDATA"), base_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_SESSION_ID"), session);
+        if (pass_runtime_) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         sessions_.insert(session);
         auto& program = running_.emplace_back(std::make_unique<QProcess>());
         program->setProcessEnvironment(env);
@@ -220,6 +240,9 @@ class Starts {
 
   private:
     QTemporaryDir data_;
+    QTemporaryDir runtime_{QStringLiteral("/tmp/ko-run-XXXXXX")};
+    QString base_;
+    bool pass_runtime_ = true;
     std::vector<std::unique_ptr<QProcess>> running_;
     std::set<QString> sessions_;
 };
@@ -330,32 +353,29 @@ TEST(Program, AStartInAnotherSessionOpensItsOwnWindow) {
     EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING"))) << starts.log().toStdString();
 }
 
-// The names the starts of session s1 will use, made before any start: this
-// writes the token that the starts then read, and so their server's name.
+// The names the starts of session s1 will use.
 InstanceNames names_of_session_s1(const Starts& starts) {
     EXPECT_TRUE(QDir().mkpath(starts.folder()));
     desktop::Scope scope = desktop::current_scope();
     scope.session = QStringLiteral("xdg:s1");
-    InstanceNames names = instance_names(starts.folder(), scope);
-    EXPECT_TRUE(names.problem.isEmpty()) << names.problem.toStdString();
-    return names;
+    return instance_names(starts.folder(), scope);
 }
 
-// A start whose local server cannot listen (a folder stands where its socket
-// belongs) says so right after its first frame, and a later start of the
-// session then opens a window of its own, as that WARNING says.
-TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
+// A start that cannot keep its token (a folder stands where the token file
+// belongs) serves nobody and says so right after its first frame, and a
+// later start of the session then opens a window of its own, as that
+// WARNING says.
+TEST(Program, AStartThatCannotKeepItsTokenSaysSoAndALaterStartOpensItsOwnWindow) {
     Starts starts;
     const InstanceNames names = names_of_session_s1(starts);
-    ASSERT_FALSE(::testing::Test::HasFailure());
-    ASSERT_TRUE(QDir().mkpath(names.server_name));
+    ASSERT_TRUE(QDir().mkpath(names.token_file));
 
     QProcess* first = starts.start(QStringLiteral("s1"));
     const QString warning =
         QStringLiteral(
             "| WARNING | main | A later start in this session may not reach this one, "
-            "and would then open a window of its own: listening as %1 failed: ")
-            .arg(names.server_name);
+            "and would then open a window of its own: cannot keep the instance token in %1: ")
+            .arg(names.token_file);
     ASSERT_TRUE(eventually([&] { return starts.log().contains(warning); }))
         << starts.log().toStdString();
     EXPECT_EQ(starts.log().count(QStringLiteral("| WARNING |")), 1) << starts.log().toStdString();
@@ -370,6 +390,62 @@ TEST(Program, AStartThatCannotListenSaysSoAndALaterStartOpensItsOwnWindow) {
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_FALSE(starts.log().contains(QStringLiteral("Already running")))
         << starts.log().toStdString();
+}
+
+// Twenty first starts at once in a fresh data folder: one takes the lock and
+// keeps the one token, and every other one hands over to it and ends with 0.
+TEST(Program, TwentyFirstStartsAtOnceGiveOneWindow) {
+    constexpr int ROUNDS = 20;
+    constexpr int STARTS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        Starts starts;
+        std::vector<QProcess*> started;
+        for (int i = 0; i < STARTS; ++i) started.push_back(starts.start(QStringLiteral("s1")));
+        const auto ended = [&] {
+            // QProcess learns of an end only when asked, here without waiting.
+            return std::count_if(started.begin(), started.end(), [](QProcess* p) {
+                return p->state() == QProcess::NotRunning || p->waitForFinished(0);
+            });
+        };
+        ASSERT_TRUE(eventually([&] { return ended() == STARTS - 1; }))
+            << "round " << round << ": " << ended() << " ended\n"
+            << starts.log().toStdString();
+        int handed_over = 0;
+        for (QProcess* p : started) {
+            if (p->state() != QProcess::NotRunning) continue;
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << "round " << round;
+            if (p->exitCode() == 0) ++handed_over;
+        }
+        EXPECT_EQ(handed_over, STARTS - 1) << "round " << round << "\n"
+                                           << starts.log().toStdString();
+        EXPECT_EQ(starts.log().count(QStringLiteral("Already running in this session")), STARTS - 1)
+            << "round " << round;
+        EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING")))
+            << starts.log().toStdString();
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// A data folder whose path is far too long for a socket address, and no
+// runtime folder: the socket finds a short place of its own, and a second
+// start hands over.
+TEST(Program, ASecondStartHandsOverFromADataFolderOfTwoHundredCharacters) {
+    Starts starts;
+    QString deep;
+    while (deep.size() < 200) deep += QStringLiteral("abcdefghi/");
+    starts.use_base(deep);
+    starts.without_runtime_folder();
+    ASSERT_GE(starts.folder().size(), 200);
+    QProcess* first = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; })) << starts.log().toStdString();
+    QProcess* second = starts.start(QStringLiteral("s1"));
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0) << starts.log().toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(starts.log().contains(
+        QStringLiteral("Already running in this session (process %1)").arg(first->processId())))
+        << starts.log().toStdString();
+    EXPECT_FALSE(starts.log().contains(QStringLiteral("WARNING"))) << starts.log().toStdString();
 }
 
 // A start whose lock file names no process (a folder stands where it belongs)
