@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
 
     auto window = std::make_shared<QPointer<MainWindow>>();
     kelvara::ui::MainWindowDeps deps = kelvara::ui::fakes::quiet_window_deps(KELVARA_SOURCE_DIR);
-    deps.restart = [window](bool safe_mode) {
+    deps.restart = [window](bool safe_mode, kelvara::ui::RestartControl&) {
         for (const Told& t : safe_mode ? SAFE : NORMAL) {
             QMetaObject::invokeMethod(
                 qApp,
