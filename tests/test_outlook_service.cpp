@@ -1924,7 +1924,7 @@ TEST(Steering, TheAnswerInOutlooksBoxStands) {
         EXPECT_NE(std::find(records.begin(), records.end(), c.record), records.end()) << log.text();
         EXPECT_FALSE(any_error(records)) << log.text();
         if (c.cancel) {
-            EXPECT_NEAR(os.now, 5.0, 0.3) << "the window took input again for 2 s";
+            EXPECT_NEAR(os.now, 6.0, 0.3) << "the window took input again for 3 s";
         }
     }
 }

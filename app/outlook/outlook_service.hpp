@@ -63,8 +63,9 @@ inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
 inline constexpr platform::Seconds ANSWER_BOUND{60.0};
 // How long a box must be gone, with Outlook's window shown and taking input
 // again, before the close counts as cancelled in Outlook: an Outlook that
-// was answered Yes or No hides its window and ends within it.
-inline constexpr platform::Seconds CANCEL_SETTLE{2.0};
+// was answered Yes or No closes the window that asked, or ends, within it
+// (under Wine a message box hands its answer back up to 2 s late).
+inline constexpr platform::Seconds CANCEL_SETTLE{3.0};
 // While waiting on Outlook's processes, how often the restart looks for a
 // box and for the user's request.
 inline constexpr platform::Seconds WAIT_SLICE{0.25};
