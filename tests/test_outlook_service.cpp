@@ -1775,7 +1775,11 @@ TEST(RestartTruth, TheFirstRecordNamesTheNewOutlooksOtherProcesses) {
 // process: each wait runs out its slice until Outlook ends. The user and
 // Outlook are played at times on the fake clock; the steps reported are kept.
 struct Steered : Machine {
-    Steered() : control([this](const RestartProgress& p) { steps.push_back(p); }) {
+    Steered()
+        : control([this](const RestartProgress& p) {
+              steps.push_back(p);
+              pauses_before.push_back(pauses.size());
+          }) {
         install_outlook();
         add_window(7, 4242);
         taskkill_results = {SIGNALLED, KILLED};
@@ -1803,6 +1807,7 @@ struct Steered : Machine {
 
     RestartControl control;
     std::vector<RestartProgress> steps;
+    std::vector<std::size_t> pauses_before;  // the pauses made before each step's report
     std::deque<std::pair<double, std::function<void()>>> script;
 };
 
@@ -1847,6 +1852,10 @@ TEST(Steering, ReportsEachStepInOrder) {
         os.listings.assign(c.listings.begin(), c.listings.end());
         EXPECT_EQ(os.restart(c.safe_mode), RestartOutcome::Restarted) << log.text();
         EXPECT_EQ(os.steps, c.steps);
+        // The start is said as soon as the close is done, before the restart's
+        // pause, so that the choices go at once.
+        ASSERT_EQ(os.pauses, std::vector<double>{1.0});
+        EXPECT_EQ(os.pauses_before.at(os.steps.size() - 2), 0u);
     }
 }
 

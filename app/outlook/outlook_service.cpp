@@ -897,15 +897,16 @@ RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t se
                 return RestartOutcome::RunsAsAdministrator;
         }
     }
-    // A request to stop that came as Outlook closed still stops the restart.
+    // A request to stop that came as Outlook closed still stops the restart;
+    // from here on the choices are gone.
     if (steer.request() == RestartControl::Request::Cancel) {
         cancelled_by_user();
         return RestartOutcome::Cancelled;
     }
+    steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
     os.pause(RESTART_PAUSE);
 
     // Starting.
-    steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
     std::vector<Pending> pending;
     bool start_new = new_running;
     bool last_resort = false;  // the new Outlook tried because classic could not be started
@@ -1122,8 +1123,8 @@ RestartOutcome restart_outlook(bool safe_mode, Platform& os, RestartControl* con
             steer.report({RestartStep::Ending});
             if (!close(Client::Classic, true, os, story))
                 log().warning("Outlook did not exit cleanly, continuing anyway");
-            os.pause(RESTART_PAUSE);
             steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
+            os.pause(RESTART_PAUSE);
             return launch(safe_mode, os, std::nullopt).ok ? RestartOutcome::Restarted
                                                           : RestartOutcome::NotFound;
         }
