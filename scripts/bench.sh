@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds with at most half the cores and runs every benchmark, then prints
-# one table:
+# Builds with KELVARA_JOBS jobs (default half the cores) and runs every
+# benchmark, then prints one table:
+#   scripts/bench.sh [--cold]
 #  - start-up of the program against three references (a bare window, the
 #    bare window with one label in the program's fonts, and a floor window:
 #    the same texts in the same fonts, no style sheets), each a whole process
 #    from exec to first frame to exit, interleaved, on a session bus as a
 #    desktop has, every run finding the lock of the run before released:
-#    under Xvfb (with one run each from a dropped page cache), offscreen, and
+#    under Xvfb (with --cold, also one run each from a dropped page cache:
+#    that empties the whole machine's cache, so it is asked for), offscreen, and
 #    the Windows build under Wine against the same windows built with the same
 #    Qt for mingw (skipped when the Windows build is missing and cannot be made);
 #  - a second start of the program while one runs, which hands over and ends,
@@ -28,7 +30,13 @@ source "$(dirname "$0")/common.sh"
 exec {table}>&1 1>&2
 build="$linux_build"
 runs="${KELVARA_BENCH_RUNS:-15}"
-jobs=$(($(nproc) / 2))
+cold=()
+case "${1:-}" in
+  --cold) cold=(--cold) ;;
+  "") ;;
+  *) fail "bench.sh takes --cold or nothing, not $1" ;;
+esac
+jobs="${KELVARA_JOBS:-$(($(nproc) / 2))}"
 ((jobs >= 1)) || jobs=1
 export KELVARA_JOBS="$jobs"
 "$root/scripts/setup.sh" test >&2
@@ -37,13 +45,19 @@ export KELVARA_JOBS="$jobs"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+  local status=$?
+  if [[ -n "${XVFB_PID:-}" ]] && ! xvfb_alive; then status=1; fi
   if [[ -n "${WINEPREFIX:-}" ]]; then wineserver -k >/dev/null 2>&1 || true; fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
+  exit "$status"
 }
 trap cleanup EXIT
 rows="$work/rows"
+# The benchmarks' own files go into this run's folder, never beside another run's.
+bench_tmp="$work/tmp"
+mkdir -p "$bench_tmp"
 : >"$rows"
 
 # The programs write their log into a throwaway data folder.
@@ -57,7 +71,7 @@ dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$work
 export DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p "$work/bus")"
 pids+=("$(sed -n 2p "$work/bus")")
 
-start_xvfb 141 190 1280x800x24 /dev/null
+start_xvfb 141 190 1280x800x24 "$work/xvfb.log" || fail "the virtual display did not start"
 display="$DISPLAY_NAME"
 pids+=("$XVFB_PID")
 
@@ -97,7 +111,7 @@ reset_lock=(--reset "$data_dir/instance-*.lock")
 linux_programs=(bare="$start/start_bare" label="$start/start_label" floor="$start/start_floor")
 [[ -n "$before" ]] && linux_programs+=(before="$before/build/KelvaraOutlook")
 linux_programs+=(program="$build/KelvaraOutlook")
-DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" startup_series "Xvfb" --cold \
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" startup_series "Xvfb" "${cold[@]}" \
   "${reset_lock[@]}" "${linux_programs[@]}"
 QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$start" startup_series "offscreen" "${reset_lock[@]}" \
   "${linux_programs[@]}"
@@ -187,10 +201,10 @@ google_rows() {  # benchmark name, program, arguments
 }
 export QT_QPA_PLATFORM=offscreen
 google_rows "first paint, warm process" "$build/bench/bench_first_paint"
-google_rows "executable digest" "$build/bench/bench_sha256"
-google_rows "trust cache and answer reader" "$build/bench/bench_trust_cache"
+TMPDIR="$bench_tmp" google_rows "executable digest" "$build/bench/bench_sha256"
+TMPDIR="$bench_tmp" google_rows "trust cache and answer reader" "$build/bench/bench_trust_cache"
 say "log against spdlog"
-"$build/bench/bench_logger" 2>/dev/null | awk '/records\/s/ { line = $0; sub(/ +[0-9]+ records\/s.*/, "", line);
+TMPDIR="$bench_tmp" "$build/bench/bench_logger" 2>/dev/null | awk '/records\/s/ { line = $0; sub(/ +[0-9]+ records\/s.*/, "", line);
     rest = substr($0, length(line) + 1); gsub(/^ +/, "", rest);
     printf "| log | %s | %s | |\n", line, rest }' >>"$rows"
 say "idle window"

@@ -54,6 +54,14 @@ start_xvfb() {  # first last screen log
   DISPLAY_NAME=":$number"
 }
 
+# Whether the display start_xvfb started still runs; says so when not. A
+# script whose display died has run its last steps against nothing.
+xvfb_alive() {
+  [[ -n "${XVFB_PID:-}" ]] && kill -0 "$XVFB_PID" 2>/dev/null && return 0
+  echo "FAIL: the virtual display ${DISPLAY_NAME:-} is no longer running" >&2
+  return 1
+}
+
 # The desktop the Windows build runs on under Wine: Xvfb on the first free
 # display from FIRST to LAST, with openbox for focus and stacking as on a
 # desktop, logs in FOLDER. Sets DISPLAY, XVFB_PID and `pids`, the processes
@@ -70,6 +78,7 @@ wine_desktop() {  # first last screen folder
 }
 wine_desktop_end() {
   local status=$? p
+  if ! xvfb_alive; then status=1; fi
   if declare -F before_wine_desktop_end >/dev/null; then before_wine_desktop_end || true; fi
   wineserver -k >/dev/null 2>&1 || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done

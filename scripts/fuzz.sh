@@ -14,7 +14,7 @@ seconds="${KELVARA_FUZZ_SECONDS:-15}"
 targets=(cache_reader http_answer)
 
 cmake -S "$root" --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j"${KELVARA_JOBS:-8}" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"${KELVARA_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 # The largest input of each target, one byte past every bound it has (a
 # libFuzzer default of 4 KB reaches none of them): the cache file's

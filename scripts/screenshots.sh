@@ -13,7 +13,7 @@ source "$(dirname "$0")/common.sh"
 build="$linux_build"
 out="${1:-$build/screenshots}"
 "$root/scripts/build.sh"
-cmake --build "$build" --target screenshots help_screenshots
+cmake --build "$build" -j"${KELVARA_JOBS:-$(nproc)}" --target screenshots help_screenshots
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshots" "$out"
 QT_QPA_PLATFORM=offscreen "$build/tools/help_screenshots" "$out"

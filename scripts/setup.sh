@@ -19,10 +19,11 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-private-dev  # QZipWriter, which writes the help-desk report
   nlohmann-json3-dev
   libssl-dev  # the file digest through OpenSSL's libcrypto
   fonts-dejavu-core
-  xvfb xauth  # the virtual display of a start without one (xvfb-run)
+  xvfb xauth  # the virtual display of a start without one; xauth for xvfb-run by hand
 )
 
 # The rest of ./test.sh and the scripts it runs.
@@ -36,6 +37,7 @@ TEST_PACKAGES=(
   wixl msitools  # the per-machine MSI (wixl, wixl-heat, msibuild for its file versions) and reading its tables (msiinfo)
   osslsigncode  # Authenticode signing of the program and installers, and its verification in the tests
   7zip  # unpacking the NSIS installer in the signing test (7zz)
+  unzip  # listing the help desk's report in the Windows end-to-end test
   procps  # pgrep in the MSI test (a minimal Debian lacks it)
   python3 python3-yaml  # the notices and the winget manifest read back; the local HTTPS stand-in of the scan service
   python3-jsonschema  # the packages' SPDX bills of materials checked against the SPDX 2.3 schema

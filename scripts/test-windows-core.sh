@@ -22,7 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build=${1:-$root/build-win-core}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
-jobs=${KELVARA_JOBS:-6}
+jobs=${KELVARA_JOBS:-$(nproc)}
 started=$(date +%s)
 
 "$root/scripts/setup.sh" test
@@ -50,9 +50,12 @@ fi
 xvfb_pid=""
 small_disk="$build/small-disk"
 cleanup() {
+    local status=$?
+    if [ -n "$xvfb_pid" ] && ! xvfb_alive; then status=1; fi
     wineserver -k >/dev/null 2>&1 || true
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     if mountpoint -q "$small_disk" 2>/dev/null; then umount "$small_disk" || true; fi
+    exit "$status"
 }
 trap cleanup EXIT
 # Windows of the stand-in Outlook (asked to close, hung, prompting) on a

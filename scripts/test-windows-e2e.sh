@@ -50,10 +50,21 @@
 #  5. where wixl is installed: the per-machine MSI, installed, started and
 #     uninstalled silently with msiexec (scripts/test-windows-msi.sh).
 # Pictures go to build-win/screenshots/. Exits non-zero on any failure.
+#
+#   scripts/test-windows-e2e.sh [all|program|cases]
+# runs every part in one prefix (all, the default), or half of them, each half
+# in a prefix and on a display of its own, so that the two can run at once:
+# "cases" part 2, "program" all the others (about as long).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$win_build"
-e2e="$build/e2e"
+part="${1:-all}"
+case "$part" in
+  all) e2e="$build/e2e" ;;
+  program | cases) e2e="$build/e2e-$part" ;;
+  *) fail "test-windows-e2e.sh runs all, program or cases, not $part" ;;
+esac
+runs() { [[ "$part" == all || "$part" == "$1" ]]; }  # part: whether this run has it
 shots="$build/screenshots"
 title="Kelvara Outlook by ZORVIK"
 
@@ -68,7 +79,7 @@ for f in install/KelvaraOutlook.exe tests/e2e/kelvara_e2e.exe tests/e2e/close_wi
   tests/windows/stand_in_taskkill.exe; do
   [[ -f "$build/$f" ]] || fail "$build/$f is missing; run scripts/build-windows.sh first"
 done
-for tool in wine wineboot wineserver Xvfb xdotool import convert python3; do
+for tool in wine wineboot wineserver Xvfb xdotool import convert /usr/bin/python3 unzip; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 version="$(build_version "$build")"
@@ -77,8 +88,11 @@ qt_bin="$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1/bin|p' "$build/CMakeC
 [[ -f "$qt_bin/Qt6Test.dll" ]] || fail "no Qt6Test.dll in the Qt of the build ($qt_bin)"
 
 t_start=$(now)
-rm -rf "$e2e" "$shots"
+rm -rf "$e2e"
 mkdir -p "$e2e" "$shots"
+# This run's own pictures only: the contrast pictures beside them (contrast/)
+# may be made at the same time.
+if runs program; then rm -f "$shots"/*.png; fi
 
 # tasklist and taskkill native: the stand-ins in System32 run instead of Wine's own.
 export WINEPREFIX="$e2e/prefix" WINEARCH=win64 WINEDEBUG=-all \
@@ -137,7 +151,7 @@ installer="$(find "$build" -maxdepth 1 -name 'KelvaraOutlook-*-win64.exe' | head
 IFS=. read -r major minor patch <<<"$version"
 next_version="$major.$minor.$((patch + 1))"
 dropped='imageformats/qico.dll'
-if [[ -n "$installer" ]]; then
+if [[ -n "$installer" ]] && runs program; then
   # shellcheck disable=SC2016 # a CMake variable, for CPack to expand
   printf 'file(REMOVE "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/%s")\n' "$dropped" >"$e2e/drop-file.cmake"
   (cd "$build" && cpack -G NSIS -C Release -B "$e2e/next" -D CPACK_PACKAGE_VERSION="$next_version" \
@@ -176,6 +190,8 @@ find_button() {  # picture colour
          } END { if (best) print x, y }'
 }
 
+t_program=$(now)
+if runs program; then
 # --- 0. A data folder that cannot be made -----------------------------------------
 say "Starting with a file where the data folder belongs"
 blocker="$(winepath -u "$local_appdata\\ZORVIK" 2>/dev/null)"
@@ -269,8 +285,12 @@ say "Loaded $(wc -l <<<"$modules") modules, neither Qt6Network.dll nor kelvara_t
 # pause, the launch: the new Outlook must never start).
 read -r bx by < <(find_button "$shots/main-window.png" "#5A4FCF") ||
   fail "no \"Restart Outlook\" button (#5A4FCF) on the window's picture"
+# The close must come after the click: Windows handles a posted close before
+# queued input, so closing at once could end the program before the click.
+records_before="$(wc -l <"$log")"
+restart_began() { tail -n +"$((records_before + 1))" "$log" | grep -a -q "| outlook_service | Restart Outlook (safe_mode="; }
 xdotool mousemove --window "$wid" "$bx" "$by" click 1
-sleep 0.3
+wait_until 10 restart_began || fail "no \"Restart Outlook (safe_mode=...)\" record 10 s after the click"
 import -window "$wid" "$shots/restarting.png"
 t_close=$(now)
 wine "$win_app\\close_window.exe" "$title" || fail "could not ask the window to close"
@@ -385,6 +405,7 @@ for pct in 150 200; do
     fail "the window at $pct % is $size, not $((1020 * pct / 100))x$((720 * pct / 100))"
 done
 say "Pictures at 150 % and 200 %: main-window-150.png, main-window-200.png"
+fi
 
 # --- 2b. The trust lookup over real TLS --------------------------------------------
 # The window's trust badge against a local HTTPS stand-in for the scan service
@@ -400,7 +421,7 @@ trust_over_tls() {
   wine "$win_app\\add_root_cert.exe" 'C:\kelvara-e2e\tls\test-root.pem' ||
     fail "could not add the test root to the prefix's Root store"
   : >"$tls/requests.jsonl"
-  python3 "$root/tests/e2e/tls_service.py" "$certs" "$tls/ports" "$tls/requests.jsonl" \
+  /usr/bin/python3 "$root/tests/e2e/tls_service.py" "$certs" "$tls/ports" "$tls/requests.jsonl" \
     2>"$tls/service.log" &
   pids+=($!)
   wait_until 10 test -s "$tls/ports" || fail "the HTTPS stand-in did not start: $(cat "$tls/service.log")"
@@ -510,8 +531,11 @@ run_cases() {  # filter
   return "$status"
 }
 groups=0
-say "Restarts, boxes, dialog and resources with the stand-in under App Paths"
 t_cases=$(now)
+t_trust=$t_cases
+t_trust_end=$t_cases
+if runs cases; then
+say "Restarts, boxes, dialog and resources with the stand-in under App Paths"
 # (run_cases in this shell, not a pipeline's, so that its heap count adds up)
 run_cases 'WithOutlook/*:WithOutlookRepeated.*:MainWindowE2E.*:FromBothButtons/*:ExecutableResources.*' \
   >"$e2e/cases.out" || { cat "$e2e/cases.out"; fail "in-process cases failed"; }
@@ -533,7 +557,9 @@ for record in "| INFO    | outlook_service | Outlook answers; asked it to close"
   grep -a -q -F "$record" "$log" || fail "app.log lacks \"$record\""
 done
 run_cases 'SingleInstanceTest.*' || fail "single-instance cases failed"
+fi
 
+if runs program; then
 t_trust=$(now)
 trust_over_tls
 # The trust lookup's own suite, but for the cases whose HTTPS server runs in
@@ -555,13 +581,21 @@ say "Restarts with no App Paths entry and nothing registered as \"outlook\""
 wine reg delete "$app_paths" /f /reg:64 >/dev/null 2>&1 || fail "cannot remove the App Paths entry"
 wine reg delete "${app_paths/HKLM/HKCU}" /f /reg:64 >/dev/null 2>&1 || true
 run_cases 'NoOutlook.*' || fail "cases without Outlook failed"
+# The help desk's report the Next steps dialog saved there: the log and a summary.
+report=$(ls "$drive/kelvara-e2e/screenshots/"KelvaraOutlook-report-*.zip 2>/dev/null | head -n 1)
+[[ -n "$report" ]] || fail "the Next steps dialog saved no report for the help desk"
+listing=$(unzip -l "$report") || fail "unzip cannot list $report"
+[[ "$listing" == *" summary.txt"* && "$listing" == *" logs/app.log"* ]] ||
+  fail "the report lacks its summary or the log: $listing"
+say "The help desk's report opens with unzip -l: $(echo "$listing" | grep -c ' logs/') log files and summary.txt"
 grep -a -q "| ERROR   | outlook_service | Outlook did not appear after 10 checks in .* (started via the command interpreter: " "$log" ||
   fail "app.log does not say that Outlook never appeared after the Safe Mode launch"
+fi
 say "Heap checking over the in-process cases: $heap_faults invalid frees or heap errors"
 t_end=$(now)
 
 # --- 4. The installer, when NSIS made one -----------------------------------------
-if [[ -n "$installer" ]]; then
+if [[ -n "$installer" ]] && runs program; then
   say "Installer: per-user install, Start-menu shortcut, start from it, upgrade, uninstall"
   cp "$installer" "$drive/kelvara-e2e/setup.exe"
   wine 'C:\kelvara-e2e\setup.exe' /S >/dev/null 2>&1 || fail "the silent install failed"
@@ -619,16 +653,16 @@ fi
 t_installer=$(now)
 
 # --- 5. The per-machine MSI ---------------------------------------------------------
-if command -v wixl >/dev/null; then
+if command -v wixl >/dev/null && runs program; then
   "$root/scripts/test-windows-msi.sh" "$build" || fail "the MSI test failed"
 fi
 t_msi=$(now)
 
-cp "$drive/kelvara-e2e/screenshots/"*.png "$shots/"
+before_wine_desktop_end
 cp "$log" "$e2e/app.log"
 say "Screenshots: $(cd "$shots" && ls | tr '\n' ' ')"
-say "Windows end-to-end passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
-  "program $(secs $((t_cases - t_prefix))) s," \
+say "Windows end-to-end ($part) passed in $(since "$t_start") s: prefix $(secs $((t_prefix - t_start))) s," \
+  "program $(secs $((t_cases - t_program))) s," \
   "in-process cases $(secs $((t_end - t_cases - (t_trust_end - t_trust)))) s," \
   "trust over TLS $(secs $((t_trust_end - t_trust))) s," \
   "installer $(secs $((t_installer - t_end))) s, MSI $(secs $((t_msi - t_installer))) s"

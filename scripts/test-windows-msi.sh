@@ -97,6 +97,7 @@ reg_value() {  # key name: prints the value's data
   wine reg query "$1" /v "$2" /reg:64 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
 }
 gone() { ! wine reg query "$1" /reg:64 >/dev/null 2>&1; }
+entry_named() { [[ "$(reg_value "$1" DisplayName)" == "$title" ]]; }  # key
 
 msiexec() {  # /i or /x, msi (Windows path) or product code, more options: the status of a silent run
   wine msiexec "$1" "$2" /qn /norestart "${@:3}" >/dev/null 2>&1
@@ -123,8 +124,8 @@ check_installed() {  # product code, version
   [[ -d "$installed" ]] || fail "the MSI installed nothing into $installed_win"
   diff <(cd "$build/install" && find . -type f | sort) <(cd "$installed" && find . -type f | sort) >&2 ||
     fail "$installed_win does not hold the files of the deployed folder (above: - missing, + extra)"
-  [[ "$(reg_value "$uninstall_root\\$1" DisplayName)" == "$title" ]] ||
-    fail "no uninstall entry \"$title\" for $1"
+  # Wine's msiexec can end before the upgrade's entry is there for other processes.
+  wait_until 20 entry_named "$uninstall_root\\$1" || fail "no uninstall entry \"$title\" for $1"
   [[ "$(reg_value "$uninstall_root\\$1" DisplayVersion)" == "$2" ]] ||
     fail "the uninstall entry of $1 is not version $2"
   [[ -n "$(shortcut_file)" ]] || fail "no Start-menu shortcut \"Kelvara Outlook\""

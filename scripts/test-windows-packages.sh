@@ -30,11 +30,11 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/packages-test"
-for tool in msiextract msiinfo 7zz cmake python3 strings sha256sum ninja; do
+for tool in msiextract msiinfo 7zz cmake /usr/bin/python3 strings sha256sum ninja; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
-python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
-python3 -c 'import jsonschema' 2>/dev/null || fail "python3-jsonschema is missing (run scripts/setup.sh)"
+/usr/bin/python3 -c 'import yaml' 2>/dev/null || fail "python3-yaml is missing (run scripts/setup.sh)"
+/usr/bin/python3 -c 'import jsonschema' 2>/dev/null || fail "python3-jsonschema is missing (run scripts/setup.sh)"
 version="$(build_version "$build")"
 [[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
 rm -rf "$work"
@@ -85,7 +85,7 @@ done
 qt_version="$(strings -el "$build/install/Qt6Core.dll" | grep -A1 -x ProductVersion | tail -1)"
 [[ "$qt_version" =~ ^(6\.[0-9]+\.[0-9]+)(\.[0-9]+)?$ ]] || fail "no product version in Qt6Core.dll ($qt_version)"
 qt_version="${BASH_REMATCH[1]}"
-python3 - "$reference" "$root/packaging/notices" "$qt_version" <<'EOF' || fail "$notices_name lacks a licence text or the Qt source"
+/usr/bin/python3 - "$reference" "$root/packaging/notices" "$qt_version" <<'EOF' || fail "$notices_name lacks a licence text or the Qt source"
 import sys
 notices = open(sys.argv[1], encoding="utf-8", newline="").read()
 assert "\r\n" in notices and "\n" not in notices.replace("\r\n", ""), "not CR LF throughout"
@@ -119,7 +119,7 @@ property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v name="$
 url="$(sed -n 's/^KELVARA_WINGET_URL:STRING=//p' "$build/CMakeCache.txt")"
 [[ -n "$url" ]] || fail "no KELVARA_WINGET_URL setting in $build/CMakeCache.txt"
 url="${url//\{version\}/$version}"
-python3 - "$build/winget" "$version" "${url%/}" "$(sha256sum "$msi" | cut -d' ' -f1)" \
+/usr/bin/python3 - "$build/winget" "$version" "${url%/}" "$(sha256sum "$msi" | cut -d' ' -f1)" \
   "$(sha256sum "$exe" | cut -d' ' -f1)" "$(property ProductCode)" "$(property UpgradeCode)" \
   "$(basename "$msi")" "$(basename "$exe")" <<'EOF' || fail "the winget manifest in $build/winget is wrong"
 import sys, glob, os, yaml
@@ -160,7 +160,7 @@ say "winget manifest $version (1.10.0): wix per machine $(property ProductCode),
 # --- 4. The bill of materials of every package ----------------------------------------
 schema="$root/packaging/sbom/spdx-2.3.schema.json"
 check_sbom() {  # sbom package folder [files only the package ships...]
-  python3 "$root/tests/packaging/check_sbom.py" "$1" "$schema" "$2" "$3" "$build/install" "$version" \
+  /usr/bin/python3 "$root/tests/packaging/check_sbom.py" "$1" "$schema" "$2" "$3" "$build/install" "$version" \
     "$qt_version" "${@:4}"
 }
 for package in "${packages[@]}"; do
@@ -177,7 +177,7 @@ done
 # The same check on an SBOM without kelvara_trust.dll, and on one whose
 # program package lacks its download location, which SPDX requires.
 zip="$build/KelvaraOutlook-$version-win64.zip"
-python3 - "$zip.spdx.json" "$work/missing.spdx.json" "$work/broken.spdx.json" <<'EOF'
+/usr/bin/python3 - "$zip.spdx.json" "$work/missing.spdx.json" "$work/broken.spdx.json" <<'EOF'
 import json, sys
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
 missing = json.loads(json.dumps(doc))
@@ -197,7 +197,7 @@ if check_sbom "$work/broken.spdx.json" "$zip" "${unpacked[$(basename "$zip")]}" 
 fi
 grep -q "breaks the SPDX 2.3 schema at packages/1: 'downloadLocation' is a required property" "$work/broken.log" ||
   fail "the SBOM check does not name the schema's complaint: $(head -3 "$work/broken.log")"
-files_listed="$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["files"]))' "$zip.spdx.json")"
+files_listed="$(/usr/bin/python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["files"]))' "$zip.spdx.json")"
 say "An SPDX 2.3 SBOM beside each of the ${#packages[@]} packages, in SHA256SUMS, valid against the schema," \
   "listing the $files_listed files of the ZIP (and the NSIS installer's uninstaller) with their digests;" \
   "an SBOM missing a file, or breaking the schema, fails the check"
@@ -215,7 +215,7 @@ for f in KelvaraOutlook.exe kelvara_core.dll kelvara_gui.dll kelvara_trust.dll; 
   own+=("$build/install/$f" "${unpacked[$(basename "$msi")]}/$f")
 done
 versioned() {  # PE files...: each carries this build's version resource
-  python3 - "$root/tests/packaging" "$version" "$@" <<'EOF'
+  /usr/bin/python3 - "$root/tests/packaging" "$version" "$@" <<'EOF'
 import os, sys
 sys.path.insert(0, sys.argv[1])
 import pe_resources
@@ -245,7 +245,7 @@ grep -q "kelvara_extra.dll has no version resource" "$work/unversioned.log" ||
   fail "the version check does not name kelvara_extra.dll: $(cat "$work/unversioned.log")"
 # The MSI's File table: each file's version and language as its version resource states them.
 msiinfo export "$msi" File | tr -d '\r' | tail -n +4 >"$work/file-table.txt"
-python3 - "$root/tests/packaging" "${unpacked[$(basename "$msi")]}" "$work/file-table.txt" "$version" <<'EOF' ||
+/usr/bin/python3 - "$root/tests/packaging" "${unpacked[$(basename "$msi")]}" "$work/file-table.txt" "$version" <<'EOF' ||
 import os, sys
 sys.path.insert(0, sys.argv[1])
 import pe_resources
@@ -272,7 +272,7 @@ sys.exit(1 if failures else 0)
 EOF
   fail "the MSI's File table does not give the files' versions (above)"
 msi_versioned="$(awk -F'\t' '$5 != "" { n++ } END { print n + 0 }' "$work/file-table.txt")"
-python3 - "$root/tests/packaging" "$build/install/KelvaraOutlook.exe" <<'EOF' ||
+/usr/bin/python3 - "$root/tests/packaging" "$build/install/KelvaraOutlook.exe" <<'EOF' ||
 import sys
 import xml.etree.ElementTree as ET
 sys.path.insert(0, sys.argv[1])

@@ -23,7 +23,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$(cd "${1:-$win_build}" && pwd)"
 work="$build/signing"
-for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od python3; do
+for tool in openssl osslsigncode msiextract msiinfo 7zz cmake cpack sha256sum od /usr/bin/python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup.sh)"
 done
 for setting in KELVARA_SIGN_CERT KELVARA_SIGN_KEY KELVARA_SIGN_PASSWORD_FILE KELVARA_SIGN_TIMESTAMP_URL; do
@@ -182,7 +182,7 @@ digests = sha256
 accuracy = secs:1
 ess_cert_id_alg = sha256
 CONFIG
-python3 - "$work/tsa" >"$work/tsa/port" 2>"$work/tsa/server.log" <<'SERVER' &
+/usr/bin/python3 - "$work/tsa" >"$work/tsa/port" 2>"$work/tsa/server.log" <<'SERVER' &
 import http.server, subprocess, sys
 folder = sys.argv[1]
 class TimeStamps(http.server.BaseHTTPRequestHandler):
@@ -234,13 +234,13 @@ check_packages verified "$work/signed" "${signed_packages[@]/#/$work/packages/}"
 sums_match "$work/packages" "${signed_packages[@]}" ||
   fail "SHA256SUMS does not list and match the signed ${signed_packages[*]}"
 # Each signed package's SBOM gives the digests of the signed files it ships.
-qt_version="$(python3 "$root/tests/packaging/pe_resources.py" version "$work/install/Qt6Core.dll" |
+qt_version="$(/usr/bin/python3 "$root/tests/packaging/pe_resources.py" version "$work/install/Qt6Core.dll" |
   sed -n 's/^ProductVersion=\([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p')"
 for name in "${signed_packages[@]}"; do
   extra=()
   [[ "$name" == *.exe ]] && extra=(Uninstall.exe)
   folder="$(dirname "$(find "$work/signed/$name" -name KelvaraOutlook.exe | head -1)")"
-  python3 "$root/tests/packaging/check_sbom.py" "$work/packages/$name.spdx.json" \
+  /usr/bin/python3 "$root/tests/packaging/check_sbom.py" "$work/packages/$name.spdx.json" \
     "$root/packaging/sbom/spdx-2.3.schema.json" "$work/packages/$name" "$folder" "$work/install" \
     "$(build_version "$build")" "$qt_version" "${extra[@]}" ||
     fail "the SBOM of the signed $name does not give the signed files' digests"

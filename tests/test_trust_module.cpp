@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "config.hpp"
 #include "fake_vt_service.hpp"
@@ -133,29 +134,47 @@ TEST_F(TrustModuleTest, AnUntrustedServerIsRefusedThroughTheModuleToo) {
 }
 
 // Without its module the lookup cannot hash the program and gives no result;
-// the record says why. A process of its own, since the module loads once.
+// the record says why. Its folder is gone when it returns.
+bool lookup_without_the_module_says_why() {
+    const kelvara::testing_support::TempDir dir;
+    kelvara::trust_module::use_module_at(dir.path() / kelvara::trust_module::FILE_NAME);
+    (void)kelvara::logger::configure({.file = dir.path() / "test.log"});
+    write_bytes(dir.path() / "program", "abc");
+    vt::Settings s;
+    s.enabled = true;
+    s.api_key = "module-test-key";
+    s.executable = dir.path() / "program";
+    s.cache_file = dir.path() / "vt_cache.json";
+    s.now = [] { return 0.0; };
+    const bool no_result = !vt::fetch_trust_score(s).has_value();
+    const std::string log = read_bytes(dir.path() / "test.log");
+    std::fprintf(stderr, "%s", log.c_str());
+    return no_result && log.find(
+                            "WARNING | virustotal | Cannot read executable to hash: the trust "
+                            "lookup's module cannot be loaded") != std::string::npos;
+}
+
+// The data folder the test program made for this process (LOCALAPPDATA), which
+// a process ended by std::exit would leave in the temporary folder.
+void remove_own_data_folder() {
+    const char* named = std::getenv("LOCALAPPDATA");
+    if (named == nullptr) return;
+    const fs::path folder(named);
+    std::error_code ec;
+    if (folder.filename().string().starts_with("kelvara-test-") &&
+        fs::equivalent(folder.parent_path(), fs::temp_directory_path(), ec)) {
+        fs::remove_all(folder, ec);
+    }
+}
+
+// A process of its own, since the module loads once.
 TEST(TrustModuleDeathTest, WithoutTheModuleTheLookupSaysWhyAndGivesNoResult) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const kelvara::testing_support::TempDir dir;
-            kelvara::trust_module::use_module_at(dir.path() / kelvara::trust_module::FILE_NAME);
-            (void)kelvara::logger::configure({.file = dir.path() / "test.log"});
-            write_bytes(dir.path() / "program", "abc");
-            vt::Settings s;
-            s.enabled = true;
-            s.api_key = "module-test-key";
-            s.executable = dir.path() / "program";
-            s.cache_file = dir.path() / "vt_cache.json";
-            s.now = [] { return 0.0; };
-            const bool no_result = !vt::fetch_trust_score(s).has_value();
-            const std::string log = read_bytes(dir.path() / "test.log");
-            std::fprintf(stderr, "%s", log.c_str());
-            const bool said_why =
-                log.find(
-                    "WARNING | virustotal | Cannot read executable to hash: the trust "
-                    "lookup's module cannot be loaded") != std::string::npos;
-            std::exit(no_result && said_why ? 0 : 1);
+            const bool said_why = lookup_without_the_module_says_why();
+            remove_own_data_folder();
+            std::exit(said_why ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

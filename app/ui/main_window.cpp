@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "help_dialog.hpp"
 #include "images.hpp"
 #include "logger.hpp"
+#include "next_steps_dialog.hpp"
 #include "outlook_service.hpp"
 #include "text.hpp"
 #include "theme.hpp"
@@ -133,6 +135,23 @@ void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
     } else {
         QMessageBox::critical(parent, title, text);
     }
+}
+
+bool show_message_box_with_button(QWidget* parent, MessageKind kind, const QString& title,
+                                  const QString& text, const QString& button) {
+    QMessageBox box(kind == MessageKind::Info ? QMessageBox::Information : QMessageBox::Critical,
+                    title, text, QMessageBox::Ok, parent);
+    QPushButton* extra = box.addButton(button, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    // Esc and the title bar's close button mean OK, as in a box of OK alone.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == extra;
+}
+
+void open_next_steps_on_system(QWidget* parent, const desk::RestartHistory& restarts,
+                               Qt::FocusReason first_focus) {
+    new NextStepsDialog(parent, {}, restarts, first_focus);
 }
 
 std::string locate_asset(std::string_view relative) { return config::resource_path(relative); }
@@ -527,16 +546,26 @@ void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
     if (!isVisible() || !_restarting) return;
     _end_busy_state();
     // Stopped by the user, in this window or in Outlook's own box: the
-    // overlay going is all there is to say, as after any cancelled task.
+    // overlay going is all there is to say, as after any cancelled task, and
+    // it is no restart to count.
     if (outcome == RestartOutcome::Cancelled) return;
-    if (outcome == RestartOutcome::Restarted) {
-        _deps.message(
-            this, MessageKind::Info, to_qstring(config::APP_NAME),
-            QStringLiteral("Outlook has been restarted in %1.")
-                .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode")));
-    } else {
-        _deps.message(this, MessageKind::Error, to_qstring(config::APP_NAME),
-                      restart_failure_text(outcome, _deps.log_file ? _deps.log_file() : QString()));
+    const bool ok = outcome == RestartOutcome::Restarted;
+    _restarts.add({std::chrono::system_clock::now(), safe_mode, ok});
+    // A failure, or a second restart within minutes, offers the next steps.
+    const bool offer = !ok || _restarts.repeated_within();
+    const MessageKind kind = ok ? MessageKind::Info : MessageKind::Error;
+    QString text =
+        ok ? QStringLiteral("Outlook has been restarted in %1.")
+                 .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode"))
+           : restart_failure_text(outcome, _deps.log_file ? _deps.log_file() : QString());
+    if (!offer || !_deps.message_with_button) {
+        _deps.message(this, kind, to_qstring(config::APP_NAME), text);
+        return;
+    }
+    if (ok) text += QStringLiteral("\n\nStill not working?");
+    if (_deps.message_with_button(this, kind, to_qstring(config::APP_NAME), text,
+                                  QStringLiteral("Next steps"))) {
+        open_next_steps(Qt::TabFocusReason);
     }
 }
 
@@ -582,6 +611,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                       std::string(_step_name));
     }
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::open_next_steps(Qt::FocusReason first_focus) {
+    if (_deps.next_steps) _deps.next_steps(this, _restarts, first_focus);
 }
 
 void MainWindow::_start_trust_lookup() {

@@ -26,6 +26,7 @@
 #include "config.hpp"
 #include "links.hpp"
 #include "outlook_service.hpp"
+#include "restart_history.hpp"
 #include "virustotal.hpp"
 
 class QLabel;
@@ -47,6 +48,14 @@ using RestartFn = std::function<RestartOutcome(bool safe_mode, RestartControl& c
 // Shows a modal message box over parent and returns when it is dismissed.
 using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
                                      const QString& text)>;
+// Shows a modal message box over parent with one more button beside OK;
+// true when that button was pressed.
+using MessageWithButtonFn =
+    std::function<bool(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                       const QString& button)>;
+// Opens the Next steps dialog over parent, with this run's restarts.
+using NextStepsFn = std::function<void(QWidget* parent, const desk::RestartHistory& restarts,
+                                       Qt::FocusReason first_focus)>;
 // Full path of an asset given relative to the asset root ("assets/logo.png").
 using AssetLocator = std::function<std::string(std::string_view relative)>;
 // Looks up the trust score of the running build; blocks; may give no result.
@@ -59,6 +68,12 @@ RestartOutcome restart_outlook_on_system(bool safe_mode, RestartControl& control
 [[nodiscard]] QString restart_failure_text(RestartOutcome outcome, const QString& log_file);
 // QMessageBox::information or QMessageBox::critical.
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
+// show_message_box with the button added; OK stays the default.
+bool show_message_box_with_button(QWidget* parent, MessageKind kind, const QString& title,
+                                  const QString& text, const QString& button);
+// A NextStepsDialog over the real desk.
+void open_next_steps_on_system(QWidget* parent, const desk::RestartHistory& restarts,
+                               Qt::FocusReason first_focus);
 // config::resource_path.
 std::string locate_asset(std::string_view relative);
 // config::LOG_FILE as the user reads it (native separators).
@@ -71,6 +86,10 @@ struct MainWindowDeps {
     MessageFn message = show_message_box;
     LinkOpener open_link = open_in_system;
     AssetLocator asset = locate_asset;
+    // The outcome boxes' "Next steps" button; empty: the boxes go through
+    // `message` and have none.
+    MessageWithButtonFn message_with_button = show_message_box_with_button;
+    NextStepsFn next_steps = open_next_steps_on_system;
     // The footer's trust badge: the switch, the lookup, and the report pages
     // under which a click may open an address.
     bool trust_badge_enabled = config::VIRUSTOTAL_ENABLED;
@@ -96,6 +115,8 @@ class MainWindow : public QMainWindow {
 
     // Brings the action buttons to their resting state: both enabled.
     void refresh_status();
+    // Opens the Next steps dialog (also for the Help's tabs).
+    void open_next_steps(Qt::FocusReason first_focus = Qt::OtherFocusReason);
 
     // While a restart runs (all on the UI thread; outside a restart they do
     // nothing):
@@ -170,9 +191,10 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> _focus_before_restart;             // the focus when the restart began
     bool _focus_ring_before_restart = false;             // whether it showed its keyboard ring
     std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
-    bool _restarting = false;      // the busy state: from the click to the outcome
-    bool _worker_running = false;  // the restart worker has not returned yet
-    std::string_view _step_name;   // the restart's current step, for the log
+    bool _restarting = false;        // the busy state: from the click to the outcome
+    bool _worker_running = false;    // the restart worker has not returned yet
+    std::string_view _step_name;     // the restart's current step, for the log
+    desk::RestartHistory _restarts;  // this run's restarts, for the next steps
     // The running restart's control, shared with its worker: the user's
     // choices go to it.
     std::shared_ptr<RestartControl> _restart_control;

@@ -17,9 +17,12 @@ program="$build/KelvaraOutlook"
 
 work="$(mktemp -d)"
 cleanup() {
+  local status=$?
+  if [[ -n "${XVFB_PID:-}" ]] && ! xvfb_alive; then status=1; fi
   [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null || true
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$work"
+  exit "$status"
 }
 trap cleanup EXIT
 start_xvfb 180 220 1280x1024x24 "$work/xvfb.log"

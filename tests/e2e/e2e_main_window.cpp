@@ -48,11 +48,13 @@
 #include "help_dialog.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
+#include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
 
 namespace {
 
 using kelvara::ui::MainWindow;
+using kelvara::ui::NextStepsDialog;
 namespace config = kelvara::config;
 
 constexpr int BOX_TIMEOUT_MS = 60000;
@@ -708,6 +710,46 @@ TEST_F(NoOutlook, RepeatedRestartsEachEndInTheErrorBox) {
         if (HasFatalFailure()) return;
     }
     std::printf("%d restarts, each to its error box\n", rounds);
+}
+
+// The failure box's Next steps button, reached with Tab and pressed with
+// Space, opens the Next steps dialog over the real desk (Wine's: no Outlook
+// of either kind); its report for the help desk is saved beside the
+// screenshots, where the script lists it with unzip.
+TEST_F(NoOutlook, TheFailureBoxsNextStepsOpenTheDialogFromTheKeyboard) {
+    bool pressed = false;
+    QString focused;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pressed || box == nullptr || !box->isVisible()) return;
+        pressed = true;
+        QTest::qWait(200);
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget())) focused = b->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    watcher.start(50);
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
+    QPointer<NextStepsDialog> dialog;
+    ASSERT_TRUE(wait_for(
+        [&] {
+            dialog = qobject_cast<NextStepsDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        },
+        BOX_TIMEOUT_MS))
+        << "the Next steps dialog did not open";
+    watcher.stop();
+    EXPECT_EQ(focused, QStringLiteral("Next steps"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Next steps - ") + qs(config::APP_NAME));
+    QTest::qWait(300);
+    save_screenshot(QStringLiteral("next-steps-dialog"));
+    const auto shots = env_w(L"KELVARA_E2E_SHOTS");
+    ASSERT_TRUE(shots) << "KELVARA_E2E_SHOTS";
+    const kelvara::Result<QString> report = dialog->save_report_to(QString::fromStdWString(*shots));
+    ASSERT_TRUE(report) << report.error();
+    std::printf("help desk report: %s\n", qPrintable(report.value()));
+    dialog->close();
 }
 
 // --- The How-to-Use dialog --------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's dependencies with nothing that touches the system, for
 // the widget tests, the window benchmarks and the screenshot tools: a
-// restart that succeeds at once, message boxes and links that go nowhere,
+// restart that succeeds at once, message boxes (without their Next steps
+// button), links and the next steps that go nowhere,
 // the assets of a given folder and a trust lookup that finds nothing. Each
 // user replaces the ones it watches.
 
@@ -32,6 +33,8 @@ inline MainWindowDeps quiet_window_deps(std::string asset_root) {
     deps.restart = [](bool, RestartControl&) { return RestartOutcome::Restarted; };
     deps.log_file = [] { return QString::fromUtf8(FAKE_LOG_FILE); };
     deps.message = [](QWidget*, MessageKind, const QString&, const QString&) {};
+    deps.message_with_button = {};  // the outcome boxes through `message`
+    deps.next_steps = [](QWidget*, const desk::RestartHistory&, Qt::FocusReason) {};
     deps.open_link = [](const QString&) {};
     deps.asset = assets_under(std::move(asset_root));
     deps.fetch_trust = [] { return std::optional<virustotal::TrustResult>(); };

@@ -1,0 +1,370 @@
+#include "next_steps_dialog.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "accessibility.hpp"
+#include "components.hpp"
+#include "config.hpp"
+#include "desk_outlook.hpp"
+#include "help_desk_zip.hpp"
+#include "help_dialog.hpp"
+#include "logger.hpp"
+#include "text.hpp"
+#include "theme.hpp"
+
+namespace kelvara::ui {
+namespace {
+
+namespace th = kelvara::theme;
+
+constexpr int CENTRE_DELAY_MS = 50;
+constexpr int STEP_BODY_WRAP = 580;
+
+logger::Channel& log() {
+    static logger::Channel& channel = logger::get_logger("next_steps");
+    return channel;
+}
+
+// The dialog's rules, scoped by object name, as the How-to-Use dialog's.
+constexpr char RULES[] = R"(
+QDialog#next_steps_dialog { background: {BG_GRADIENT_TOP}; }
+QFrame#next_steps_hero { background: {BRAND_INDIGO}; border: none; border-radius: 0px; }
+QLabel#next_steps_title { color: {TEXT_ON_PRIMARY}; background: transparent; }
+QLabel#next_steps_subtitle { color: {TEXT_ON_DARK}; background: transparent; }
+QScrollArea#next_steps_scroll {
+    background: {SURFACE_CARD}; border: 1px solid {BORDER_SUBTLE}; border-radius: 10px;
+}
+QScrollArea#next_steps_scroll[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QScrollArea#next_steps_scroll > QWidget#qt_scrollarea_viewport { background: transparent; }
+QWidget#next_steps_content { background: transparent; }
+QFrame#step_row, QFrame#step_column, QFrame#step_actions { background: transparent; border: none; }
+QLabel#step_title { color: {TEXT_PRIMARY}; background: transparent; }
+QLabel#step_body, QLabel#step_line { color: {TEXT_SECONDARY}; background: transparent; }
+QLabel#step_managed { color: {TEXT_PRIMARY}; background: transparent; }
+QLabel#next_steps_status { color: {TEXT_PRIMARY}; background: transparent; }
+QPushButton#step_action {
+    background: transparent; color: {BRAND_INDIGO};
+    border: 1px solid {BRAND_INDIGO}; border-radius: 8px; outline: none; padding: 4px 12px;
+}
+QPushButton#step_action:hover, QPushButton#step_action:pressed { background: {BG_GRADIENT_BOTTOM}; }
+QPushButton#step_action[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QFrame#next_steps_button_row { background: transparent; border: none; }
+QPushButton#next_steps_report_button {
+    background: transparent; color: {BRAND_INDIGO};
+    border: 1px solid {BRAND_INDIGO}; border-radius: 8px; outline: none;
+}
+QPushButton#next_steps_report_button:hover, QPushButton#next_steps_report_button:pressed {
+    background: {BG_GRADIENT_BOTTOM};
+}
+QPushButton#next_steps_report_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+QPushButton#next_steps_close_button {
+    background: {BRAND_INDIGO}; color: {TEXT_ON_PRIMARY}; border: none; border-radius: 8px;
+    outline: none;
+}
+QPushButton#next_steps_close_button:hover, QPushButton#next_steps_close_button:pressed {
+    background: {BRAND_INDIGO_HOVER};
+}
+QPushButton#next_steps_close_button[keyboard_focus="true"] { border: 2px solid {TEXT_PRIMARY}; }
+)";
+
+QString q(const std::string& utf8) { return to_qstring(utf8); }
+
+std::filesystem::path data_folder() { return config::APP_DIR(); }
+
+// The badge colours of the How-to-Use guide's steps, in turn.
+std::string_view accent_of(int index) {
+    static constexpr std::string_view ACCENTS[] = {th::BRAND_RED, th::BRAND_CORAL, th::BRAND_INDIGO,
+                                                   th::BRAND_TEAL};
+    return ACCENTS[index % 4];
+}
+
+}  // namespace
+
+bool confirm_with_box(QWidget* parent, const QString& title, const QString& question) {
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+QString pick_folder_with_dialog(QWidget* parent, const QString& start) {
+    return QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Save a report for your help desk"), start);
+}
+
+QString desktop_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::RestartHistory history,
+                                 Qt::FocusReason first_focus)
+    : QDialog(master), _deps(std::move(deps)), _history(std::move(history)) {
+    install_accessibility();
+    if (_deps.undo_folder.empty()) _deps.undo_folder = data_folder() / "next-steps";
+    if (_deps.log_folder.empty()) _deps.log_folder = data_folder();
+    if (!_deps.restart_with) {
+        _deps.restart_with = [](std::string_view s) {
+            return desk::restart_classic_with_switch(s);
+        };
+    }
+    if (!_deps.running) {
+        _deps.running = [](bool new_outlook) { return desk::outlook_running(new_outlook); };
+    }
+    _runner = std::make_shared<desk::StepRunner>(
+        *_deps.desk, desk::UndoStore(_deps.undo_folder), _deps.restart_with,
+        [opener = _deps.open_link](const std::string& link) {
+            if (opener) opener(to_qstring(link));
+        });
+
+    setObjectName(QStringLiteral("next_steps_dialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Next steps - ") + to_qstring(config::APP_NAME));
+    resize(760, 640);
+    setMinimumSize(680, 560);
+    setStyleSheet(th::style_sheet(QLatin1String(RULES)));
+
+    Packer root(this, Packer::Axis::Vertical);
+    QFrame* hero = make_frame(this, QStringLiteral("next_steps_hero"));
+    hero->setFixedHeight(82);
+    root.pack(hero, {}, Fill::Both);
+    Packer hero_row(hero, Packer::Axis::Horizontal);
+    QLabel* title =
+        make_label(hero, QStringLiteral("next_steps_title"), QStringLiteral("Next steps"),
+                   th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
+    mark_heading(title);
+    hero_row.pack(title, {26, 26, 18, 18}, Fill::Both);
+    QLabel* subtitle = make_label(hero, QStringLiteral("next_steps_subtitle"),
+                                  QStringLiteral("When a restart does not help: what to try next."),
+                                  th::FONT_SUBTITLE);
+    hero_row.pack(subtitle, {0, 26, 0, 0}, Fill::Both);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(subtitle->text());
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("next_steps_scroll"));
+    ring_for_keyboard_focus(scroll);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAccessibleName(QStringLiteral("Steps"));
+    scroll->setAccessibleDescription(QStringLiteral("Scroll with the arrow and page keys"));
+    _scroll = scroll;
+    root.pack(scroll, {22, 22, 14, 8}, Fill::Both, Anchor::Center, true);
+
+    _status = make_label(this, QStringLiteral("next_steps_status"), QString(), th::FONT_BODY);
+    _status->setAccessibleName(QStringLiteral("Status"));
+    root.pack_wrapped(_status, 700, {22, 22, 0, 8});
+
+    QFrame* buttons = make_frame(this, QStringLiteral("next_steps_button_row"));
+    Packer button_row(buttons, Packer::Axis::Horizontal);
+    _report_btn =
+        make_button(buttons, QStringLiteral("next_steps_report_button"),
+                    QStringLiteral("Save a report for your help desk"), th::FONT_BUTTON_SM,
+                    QStringLiteral("Saves one ZIP file with the log and a summary of "
+                                   "this computer's Outlook, for your help desk. "
+                                   "Nothing leaves the computer."),
+                    Qt::ArrowCursor);
+    _report_btn->setFixedSize(280, 38);
+    connect(_report_btn, &QPushButton::clicked, this, &NextStepsDialog::_save_report);
+    _close_btn = make_button(buttons, QStringLiteral("next_steps_close_button"),
+                             QStringLiteral("Close"), th::FONT_BUTTON_SM,
+                             QStringLiteral("Closes the Next steps window"), Qt::ArrowCursor);
+    _close_btn->setFixedSize(120, 38);
+    _close_btn->setDefault(true);
+    connect(_close_btn, &QPushButton::clicked, this, &QWidget::close);
+    button_row.pack(_report_btn, {}, Fill::Both);
+    button_row.pack(_close_btn, {}, Fill::Both, Anchor::Center, false, Side::End);
+    root.pack(buttons, {22, 22, 0, 18}, Fill::Both);
+
+    _build_steps();
+
+    const bool by_key = first_focus == Qt::TabFocusReason ||
+                        first_focus == Qt::BacktabFocusReason ||
+                        first_focus == Qt::ShortcutFocusReason;
+    if (by_key) first_focus_from_keyboard(this);
+    scroll->setFocus(first_focus);
+    theme::apply_look(this);
+
+    auto* centring = new QTimer(this);
+    centring->setSingleShot(true);
+    centring->setInterval(CENTRE_DELAY_MS);
+    connect(centring, &QTimer::timeout, this, [this] { _center_on_master(); });
+    centring->start();
+
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+NextStepsDialog::~NextStepsDialog() = default;
+
+void NextStepsDialog::_center_on_master() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget* master = parentWidget();
+    if (master == nullptr) return;
+    move(centred_position(QRect(master->mapToGlobal(QPoint(0, 0)), master->size()), size()));
+}
+
+void NextStepsDialog::_build_steps() {
+    // The content is built anew, from what the desk says now; the scroll
+    // area deletes the one it had.
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    _content = new QWidget;
+    _content->setObjectName(QStringLiteral("next_steps_content"));
+    Packer blocks(_content, Packer::Axis::Vertical);
+
+    const desk::DeskFacts facts = desk::read_desk(*_deps.desk);
+    const std::vector<desk::Step> steps = desk::next_steps(facts, _runner->undo());
+    if (steps.empty()) {
+        QLabel* none = make_label(_content, QStringLiteral("step_body"),
+                                  QStringLiteral("Neither classic Outlook nor the new Outlook is "
+                                                 "installed for you on this computer."),
+                                  th::FONT_BODY);
+        blocks.pack_wrapped(none, 640, {22, 22, 18, 8});
+    }
+    QList<QWidget*> order{_scroll};
+    int number = 0;
+    for (const desk::Step& step : steps) {
+        QFrame* row = make_frame(_content, QStringLiteral("step_row"));
+        Packer row_box(row, Packer::Axis::Horizontal);
+        ++number;
+        QLabel* badge = make_label(row, QStringLiteral("step_badge"), QString::number(number),
+                                   th::FONT_TILE_NUM);
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setFixedSize(28, 28);
+        badge->setStyleSheet(
+            th::style_sheet(QStringLiteral("QLabel#step_badge { background: %1; color: "
+                                           "{TEXT_ON_PRIMARY}; border-radius: 14px; }"))
+                .arg(th::qcolor(accent_of(number - 1))));
+        mark_decorative(badge);
+        row_box.pack(badge, {0, 12, 0, 0}, Fill::X, Anchor::North);
+
+        QFrame* column = make_frame(row, QStringLiteral("step_column"));
+        Packer column_box(column, Packer::Axis::Vertical);
+        // The badge shows the number; screen readers hear it with the title.
+        QLabel* title =
+            make_label(column, QStringLiteral("step_title"), q(step.title), th::FONT_BODY_BOLD);
+        title->setAccessibleName(QString::number(number) + QStringLiteral(". ") + q(step.title));
+        mark_heading(title);
+        column_box.pack(title, {}, Fill::Both);
+        column_box.pack_wrapped(
+            make_label(column, QStringLiteral("step_body"), q(step.summary), th::FONT_BODY),
+            STEP_BODY_WRAP, {0, 0, 2, 4});
+        for (const std::string& line : step.lines) {
+            const bool managed = line.find(desk::MANAGED_TEXT) != std::string::npos;
+            column_box.pack_wrapped(
+                make_label(column,
+                           managed ? QStringLiteral("step_managed") : QStringLiteral("step_line"),
+                           QStringLiteral("- ") + q(line), th::FONT_BODY),
+                STEP_BODY_WRAP, {0, 0, 0, 2});
+        }
+        if (!step.actions.empty()) {
+            QFrame* actions = make_frame(column, QStringLiteral("step_actions"));
+            Packer action_row(actions, Packer::Axis::Horizontal);
+            for (const desk::Action& action : step.actions) {
+                QPushButton* button = make_button(
+                    actions, QStringLiteral("step_action"), q(action.label), th::FONT_BUTTON_SM,
+                    q(step.title) + QStringLiteral(": ") +
+                        q(action.confirmation.empty() ? step.summary : action.confirmation),
+                    Qt::ArrowCursor);
+                button->setMinimumHeight(32);
+                button->setProperty("step", static_cast<int>(step.id));
+                connect(button, &QPushButton::clicked, this, [this, action] { _run(action); });
+                action_row.pack(button, {0, 8, 4, 4});
+                order << button;
+            }
+            column_box.pack(actions, {0, 0, 2, 6}, Fill::X);
+        }
+        row_box.pack(column, {}, Fill::Both, Anchor::Center, true);
+        blocks.pack(row, {22, 22, 12, 2}, Fill::Both);
+    }
+    _scroll->setWidget(_content);
+    _scroll->verticalScrollBar()->setValue(scrolled);
+    // Keyboard focus walks in reading order: the card, its actions, then
+    // the bottom row.
+    order << _report_btn << _close_btn;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    theme::apply_look(_content);
+}
+
+void NextStepsDialog::_run(const desk::Action& action) {
+    if (_busy) return;
+    if (!action.confirmation.empty() &&
+        !_deps.confirm(this, q(action.label),
+                       q(action.confirmation) + QStringLiteral("\n\nGo on?"))) {
+        return;
+    }
+    _busy = true;
+    for (QPushButton* b : _content->findChildren<QPushButton*>()) b->setEnabled(false);
+    _status->setText(QStringLiteral("Working: ") + q(action.label) + QStringLiteral("..."));
+    // The action runs on a worker, which touches no widget: its outcome is
+    // posted to the application object and taken by the dialog if it is
+    // still open then.
+    std::thread([runner = _runner, action, self = QPointer<NextStepsDialog>(this)] {
+        Result<> done = failure("the action failed");
+        try {
+            done = runner->run(action);
+        } catch (...) {
+            done = failure("the action failed");
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, action, done] {
+                if (self) self->_finish(action, done);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void NextStepsDialog::_finish(const desk::Action& action, const Result<>& done) {
+    _busy = false;
+    const QString outcome =
+        done ? QStringLiteral(": done.")
+             : QStringLiteral(": did not work (") + q(done.error()) + QStringLiteral(").");
+    _status->setText(q(action.label) + outcome);
+    _build_steps();
+    emit action_done(static_cast<bool>(done));
+}
+
+Result<QString> NextStepsDialog::save_report_to(const QString& folder) {
+    const desk::ReportFacts facts = desk::gather_report(*_deps.desk, _history, _deps.running);
+    const QString path =
+        QDir(folder).filePath(q(desk::report_file_name(std::chrono::system_clock::now())));
+    const Result<> written = write_help_desk_report(
+        path, desk::report_summary(facts), desk::log_files(_deps.log_folder), _deps.secret);
+    if (!written) {
+        log().warning("The report for the help desk could not be saved: %s", written.error());
+        return failure(written.error());
+    }
+    log().info("Saved a report for the help desk: %s", path.toStdString());
+    return path;
+}
+
+void NextStepsDialog::_save_report() {
+    const QString folder = _deps.pick_folder(this, _deps.report_start);
+    if (folder.isEmpty()) return;
+    const Result<QString> saved = save_report_to(folder);
+    const QString title = to_qstring(config::APP_NAME);
+    if (saved) {
+        _status->setText(QStringLiteral("Report saved: ") +
+                         QDir::toNativeSeparators(saved.value()));
+        _deps.message(this, MessageKind::Info, title,
+                      QStringLiteral("The report is saved as %1. Send it to your help desk.")
+                          .arg(QDir::toNativeSeparators(saved.value())));
+    } else {
+        _status->setText(QStringLiteral("The report could not be saved."));
+        _deps.message(this, MessageKind::Error, title,
+                      QStringLiteral("The report could not be saved: %1").arg(q(saved.error())));
+    }
+}
+
+}  // namespace kelvara::ui
