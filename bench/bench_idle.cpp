@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                 ms, empty.timers, empty.wakeups);
 
     kelvara::ui::MainWindowDeps deps = kelvara::bench::quiet_deps();
-    deps.restart = [](bool) {
+    deps.restart = [](bool, kelvara::ui::RestartControl&) {
         std::this_thread::sleep_for(std::chrono::hours(1));
         return kelvara::ui::RestartOutcome::Restarted;
     };

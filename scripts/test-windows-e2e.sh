@@ -22,7 +22,11 @@
 #  2. runs the in-process cases (tests/e2e) with Outlook registered under App
 #     Paths: both restarts with their boxes and arguments, restarts of a
 #     responsive Outlook (closed without force, its "saved" marker left), a
-#     hung and a prompting one (ended by force), each timed from click to box,
+#     hung one (ended by force) and a prompting one (ended by force when the
+#     user chooses "End Outlook now"), each timed from click to box; one that
+#     asks "Do you want to save changes?": answered Yes (saved, the success
+#     box, timed), answered Cancel in its box and Escape in the program (it
+#     still runs 15 s later, nothing started, no box);
 #     one whose taskkill is refused (the failure box); a stand-in new
 #     Outlook (olk.exe) closed, whose start by its app ID fails under Wine
 #     (the failure box), and a desk switched to the new Outlook, whose
@@ -541,7 +545,10 @@ grep -a -q "| INFO    | outlook_service | Outlook listed after " "$log" ||
 for record in "| INFO    | outlook_service | Outlook answers; asked it to close" \
   "| INFO    | outlook_service | Outlook closed by itself after " \
   "| WARNING | outlook_service | Outlook is not responding; ending it by force" \
-  "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by force" \
+  "| INFO    | outlook_service | Outlook is asking something in a box; waiting up to 60.0 s for the answer" \
+  "| WARNING | outlook_service | Asked to end Outlook now; ending it by force" \
+  "| INFO    | outlook_service | The close was cancelled in Outlook; Outlook stays open" \
+  "| INFO    | outlook_service | The restart was cancelled; Outlook is left as it is and nothing is started" \
   "| ERROR   | outlook_service | Outlook that could not be closed (process " \
   "| ERROR   | outlook_service | Restart failed: Outlook could not be closed" \
   "| INFO    | outlook_service | The new Outlook answers; asked it to close" \

@@ -80,6 +80,17 @@ class FakeWindows : public platform::Platform {
     std::vector<std::uint64_t> probed;    // the windows asked, in order
     std::vector<std::chrono::milliseconds> probe_timeouts;
 
+    // Windows' states now: one not here is as the desktop lists it, or gone;
+    // the shown box each window owns; the processes let take the foreground,
+    // each with the number of starts made before; the windows brought to the front.
+    std::map<std::uint64_t, platform::WindowState> window_states;
+    std::map<std::uint64_t, std::uint64_t> owned_boxes;
+    std::vector<std::pair<std::uint32_t, std::size_t>> foreground_allowed;
+    std::vector<std::uint64_t> brought_to_front;
+    // Called after every pause and wait, once the clock has moved: a test
+    // plays Outlook or the user there, by the time on the fake clock.
+    std::function<void()> on_time;
+
     std::vector<Start> starts;
     std::vector<double> pauses;
     mutable std::vector<RegistryRead> registry_reads;
@@ -136,6 +147,7 @@ class FakeWindows : public platform::Platform {
     void pause(platform::Seconds s) override {
         pauses.push_back(s.count());
         now += s.count();
+        if (on_time) on_time();
     }
     platform::Seconds clock() const override { return platform::Seconds(now); }
     std::optional<std::uint32_t> session_id() const override { return session; }
@@ -161,7 +173,36 @@ class FakeWindows : public platform::Platform {
         exit_waits.push_back(pids);
         // An ended wait takes a moment; one that times out, all of it.
         now += exit_wait == platform::ExitWait::TimedOut ? timeout.count() : 0.0;
+        if (on_time) on_time();
         return exit_wait;
+    }
+    platform::WindowState window_state(std::uint64_t handle) override {
+        if (auto it = window_states.find(handle); it != window_states.end()) return it->second;
+        for (const platform::TopWindow& w : desktop)
+            if (w.handle == handle) return {true, w.visible, w.enabled};
+        return {};
+    }
+    std::optional<std::uint64_t> shown_owned_window(std::uint64_t owner) override {
+        if (auto it = owned_boxes.find(owner); it != owned_boxes.end()) return it->second;
+        return std::nullopt;
+    }
+    Result<> bring_to_front(std::uint64_t handle) override {
+        brought_to_front.push_back(handle);
+        return {};
+    }
+    Result<> allow_foreground(std::uint32_t pid) override {
+        foreground_allowed.emplace_back(pid, starts.size());
+        return {};
+    }
+    // Outlook's window `owner` asks a question: disabled, with the box up.
+    void show_box(std::uint64_t owner, std::uint64_t box) {
+        window_states[owner] = {true, true, false};
+        owned_boxes[owner] = box;
+    }
+    // The box is answered and goes; the window takes input again.
+    void answer_box(std::uint64_t owner) {
+        window_states[owner] = {true, true, true};
+        owned_boxes.erase(owner);
     }
     Result<bool> package_installed(std::string_view) override { return package_result; }
     platform::Activation activate_application(std::string_view app_user_model_id,

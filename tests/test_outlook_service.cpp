@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "fake_platform.hpp"
@@ -1672,15 +1674,18 @@ TEST(RestartTruth, TheWaitAfterAskingIsOnTheProcessesWhereTheyCanBeOpened) {
         std::vector<platform::RunOutput> listings;
         std::vector<Strings> kills;
         std::vector<double> pauses;
+        std::size_t waits;  // slices of WAIT_SLICE, between which the restart looks for a box
     };
     const Case cases[] = {
         // Ended: one listing confirms it, no 0.5 s checks.
-        {platform::ExitWait::Ended, {RUNNING, GONE, NEW_OUTLOOK}, {GRACEFUL_KILL}, {1.0}},
-        // Still running at the bound: forced, as after the twentieth check.
+        {platform::ExitWait::Ended, {RUNNING, GONE, NEW_OUTLOOK}, {GRACEFUL_KILL}, {1.0}, 1},
+        // Still running at the bound: forced, as after the twentieth check,
+        // after 10 s of waits.
         {platform::ExitWait::TimedOut,
          {RUNNING, RUNNING, GONE, NEW_OUTLOOK},
          {GRACEFUL_KILL, FORCED_KILL},
-         {1.0}},
+         {1.0},
+         40},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -1691,7 +1696,7 @@ TEST(RestartTruth, TheWaitAfterAskingIsOnTheProcessesWhereTheyCanBeOpened) {
         os.exit_wait = c.wait;
         os.listings.assign(c.listings.begin(), c.listings.end());
         EXPECT_EQ(restart_outlook(false, os), RestartOutcome::Restarted) << log.text();
-        EXPECT_EQ(os.exit_waits, (std::vector<std::vector<std::uint32_t>>{{4242}}));
+        EXPECT_EQ(os.exit_waits, std::vector<std::vector<std::uint32_t>>(c.waits, {4242}));
         EXPECT_EQ(taskkills(os), c.kills);
         EXPECT_EQ(os.pauses, c.pauses);
     }
@@ -1762,6 +1767,239 @@ TEST(RestartTruth, TheFirstRecordNamesTheNewOutlooksOtherProcesses) {
               "INFO | outlook_service | Restart Outlook (safe_mode=False); the new Outlook's other "
               "processes, left running: olkBg.exe (process 77), OLKWEBVIEW.EXE (process 78)");
     for (const Strings& kill : taskkills(os)) EXPECT_EQ(kill[2], "OUTLOOK.EXE") << "read only";
+}
+
+// --- Following and steering a restart ------------------------------------------
+
+// An answering Outlook (window 7 of process 4242), waited for on its
+// process: each wait runs out its slice until Outlook ends. The user and
+// Outlook are played at times on the fake clock; the steps reported are kept.
+struct Steered : Machine {
+    Steered()
+        : control([this](const RestartProgress& p) {
+              steps.push_back(p);
+              pauses_before.push_back(pauses.size());
+          }) {
+        install_outlook();
+        add_window(7, 4242);
+        taskkill_results = {SIGNALLED, KILLED};
+        exit_wait = platform::ExitWait::TimedOut;
+        listings = {RUNNING, RUNNING, GONE, NEW_OUTLOOK};
+        on_time = [this] {
+            while (!script.empty() && now >= script.front().first - 1e-9) {
+                const std::function<void()> act = script.front().second;
+                script.pop_front();
+                act();
+            }
+        };
+    }
+    void at(double seconds, std::function<void()> act) {
+        script.emplace_back(seconds, std::move(act));
+    }
+    // Outlook ends: the wait on it ends, and the listings show it gone, then the new one.
+    void outlook_ends() {
+        exit_wait = platform::ExitWait::Ended;
+        listings = {GONE, NEW_OUTLOOK};
+    }
+    RestartOutcome restart(bool safe_mode = false) {
+        return restart_outlook(safe_mode, *this, &control);
+    }
+
+    RestartControl control;
+    std::vector<RestartProgress> steps;
+    std::vector<std::size_t> pauses_before;  // the pauses made before each step's report
+    std::deque<std::pair<double, std::function<void()>>> script;
+};
+
+bool nothing_started(const Machine& os) {
+    return os.of_kind(Start::Kind::Detached).empty() && os.of_kind(Start::Kind::Shell).empty() &&
+           os.of_kind(Start::Kind::Activate).empty();
+}
+
+TEST(Steering, ReportsEachStepInOrder) {
+    using S = RestartStep;
+    struct Case {
+        const char* name;
+        bool safe_mode;
+        bool hung;
+        std::vector<platform::RunOutput> listings;
+        std::vector<RestartProgress> steps;
+    };
+    const Case cases[] = {
+        {"answers",
+         false,
+         false,
+         {RUNNING, GONE, NEW_OUTLOOK},
+         {{S::AskingToClose, 10}, {S::Starting}, {S::Checking}}},
+        {"answers, Safe Mode",
+         true,
+         false,
+         {RUNNING, GONE, NEW_OUTLOOK},
+         {{S::AskingToClose, 10}, {S::StartingSafe}, {S::Checking}}},
+        {"hung",
+         false,
+         true,
+         {RUNNING, GONE, NEW_OUTLOOK},
+         {{S::Ending}, {S::Starting}, {S::Checking}}},
+        {"not running", false, false, {GONE, GONE, NEW_OUTLOOK}, {{S::Starting}, {S::Checking}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Steered os;
+        os.exit_wait = platform::ExitWait::Ended;
+        if (c.hung) os.hung = {7};
+        os.listings.assign(c.listings.begin(), c.listings.end());
+        EXPECT_EQ(os.restart(c.safe_mode), RestartOutcome::Restarted) << log.text();
+        EXPECT_EQ(os.steps, c.steps);
+        // The start is said as soon as the close is done, before the restart's
+        // pause, so that the choices go at once.
+        ASSERT_EQ(os.pauses, std::vector<double>{1.0});
+        EXPECT_EQ(os.pauses_before.at(os.steps.size() - 2), 0u);
+    }
+}
+
+TEST(Steering, OutlookMayTakeTheForegroundBeforeItIsAsked) {
+    Steered os;
+    os.exit_wait = platform::ExitWait::Ended;
+    os.listings = {RUNNING, GONE, NEW_OUTLOOK};
+    EXPECT_EQ(os.restart(), RestartOutcome::Restarted);
+    ASSERT_EQ(os.foreground_allowed.size(), 1u);
+    const auto [pid, starts_before] = os.foreground_allowed.front();
+    EXPECT_EQ(pid, 4242u);
+    ASSERT_LT(starts_before, os.starts.size());
+    EXPECT_EQ(os.starts[starts_before].argv, GRACEFUL_KILL) << "the ask is the next start";
+
+    Steered hung;  // a hung Outlook is not asked, so it is given nothing
+    hung.hung = {7};
+    hung.listings = {RUNNING, GONE, NEW_OUTLOOK};
+    EXPECT_EQ(hung.restart(), RestartOutcome::Restarted);
+    EXPECT_TRUE(hung.foreground_allowed.empty());
+}
+
+// Outlook's box (its window disabled while a shown window of its own is
+// up): it comes to the front, the overlay says so and the wait grows to 60 s.
+TEST(Steering, AnOutlookThatAsksGetsTheAnswerBoundWithItsBoxInFront) {
+    LogCapture log;
+    Steered os;
+    os.at(1.0, [&] { os.show_box(7, 99); });
+    EXPECT_EQ(os.restart(), RestartOutcome::Restarted);
+    EXPECT_EQ(os.brought_to_front, std::vector<std::uint64_t>{99});
+    ASSERT_GE(os.steps.size(), 2u);
+    EXPECT_EQ(os.steps[0], (RestartProgress{RestartStep::AskingToClose, 10}));
+    EXPECT_EQ(os.steps[1], (RestartProgress{RestartStep::OutlookAsks, 59}));
+    EXPECT_EQ(os.steps[2], (RestartProgress{RestartStep::Ending}));
+    EXPECT_EQ(taskkills(os), (std::vector<Strings>{GRACEFUL_KILL, FORCED_KILL}));
+    EXPECT_EQ(os.exit_waits.size(), 240u) << "60 s of waits of 0.25 s";
+    const Strings records = log.records();
+    for (const char* record :
+         {"INFO | outlook_service | Outlook is asking something in a box; waiting up to 60.0 s "
+          "for the answer",
+          "WARNING | outlook_service | Outlook did not close within 60.0 s; ending it by force"})
+        EXPECT_NE(std::find(records.begin(), records.end(), record), records.end()) << log.text();
+}
+
+// The user answers Outlook's box: Yes or No, and Outlook closes by itself
+// and is started again; Cancel, and it stays open and nothing is started.
+TEST(Steering, TheAnswerInOutlooksBoxStands) {
+    struct Case {
+        const char* name;
+        bool cancel;
+        RestartOutcome outcome;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"Yes", false, RestartOutcome::Restarted,
+         "INFO | outlook_service | Outlook closed by itself after 3.0 s"},
+        {"Cancel", true, RestartOutcome::Cancelled,
+         "INFO | outlook_service | The close was cancelled in Outlook; Outlook stays open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Steered os;
+        os.at(1.0, [&] { os.show_box(7, 99); });
+        os.at(3.0, [&] {
+            os.answer_box(7);
+            if (!c.cancel) {  // it saves, hides its window and ends
+                os.window_states[7] = {};
+                os.outlook_ends();
+            }
+        });
+        EXPECT_EQ(os.restart(), c.outcome);
+        EXPECT_EQ(taskkills(os), std::vector<Strings>{GRACEFUL_KILL}) << "never forced";
+        EXPECT_EQ(nothing_started(os), c.cancel);
+        const Strings records = log.records();
+        EXPECT_NE(std::find(records.begin(), records.end(), c.record), records.end()) << log.text();
+        EXPECT_FALSE(any_error(records)) << log.text();
+        if (c.cancel) {
+            EXPECT_NEAR(os.now, 6.0, 0.3) << "the window took input again for 3 s";
+        }
+    }
+}
+
+// The user's choice while the restart waits, on the process or by listings.
+TEST(Steering, EndNowForcesAtOnceAndCancelLeavesOutlookAsItIs) {
+    struct Case {
+        const char* name;
+        bool end_now;
+        platform::ExitWait wait;
+        bool box;
+    };
+    const Case cases[] = {
+        {"end now", true, platform::ExitWait::TimedOut, false},
+        {"end now, by listings", true, platform::ExitWait::Unavailable, false},
+        {"end now while Outlook asks", true, platform::ExitWait::TimedOut, true},
+        {"cancel", false, platform::ExitWait::TimedOut, false},
+        {"cancel, by listings", false, platform::ExitWait::Unavailable, false},
+        {"cancel while Outlook asks", false, platform::ExitWait::TimedOut, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        Steered os;
+        os.exit_wait = c.wait;
+        os.listings = {RUNNING, RUNNING, RUNNING, RUNNING, RUNNING, GONE, NEW_OUTLOOK};
+        if (c.box) os.at(1.0, [&] { os.show_box(7, 99); });
+        double asked_at = -1;
+        os.at(2.0, [&] {
+            asked_at = os.now;
+            c.end_now ? os.control.end_now() : os.control.cancel();
+        });
+        double forced_at = -1;
+        os.throw_on_run = [&] {
+            if (os.starts.back().argv == FORCED_KILL) forced_at = os.now;
+        };
+        const RestartOutcome outcome = os.restart();
+        const Strings records = log.records();
+        EXPECT_FALSE(any_error(records)) << log.text();
+        if (c.end_now) {
+            EXPECT_GE(forced_at, asked_at);
+            EXPECT_LT(forced_at - asked_at, 0.01) << "forced at once";
+            EXPECT_EQ(outcome, RestartOutcome::Restarted);
+            EXPECT_EQ(taskkills(os), (std::vector<Strings>{GRACEFUL_KILL, FORCED_KILL}));
+            EXPECT_NE(std::find(records.begin(), records.end(),
+                                "WARNING | outlook_service | Asked to end Outlook now; ending it "
+                                "by force"),
+                      records.end())
+                << log.text();
+        } else {
+            EXPECT_EQ(outcome, RestartOutcome::Cancelled);
+            EXPECT_EQ(taskkills(os), std::vector<Strings>{GRACEFUL_KILL});
+            EXPECT_TRUE(nothing_started(os));
+            EXPECT_EQ(
+                records.back(),
+                "INFO | outlook_service | The restart was cancelled; Outlook is left as it is "
+                "and nothing is started");
+        }
+        // Nothing more was waited once the request came: at most the slice it came in.
+        const double waited = os.now - asked_at;
+        EXPECT_GE(asked_at, 2.0);
+        EXPECT_LE(asked_at, 2.5);
+        if (!c.end_now) {
+            EXPECT_LT(waited, 0.01) << "no wait after the request";
+        }
+    }
 }
 
 TEST(ListedPids, NamesTheNewOutlooksKinButNotItself) {

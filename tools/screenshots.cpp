@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     kelvara::ui::MainWindowDeps deps = kelvara::ui::fakes::quiet_window_deps(asset_root);
-    deps.restart = [released](bool) {
+    deps.restart = [released](bool, kelvara::ui::RestartControl&) {
         released.wait();
         return kelvara::ui::RestartOutcome::Restarted;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -368,6 +369,7 @@ struct Probe {
     Answer answer = Answer::NoWindow;
     bool all_hidden = false;              // no window of it is shown (the tray's Outlook)
     std::vector<std::uint64_t> to_close;  // its enabled windows, for WM_CLOSE
+    std::vector<std::uint64_t> windows;   // all of its windows, watched for a box
 };
 
 Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
@@ -388,6 +390,7 @@ Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
         any = true;
         shown = shown || window.visible;
         if (window.enabled) probe.to_close.push_back(window.handle);
+        probe.windows.push_back(window.handle);
         // One window that does not answer is enough: the others need not be asked.
         switch (os.window_reply(window.handle, ANSWER_TIMEOUT)) {
             case platform::Reply::Answers:
@@ -405,38 +408,165 @@ Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
     return probe;
 }
 
-enum class Asked { Closed, StillListed, Refused, NotAsked };
+enum class Asked {
+    Closed,
+    StillListed,
+    Refused,
+    NotAsked,
+    EndNow,              // the user asked to end it at once
+    Cancelled,           // the user stopped the restart
+    CancelledInOutlook,  // the user answered Cancel in Outlook's own box
+};
 
-// The checks after asking, every GRACEFUL_CHECK_PAUSE from `started`; the
-// first one that still lists the client ends them when taskkill refused.
-Asked check_after_asking(Client client, Platform& os, Story& story, platform::Seconds started,
-                         bool refused, Check& last) {
-    // The checks keep to their times (0.5 s, 1.0 s, ... after the request)
-    // however long a listing takes, and none starts after the bound, so an
-    // Outlook that will not close costs the bound and no more.
-    const platform::Seconds bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
-    for (int check = 1; check <= GRACEFUL_CHECKS; ++check) {
+// Whole seconds left of a wait, rounded up, never below 1 while it lasts.
+int whole_seconds(platform::Seconds left) {
+    return std::max(1, static_cast<int>(std::ceil(left.count() - 1e-9)));
+}
+
+// Outlook's windows while the restart waits for an asked Outlook: is it
+// asking the user something (a window of it disabled while a shown window
+// it owns is up), and did the user answer Cancel there (the box gone, the
+// window that asked shown and taking input again for CANCEL_SETTLE)?
+class BoxWatch {
+  public:
+    enum class Saw { Nothing, NewBox, Cancelled };
+
+    explicit BoxWatch(std::vector<std::uint64_t> windows) : _windows(std::move(windows)) {}
+
+    [[nodiscard]] bool asking() const { return _asker != 0; }
+    [[nodiscard]] std::uint64_t box() const { return _box; }
+
+    Saw look(Platform& os) {
+        for (std::uint64_t window : _windows) {
+            const platform::WindowState state = os.window_state(window);
+            if (!state.exists || state.enabled) continue;
+            if (const std::optional<std::uint64_t> box = os.shown_owned_window(window)) {
+                _asker = window;
+                _calm_since.reset();
+                if (*box == _box) return Saw::Nothing;
+                _box = *box;
+                return Saw::NewBox;
+            }
+        }
+        if (_asker == 0) return Saw::Nothing;
+        // The box is gone. An Outlook answered Yes or No hides its window and
+        // ends; one answered Cancel shows it again and takes input.
+        _box = 0;
+        const platform::WindowState state = os.window_state(_asker);
+        if (!state.exists || !state.visible || !state.enabled) {
+            _calm_since.reset();
+            return Saw::Nothing;
+        }
+        if (!_calm_since) _calm_since = os.clock();
+        return os.clock() - *_calm_since >= CANCEL_SETTLE ? Saw::Cancelled : Saw::Nothing;
+    }
+
+  private:
+    std::vector<std::uint64_t> _windows;
+    std::uint64_t _asker = 0;  // the window that asked, once one did
+    std::uint64_t _box = 0;    // the box up now
+    std::optional<platform::Seconds> _calm_since;
+};
+
+// After asking: waits for the client to go, on its processes while they can
+// be opened (in slices of WAIT_SLICE), else by a listing every
+// GRACEFUL_CHECK_PAUSE from `started`; the first check that still lists it
+// ends the wait when taskkill refused. Between slices it takes the user's
+// request and watches for a box; a box raises `bound` to the answer bound.
+// `last` gets the last look.
+Asked wait_after_asking(Client client, Platform& os, Story& story, platform::Seconds started,
+                        bool refused, BoxWatch& boxes, RestartControl& steer,
+                        platform::Seconds& bound, Check& last) {
+    const std::string name = name_of(client);
+    const auto closed = [&] {
+        log().info("%s closed by itself after %s s", name, seconds_text(os.clock() - started));
+        return Asked::Closed;
+    };
+    bool by_wait = !refused;  // on the processes, until they cannot be opened
+    int check = 0;            // the listing checks, at their times from `started`
+    for (;;) {
+        switch (steer.request()) {
+            case RestartControl::Request::EndNow:
+                return Asked::EndNow;
+            case RestartControl::Request::Cancel:
+                return Asked::Cancelled;
+            case RestartControl::Request::None:
+                break;
+        }
+        switch (boxes.look(os)) {
+            case BoxWatch::Saw::NewBox: {
+                const Result<> front = os.bring_to_front(boxes.box());
+                if (!front)
+                    log().debug("Bringing Outlook's box to the front failed: %s", front.error());
+                if (bound < steer.answer_bound) {
+                    bound = steer.answer_bound;
+                    log().info("%s is asking something in a box; waiting up to %s s for the answer",
+                               name, seconds_text(bound));
+                }
+                steer.report(
+                    {RestartStep::OutlookAsks, whole_seconds(bound - (os.clock() - started))});
+                break;
+            }
+            case BoxWatch::Saw::Cancelled:
+                return Asked::CancelledInOutlook;
+            case BoxWatch::Saw::Nothing:
+                break;
+        }
+        const platform::Seconds elapsed = os.clock() - started;
+        if (by_wait) {
+            if (elapsed >= bound) {
+                // The processes told; one listing says it for the log and the restart.
+                last = look(client, os, story);
+                if (last.seen == Seen::Absent) return closed();
+                if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+                return Asked::StillListed;
+            }
+            switch (os.wait_for_exit(last.pids, std::min(WAIT_SLICE, bound - elapsed))) {
+                case platform::ExitWait::Ended:
+                    last = look(client, os, story);
+                    if (last.seen == Seen::Absent) return closed();
+                    if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+                    return Asked::StillListed;
+                case platform::ExitWait::TimedOut:
+                    break;
+                case platform::ExitWait::Unavailable:
+                    by_wait = false;
+                    break;
+            }
+            continue;
+        }
+        // The checks keep to their times (0.5 s, 1.0 s, ... after the
+        // request) however long a listing takes, and none starts after the
+        // bound, so an Outlook that will not close costs the bound and no more.
+        // The first check after the processes could not be waited on is
+        // the last time already passed, if any: it looks at once.
+        if (check == 0) check = std::max(0, static_cast<int>(elapsed / GRACEFUL_CHECK_PAUSE) - 1);
+        ++check;
         const platform::Seconds wait = started + check * GRACEFUL_CHECK_PAUSE - os.clock();
         if (wait.count() > 0) os.pause(wait);
         last = look(client, os, story);
-        const platform::Seconds took = os.clock() - started;
-        if (last.seen == Seen::Absent) {
-            log().info("%s closed by itself after %s s", name_of(client), seconds_text(took));
-            return Asked::Closed;
-        }
+        if (last.seen == Seen::Absent) return closed();
         if (last.seen == Seen::Unknown) story.listing_failed(last.error);
         if (refused && last.seen == Seen::Listed) return Asked::Refused;
-        if (took >= bound) break;
+        if (os.clock() - started >= bound) return Asked::StillListed;
     }
-    return Asked::StillListed;
 }
 
 // Asks an answering client to close (taskkill without /F posts WM_CLOSE to
 // its shown windows; to hidden ones the program posts it itself) and waits
-// for it to go, on its processes where they can be opened, else by
-// listings; `last` gets the last look.
+// for it to go; `last` gets the last look and `bound` the wait's bound.
 Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session,
-                   const Probe& probe, Check& last) {
+                   const Probe& probe, RestartControl& steer, platform::Seconds& bound,
+                   Check& last) {
+    // This program is the foreground one since the click: it lets Outlook
+    // bring the question it may ask in front of this window.
+    for (std::uint32_t pid : last.pids) {
+        const Result<> allowed = os.allow_foreground(pid);
+        if (!allowed)
+            log().debug("Letting Outlook take the foreground failed: %s", allowed.error());
+    }
+    bound = steer.close_bound;
+    steer.report({RestartStep::AskingToClose, whole_seconds(bound)});
     const platform::Seconds started = os.clock();
     const platform::RunOutput ran =
         os.run_and_wait(taskkill_argv(client, os, false, session), _CREATE_NO_WINDOW, KILL_TIMEOUT);
@@ -456,58 +586,61 @@ Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t sess
                    posted);
         refused = posted == 0;
     }
-    if (!refused) {
-        const platform::Seconds bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
-        switch (os.wait_for_exit(last.pids, bound)) {
-            case platform::ExitWait::Ended:
-            case platform::ExitWait::TimedOut: {
-                // The processes told; one listing says it for the log and the restart.
-                last = look(client, os, story);
-                const std::string took = seconds_text(os.clock() - started);
-                if (last.seen == Seen::Absent) {
-                    log().info("%s closed by itself after %s s", name_of(client), took);
-                    return Asked::Closed;
-                }
-                if (last.seen == Seen::Unknown) story.listing_failed(last.error);
-                return Asked::StillListed;
-            }
-            case platform::ExitWait::Unavailable:
-                break;
-        }
-    }
-    return check_after_asking(client, os, story, started, refused, last);
+    BoxWatch boxes(probe.windows);
+    return wait_after_asking(client, os, story, started, refused, boxes, steer, bound, last);
 }
 
 // How the restart's close of one client ended.
-enum class Closed { Done, NotDone, OutOfReach };
+enum class Closed { Done, NotDone, OutOfReach, Cancelled };
+
+// The user stopped the restart: nothing more is ended or started.
+Closed cancelled_by_user() {
+    log().info("The restart was cancelled; Outlook is left as it is and nothing is started");
+    return Closed::Cancelled;
+}
 
 // The restart's close of one client: asks first when it answers, forces
 // when it hangs or has no top-level window, leaves it alone when it runs
 // with higher rights, and (classic only) runs taskkill by force when it is
-// not listed, as the close always did.
-Closed close_client(Client client, Platform& os, Story& story, std::uint32_t session,
-                    Check before) {
+// not listed, as the close always did. While it waits for an asked client
+// the user may end it at once or stop the restart, in this program or by
+// answering Cancel in the client's own box.
+Closed close_client(Client client, Platform& os, Story& story, std::uint32_t session, Check before,
+                    RestartControl& steer) {
     auto ask_then_force = [&] {
         const std::string name = name_of(client);
+        if (steer.request() == RestartControl::Request::Cancel) return cancelled_by_user();
         if (before.seen == Seen::Listed) {
             const Probe probe = probe_outlook(client, os, session, before.pids);
             switch (probe.answer) {
-                case Answer::Answers:
+                case Answer::Answers: {
                     log().info("%s answers; asked it to close", name);
-                    switch (ask_to_close(client, os, story, session, probe, before)) {
+                    platform::Seconds bound{};
+                    switch (ask_to_close(client, os, story, session, probe, steer, bound, before)) {
                         case Asked::Closed:
                             return Closed::Done;
                         case Asked::StillListed:
                             log().warning("%s did not close within %s s; ending it by force", name,
-                                          seconds_text(GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE));
+                                          seconds_text(bound));
                             break;
                         case Asked::Refused:
                             log().warning("%s refused to be asked; ending it by force", name);
                             break;
+                        case Asked::EndNow:
+                            log().warning("Asked to end %s now; ending it by force",
+                                          names(client).inner);
+                            break;
+                        case Asked::Cancelled:
+                            return cancelled_by_user();
+                        case Asked::CancelledInOutlook:
+                            log().info("The close was cancelled in %s; %s stays open",
+                                       names(client).inner, names(client).inner);
+                            return Closed::Cancelled;
                         case Asked::NotAsked:
                             break;
                     }
                     break;
+                }
                 case Answer::Hung:
                     log().warning("%s is not responding; ending it by force", name);
                     break;
@@ -524,6 +657,7 @@ Closed close_client(Client client, Platform& os, Story& story, std::uint32_t ses
                     break;
             }
         }
+        if (before.seen != Seen::Absent) steer.report({RestartStep::Ending});
         return end_outlook(client, true, os, story, before) ? Closed::Done : Closed::NotDone;
     };
     return guarded(ask_then_force, [&](const logger::CaughtError& e) {
@@ -738,7 +872,7 @@ void tell_restart(bool safe_mode, const Listing& before) {
 // The whole restart on Windows, step by step: close what runs, start what
 // ran, confirm. Each step returns what the next needs or the outcome.
 RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t session,
-                                  const Listing& before) {
+                                  const Listing& before, RestartControl& steer) {
     Story story;
     story.saw(before);
     // Unlisted, the desk is taken for a classic one, as it always was.
@@ -750,9 +884,11 @@ RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t se
     for (Client client : {Client::Classic, Client::New}) {
         if (client == Client::New && !new_running) continue;
         const Check seen = client == Client::Classic ? before.of(client) : story.last.of(client);
-        switch (close_client(client, os, story, session, seen)) {
+        switch (close_client(client, os, story, session, seen, steer)) {
             case Closed::Done:
                 break;
+            case Closed::Cancelled:
+                return RestartOutcome::Cancelled;
             case Closed::NotDone:
                 closed = false;
                 log().warning("%s did not exit cleanly, continuing anyway", name_of(client));
@@ -761,6 +897,13 @@ RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t se
                 return RestartOutcome::RunsAsAdministrator;
         }
     }
+    // A request to stop that came as Outlook closed still stops the restart;
+    // from here on the choices are gone.
+    if (steer.request() == RestartControl::Request::Cancel) {
+        cancelled_by_user();
+        return RestartOutcome::Cancelled;
+    }
+    steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
     os.pause(RESTART_PAUSE);
 
     // Starting.
@@ -797,6 +940,7 @@ RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t se
     if (pending.empty()) return RestartOutcome::NotFound;
 
     // Checking.
+    steer.report({RestartStep::Checking});
     const RestartOutcome confirmed = confirm_starts(std::move(pending), os, story);
     if (confirmed == RestartOutcome::DidNotComeUp && !closed) return RestartOutcome::NotClosed;
     return confirmed;
@@ -820,6 +964,8 @@ std::string_view outcome_reason(RestartOutcome outcome) {
             return "the new Outlook for Windows could not be started";
         case RestartOutcome::NotChecked:
             return "it could not be checked whether Outlook started";
+        case RestartOutcome::Cancelled:
+            return "the restart was cancelled";
     }
     return "the restart failed";
 }
@@ -957,14 +1103,27 @@ bool launch_outlook(bool safe_mode, Platform& os) {
     return launch(safe_mode, os, _find_outlook_executable(os)).ok;
 }
 
-RestartOutcome restart_outlook(bool safe_mode, Platform& os) {
+void RestartControl::report(const RestartProgress& progress) const {
+    if (!_report) return;
+    try {
+        _report(progress);
+    } catch (...) {
+        log().debug("A restart's progress report failed: %s", logger::caught_error().text);
+    }
+}
+
+RestartOutcome restart_outlook(bool safe_mode, Platform& os, RestartControl* control) {
+    RestartControl unsteered;
+    RestartControl& steer = control != nullptr ? *control : unsteered;
     auto restart = [&] {
         if (!os.is_windows()) {
             // Nothing can be listed or asked; the close and the launch say so.
             log().info("Restart Outlook (safe_mode=%s)", safe_mode);
             Story story;
+            steer.report({RestartStep::Ending});
             if (!close(Client::Classic, true, os, story))
                 log().warning("Outlook did not exit cleanly, continuing anyway");
+            steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
             os.pause(RESTART_PAUSE);
             return launch(safe_mode, os, std::nullopt).ok ? RestartOutcome::Restarted
                                                           : RestartOutcome::NotFound;
@@ -979,13 +1138,13 @@ RestartOutcome restart_outlook(bool safe_mode, Platform& os) {
         }
         const Listing before = check_outlook(os);
         tell_restart(safe_mode, before);
-        return restart_on_windows(safe_mode, os, *session, before);
+        return restart_on_windows(safe_mode, os, *session, before, steer);
     };
     // Every step above already turns its own failures into a result; the
     // guard only shields the worker, which must always hand a result back.
     const RestartOutcome outcome =
         guarded(restart, [](const logger::CaughtError&) { return RestartOutcome::NotFound; });
-    if (outcome != RestartOutcome::Restarted)
+    if (outcome != RestartOutcome::Restarted && outcome != RestartOutcome::Cancelled)
         log().error("Restart failed: %s", std::string(outcome_reason(outcome)));
     return outcome;
 }

@@ -6,8 +6,10 @@
 // error ever reaches the caller. Programs are always started from argument
 // lists, never from a command text run through a shell.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +57,18 @@ inline constexpr std::chrono::milliseconds ANSWER_TIMEOUT{2000};
 // ended by force.
 inline constexpr int GRACEFUL_CHECKS = 20;
 inline constexpr platform::Seconds GRACEFUL_CHECK_PAUSE{0.5};
+// An asked Outlook that puts up a box (its window disabled while a shown
+// window of its own is up) is asking the user something: it gets this long
+// from the request, instead of the 10 s, for the user's answer.
+inline constexpr platform::Seconds ANSWER_BOUND{60.0};
+// How long a box must be gone, with Outlook's window shown and taking input
+// again, before the close counts as cancelled in Outlook: an Outlook that
+// was answered Yes or No closes the window that asked, or ends, within it
+// (under Wine a message box hands its answer back up to 2 s late).
+inline constexpr platform::Seconds CANCEL_SETTLE{3.0};
+// While waiting on Outlook's processes, how often the restart looks for a
+// box and for the user's request.
+inline constexpr platform::Seconds WAIT_SLICE{0.25};
 
 // How a restart ended: done, or why not. The window says each in its own words.
 enum class RestartOutcome {
@@ -65,6 +79,56 @@ enum class RestartOutcome {
     DidNotComeUp,          // Outlook's start was handed over, but no new Outlook is listed
     NewOutlookNotStarted,  // the new Outlook for Windows could not be started
     NotChecked,            // no listing after the start: whether Outlook started is unknown
+    Cancelled,             // stopped by the user, in this program or in Outlook's own box:
+                           // Outlook is left as it is and nothing is started
+};
+
+// The steps a restart goes through, in the order a full restart meets them.
+enum class RestartStep { AskingToClose, OutlookAsks, Ending, Starting, StartingSafe, Checking };
+
+// What a restart reports when it enters a step.
+struct RestartProgress {
+    RestartStep step = RestartStep::AskingToClose;
+    // While the restart waits for an asked Outlook (and takes "end now" and
+    // "cancel"): the whole seconds left before it is ended by force; 0 when
+    // it waits for nothing the user can cut short.
+    int seconds_left = 0;
+    bool operator==(const RestartProgress&) const = default;
+};
+
+// How the window follows and steers a restart that runs on another thread:
+// the restart reports each step through `report` (on its own thread), and
+// the window asks, from any thread, to end Outlook now or to stop. The first
+// request made counts; later ones are ignored.
+class RestartControl {
+  public:
+    enum class Request { None, EndNow, Cancel };
+    using Report = std::function<void(const RestartProgress&)>;
+
+    explicit RestartControl(Report report = {}) : _report(std::move(report)) {}
+
+    // Ends the waited-for Outlook by force at once (its unsaved changes are lost).
+    void end_now() { _ask(Request::EndNow); }
+    // Stops the restart: what runs is left running and nothing is started.
+    void cancel() { _ask(Request::Cancel); }
+    [[nodiscard]] Request request() const { return _request.load(); }
+
+    // Called by the restart; a report that throws is the caller's fault and
+    // is not passed on.
+    void report(const RestartProgress& progress) const;
+
+    // The bounds of the wait for an asked Outlook; tests shorten them.
+    platform::Seconds close_bound = GRACEFUL_CHECKS * GRACEFUL_CHECK_PAUSE;
+    platform::Seconds answer_bound = ANSWER_BOUND;
+
+  private:
+    void _ask(Request request) {
+        Request none = Request::None;
+        _request.compare_exchange_strong(none, request);
+    }
+
+    Report _report;
+    std::atomic<Request> _request{Request::None};
 };
 
 // What a failed restart's ERROR record says: "Outlook could not be closed", ...
@@ -77,9 +141,14 @@ enum class RestartOutcome {
 // once; one that runs with higher rights is left alone and ends the restart.
 // On Windows the restart is done only when every Outlook process listed
 // before the launch is gone and a new one is listed in this session. Every
-// outcome but Restarted leaves an ERROR record that says why.
+// outcome but Restarted and Cancelled leaves an ERROR record that says why.
+// While it waits for an asked Outlook, `control` (when given) hears each
+// step and may end Outlook at once or stop the restart; an Outlook that asks
+// the user something gets ANSWER_BOUND and its box is brought to the front,
+// and a close that the user cancels in Outlook's box stops the restart.
 [[nodiscard]] RestartOutcome restart_outlook(bool safe_mode = false,
-                                             platform::Platform& os = platform::real_platform());
+                                             platform::Platform& os = platform::real_platform(),
+                                             RestartControl* control = nullptr);
 
 // Ends every Outlook process of this Windows session; true when none is
 // listed in it afterwards.

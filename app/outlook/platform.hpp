@@ -84,6 +84,13 @@ enum class Reply {
               // window's process runs with higher rights than this one
 };
 
+// A window's state as it is now.
+struct WindowState {
+    bool exists = false;   // IsWindow
+    bool visible = false;  // IsWindowVisible
+    bool enabled = false;  // IsWindowEnabled: takes input
+};
+
 // How a wait for processes to end came out.
 enum class ExitWait {
     Ended,        // every one of them has ended
@@ -136,6 +143,18 @@ class Platform {
                                              std::chrono::milliseconds timeout) = 0;
     // Asks a window to close, as its close button would (PostMessageW of WM_CLOSE).
     virtual Result<> post_close(std::uint64_t handle) = 0;
+    // The window's state now (IsWindow, IsWindowVisible, IsWindowEnabled).
+    [[nodiscard]] virtual WindowState window_state(std::uint64_t handle) = 0;
+    // A shown window that `owner` owns, made by the owner's thread, such as
+    // the box of a question the owner asks (EnumThreadWindows,
+    // GetWindow(GW_OWNER), IsWindowVisible); nullopt when there is none.
+    [[nodiscard]] virtual std::optional<std::uint64_t> shown_owned_window(std::uint64_t owner) = 0;
+    // Brings a window to the front and gives it the keyboard (SetForegroundWindow).
+    virtual Result<> bring_to_front(std::uint64_t handle) = 0;
+    // Lets a process bring its own windows to the front
+    // (AllowSetForegroundWindow); this process may hand that right on while
+    // it is the foreground one.
+    virtual Result<> allow_foreground(std::uint32_t pid) = 0;
     // Waits until every one of the processes has ended, at most `timeout`
     // (OpenProcess with SYNCHRONIZE, WaitForMultipleObjects).
     virtual ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids, Seconds timeout) = 0;

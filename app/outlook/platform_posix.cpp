@@ -44,6 +44,14 @@ class PosixPlatform final : public Platform {
     }
     Reply window_reply(std::uint64_t, std::chrono::milliseconds) override { return Reply::Hung; }
     Result<> post_close(std::uint64_t) override { return failure("not supported on this system"); }
+    WindowState window_state(std::uint64_t) override { return {}; }
+    std::optional<std::uint64_t> shown_owned_window(std::uint64_t) override { return std::nullopt; }
+    Result<> bring_to_front(std::uint64_t) override {
+        return failure("not supported on this system");
+    }
+    Result<> allow_foreground(std::uint32_t) override {
+        return failure("not supported on this system");
+    }
     ExitWait wait_for_exit(const std::vector<std::uint32_t>&, Seconds) override {
         return ExitWait::Unavailable;
     }

@@ -608,6 +608,41 @@ class WindowsPlatform final : public Platform {
         return failure(api_failure("PostMessageW (WM_CLOSE)", ::GetLastError()));
     }
 
+    WindowState window_state(std::uint64_t handle) override {
+        const HWND window = window_of(handle);
+        if (!::IsWindow(window)) return {};
+        return {true, ::IsWindowVisible(window) != FALSE, ::IsWindowEnabled(window) != FALSE};
+    }
+
+    std::optional<std::uint64_t> shown_owned_window(std::uint64_t owner) override {
+        struct Search {
+            HWND owner;
+            HWND found = nullptr;
+        } search{window_of(owner)};
+        const DWORD thread = ::GetWindowThreadProcessId(search.owner, nullptr);
+        if (thread == 0) return std::nullopt;
+        auto look = [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            if (::GetWindow(window, GW_OWNER) != s->owner || !::IsWindowVisible(window))
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        };
+        ::EnumThreadWindows(thread, look, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) return std::nullopt;
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(search.found));
+    }
+
+    Result<> bring_to_front(std::uint64_t handle) override {
+        if (::SetForegroundWindow(window_of(handle))) return {};
+        return failure("SetForegroundWindow failed: the system kept the foreground where it was");
+    }
+
+    Result<> allow_foreground(std::uint32_t pid) override {
+        if (::AllowSetForegroundWindow(pid)) return {};
+        return failure(api_failure("AllowSetForegroundWindow", ::GetLastError()));
+    }
+
     ExitWait wait_for_exit(const std::vector<std::uint32_t>& pids, Seconds timeout) override {
         std::vector<UniqueHandle> processes;
         for (std::uint32_t pid : pids) {

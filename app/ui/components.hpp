@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "links.hpp"
+#include "outlook_service.hpp"
 #include "theme.hpp"
 
 class QBoxLayout;
@@ -200,8 +201,9 @@ inline constexpr std::string_view STATUS_STARTING = "Starting Outlook\u2026";
 inline constexpr std::string_view STATUS_STARTING_SAFE = "Starting Outlook in Safe Mode\u2026";
 inline constexpr std::string_view STATUS_CHECKING = "Checking that Outlook started\u2026";
 
-// The steps of a restart, in the order a full restart meets them.
-enum class RestartStep { AskingToClose, OutlookAsks, Ending, Starting, StartingSafe, Checking };
+// The steps of a restart, in the order a full restart meets them, as the
+// restart reports them.
+using RestartStep = outlook_service::RestartStep;
 
 // The status line of step: one of the STATUS_ texts above.
 [[nodiscard]] QString step_status(RestartStep step);

@@ -80,8 +80,8 @@ void MainWindow::post_to_window(QPointer<MainWindow> self, F deliver) {
         Qt::QueuedConnection);
 }
 
-RestartOutcome restart_outlook_on_system(bool safe_mode) {
-    return outlook_service::restart_outlook(safe_mode);
+RestartOutcome restart_outlook_on_system(bool safe_mode, RestartControl& control) {
+    return outlook_service::restart_outlook(safe_mode, platform::real_platform(), &control);
 }
 
 QString log_file_on_system() {
@@ -92,7 +92,8 @@ QString restart_failure_text(RestartOutcome outcome, const QString& log_file) {
     QString text;
     switch (outcome) {
         case RestartOutcome::NotFound:
-        case RestartOutcome::Restarted:  // never shown in a failure box
+        case RestartOutcome::Restarted:  // neither is shown in a failure box
+        case RestartOutcome::Cancelled:
             text = QStringLiteral(
                 "Could not restart Outlook. Make sure Microsoft Outlook is "
                 "installed.");
@@ -488,6 +489,14 @@ void MainWindow::_do_restart(bool safe_mode) {
         busy = new BusyOverlay(this);
         connect(busy, &BusyOverlay::end_now_requested, this, &MainWindow::end_now_requested);
         connect(busy, &BusyOverlay::cancel_requested, this, &MainWindow::cancel_requested);
+        // The choices go to the running restart, which ends Outlook at once
+        // or stops and then ends as any restart does.
+        connect(this, &MainWindow::end_now_requested, this, [this] {
+            if (_restarting && _restart_control) _restart_control->end_now();
+        });
+        connect(this, &MainWindow::cancel_requested, this, [this] {
+            if (_restarting && _restart_control) _restart_control->cancel();
+        });
         theme::apply_look(busy);
     }
     busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
@@ -508,12 +517,18 @@ void MainWindow::_do_restart(bool safe_mode) {
     _worker_running = true;
     _step_name = RESTART_BEGUN;
 
-    // The worker touches no widget: it posts its outcome to the application
-    // object, and the window, if it still exists then, takes it from there.
-    std::thread([restart = _deps.restart, safe_mode, self = QPointer<MainWindow>(this)]() mutable {
+    // The worker touches no widget: it posts its steps and its outcome to
+    // the application object, and the window, if it still exists then,
+    // takes them from there, in the order they were posted.
+    const QPointer<MainWindow> window(this);
+    _restart_control = std::make_shared<RestartControl>([window](const RestartProgress& progress) {
+        post_to_window(window, [progress](MainWindow& w) { w.show_restart_progress(progress); });
+    });
+    std::thread([restart = _deps.restart, control = _restart_control, safe_mode,
+                 self = window]() mutable {
         RestartOutcome outcome = RestartOutcome::NotFound;
         try {
-            outcome = restart(safe_mode);
+            outcome = restart(safe_mode, *control);
         } catch (...) {
             outcome = RestartOutcome::NotFound;
         }
@@ -530,6 +545,10 @@ void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
     // that already ended without an outcome (stopped by the user).
     if (!isVisible() || !_restarting) return;
     _end_busy_state();
+    // Stopped by the user, in this window or in Outlook's own box: the
+    // overlay going is all there is to say, as after any cancelled task, and
+    // it is no restart to count.
+    if (outcome == RestartOutcome::Cancelled) return;
     const bool ok = outcome == RestartOutcome::Restarted;
     _restarts.add({std::chrono::system_clock::now(), safe_mode, ok});
     // A failure, or a second restart within minutes, offers the next steps.
@@ -574,6 +593,11 @@ void MainWindow::show_restart_choices(bool shown, int countdown_seconds) {
     if (!_restarting) return;
     busy->show_choices(shown);
     busy->set_countdown(shown ? countdown_seconds : 0);
+}
+
+void MainWindow::show_restart_progress(const RestartProgress& progress) {
+    show_restart_step(progress.step);
+    show_restart_choices(progress.seconds_left > 0, progress.seconds_left);
 }
 
 void MainWindow::end_restart_without_outcome() {

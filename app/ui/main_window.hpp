@@ -39,9 +39,12 @@ class Packer;
 
 enum class MessageKind { Info, Error };
 
-// Closes and relaunches Outlook; blocks until done; how it ended.
+// Closes and relaunches Outlook; blocks until done; how it ended. It
+// reports its steps through control, and takes the user's requests from it.
 using RestartOutcome = outlook_service::RestartOutcome;
-using RestartFn = std::function<RestartOutcome(bool safe_mode)>;
+using RestartControl = outlook_service::RestartControl;
+using RestartProgress = outlook_service::RestartProgress;
+using RestartFn = std::function<RestartOutcome(bool safe_mode, RestartControl& control)>;
 // Shows a modal message box over parent and returns when it is dismissed.
 using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
                                      const QString& text)>;
@@ -59,7 +62,7 @@ using AssetLocator = std::function<std::string(std::string_view relative)>;
 using TrustFetchFn = std::function<std::optional<virustotal::TrustResult>()>;
 
 // outlook_service::restart_outlook on the real system.
-RestartOutcome restart_outlook_on_system(bool safe_mode);
+RestartOutcome restart_outlook_on_system(bool safe_mode, RestartControl& control);
 // The failure box's text for a restart that did not end in Restarted: what
 // happened and what to do, then where the log is.
 [[nodiscard]] QString restart_failure_text(RestartOutcome outcome, const QString& log_file);
@@ -125,6 +128,9 @@ class MainWindow : public QMainWindow {
     // Choosing one emits end_now_requested or cancel_requested; the overlay
     // stays until the restart ends.
     void show_restart_choices(bool shown, int countdown_seconds = 0);
+    // A step as the restart reports it: its status line, and the choices
+    // while it waits for an asked Outlook, with the seconds left.
+    void show_restart_progress(const RestartProgress& progress);
     // Ends the busy state of a restart that ends without an outcome to
     // report (stopped by the user): the overlay goes, the buttons come back
     // and the focus returns to the card's button; no box, and the worker's
@@ -189,6 +195,9 @@ class MainWindow : public QMainWindow {
     bool _worker_running = false;    // the restart worker has not returned yet
     std::string_view _step_name;     // the restart's current step, for the log
     desk::RestartHistory _restarts;  // this run's restarts, for the next steps
+    // The running restart's control, shared with its worker: the user's
+    // choices go to it.
+    std::shared_ptr<RestartControl> _restart_control;
 };
 
 }  // namespace kelvara::ui

@@ -1,16 +1,13 @@
 // The main window with a stand-in restart that goes through the steps a
 // restart reports, for the screen-reader check (tests/atspi/run.sh): each
-// step is handed to the window from the worker thread through the UI event
-// queue, a second apart, and while "Outlook asks" the window offers its
-// choices. "Restart Outlook" runs the steps of a normal restart, "Start Safe
+// step is reported from the worker thread through the window's restart
+// control, which hands it on through the UI event queue, 1.5 s apart, and while "Outlook asks" the
+// window offers its choices. "Restart Outlook" runs the steps of a normal restart, "Start Safe
 // Mode" those of a Safe Mode start. No Outlook, no boxes, no links.
 
 #include <QApplication>
-#include <QMetaObject>
-#include <QPointer>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -53,25 +50,16 @@ int main(int argc, char** argv) {
     (void)kelvara::logger::configure({argv[1]});
     QApplication app(argc, argv);
 
-    auto window = std::make_shared<QPointer<MainWindow>>();
     kelvara::ui::MainWindowDeps deps = kelvara::ui::fakes::quiet_window_deps(KELVARA_SOURCE_DIR);
-    deps.restart = [window](bool safe_mode) {
+    // The steps go through the window's own hand-off, as the real restart's do.
+    deps.restart = [](bool safe_mode, kelvara::ui::RestartControl& control) {
         for (const Told& t : safe_mode ? SAFE : NORMAL) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [window, t] {
-                    if (MainWindow* w = *window) {
-                        w->show_restart_step(t.step);
-                        w->show_restart_choices(t.choices, t.choices ? 60 : 0);
-                    }
-                },
-                Qt::QueuedConnection);
+            control.report({t.step, t.choices ? 60 : 0});
             std::this_thread::sleep_for(STEP_TIME);
         }
         return kelvara::outlook_service::RestartOutcome::Restarted;
     };
     MainWindow w(std::move(deps));
-    *window = &w;
     w.show();
     return QApplication::exec();
 }

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "../windows/answer_box.hpp"
 #include "components.hpp"
 #include "config.hpp"
 #include "help_dialog.hpp"
@@ -344,9 +345,16 @@ std::optional<std::filesystem::path> saved_marker() {
 
 struct ModeCase {
     const char* name;
-    const wchar_t* mode;  // of the stand-in Outlook
-    bool saved;           // it saved before it ended
+    const wchar_t* mode;   // of the stand-in Outlook
+    bool saved;            // it saved before it ended
+    bool end_now = false;  // the user chooses "End Outlook now" once Outlook asks
 };
+
+// Whether the overlay says that Outlook asks the user something.
+bool overlay_says_outlook_asks(const MainWindow& w) {
+    return w.busy != nullptr && w.busy->isVisible() &&
+           w.busy->status() == qs(kelvara::ui::STATUS_OUTLOOK_ASKS);
+}
 
 class RestartAsksFirst : public MainWindowE2E, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -368,7 +376,19 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
-    ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box appeared";
+    bool chose = false;
+    ASSERT_TRUE(wait_for(
+        [&] {
+            if (c.end_now && !chose && overlay_says_outlook_asks(*window) &&
+                window->busy->choices_shown()) {
+                chose = true;
+                window->busy->end_now_btn->click();
+            }
+            return box.seen();
+        },
+        BOX_TIMEOUT_MS))
+        << "no message box appeared";
+    EXPECT_EQ(chose, c.end_now);
     std::printf("click to box, %s Outlook: %.1f s\n", c.name,
                 static_cast<double>(clock.elapsed()) / 1000.0);
     EXPECT_EQ(box.text, QStringLiteral("Outlook has been restarted in normal mode."));
@@ -385,8 +405,93 @@ TEST_P(RestartAsksFirst, EndsTheRunningOutlookAsItAllowsAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(WithOutlook, RestartAsksFirst,
                          ::testing::Values(ModeCase{"responsive", L"close", true},
                                            ModeCase{"hung", L"hang", false},
-                                           ModeCase{"prompting", L"prompt", false}),
+                                           ModeCase{"prompting", L"prompt", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- The user's answer ---------------------------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    int button;   // pressed in Outlook's "Do you want to save changes?" box; 0: none
+    bool escape;  // Escape pressed in the program instead
+};
+
+class RestartAnswered : public MainWindowE2E, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Outlook asks "Do you want to save changes?" when asked to close. Answered
+// Yes, it saves and closes and the restart ends in the success box; answered
+// Cancel in its box, or Escape in the program, the restart stops: Outlook
+// still runs 15 s later, no new one was started and no box came.
+TEST_P(RestartAnswered, TheUsersAnswerStands) {
+    const AnswerCase& c = GetParam();
+    const auto outlook = env_w(L"KELVARA_E2E_OUTLOOK");
+    ASSERT_TRUE(outlook && record_file()) << "KELVARA_E2E_OUTLOOK and KELVARA_STAND_IN_RECORD";
+    const ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"ask");
+    std::error_code ignored;
+    std::filesystem::remove(*saved_marker(), ignored);
+    const UniqueHandle running = start_stand_in(*outlook);
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+        << "the stand-in Outlook did not come up";
+    forget_record();
+
+    BoxWatcher box(QStringLiteral("answered-") + QLatin1String(c.name));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window->kelvara_card->button, Qt::LeftButton);
+    ASSERT_TRUE(wait_for([&] { return overlay_says_outlook_asks(*window); }, 20000))
+        << "the overlay never said that Outlook asks";
+    EXPECT_TRUE(window->busy->choices_shown());
+    const qint64 asked_at = clock.elapsed();
+    if (c.escape) {
+        // Outlook's box may have the foreground now; the user comes back.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        ASSERT_TRUE(kelvara::win_test::answer_box(::GetProcessId(running.get()), c.button))
+            << "no box of Outlook's to answer";
+    }
+    const qint64 answered_at = clock.elapsed();
+
+    if (c.button == IDYES) {
+        ASSERT_TRUE(wait_for([&] { return box.seen(); }, BOX_TIMEOUT_MS)) << "no message box";
+        std::printf(
+            "click to box, Outlook answered Yes: %.1f s (asked at %.1f s, answered %.2f s "
+            "later, box %.2f s after the answer)\n",
+            static_cast<double>(clock.elapsed()) / 1000.0, static_cast<double>(asked_at) / 1000.0,
+            static_cast<double>(answered_at - asked_at) / 1000.0,
+            static_cast<double>(clock.elapsed() - answered_at) / 1000.0);
+        EXPECT_EQ(box.text, QStringLiteral("Outlook has been restarted in normal mode."));
+        EXPECT_TRUE(std::filesystem::exists(*saved_marker())) << "the draft was not saved";
+        EXPECT_EQ(::WaitForSingleObject(running.get(), 0), WAIT_OBJECT_0);
+        ASSERT_TRUE(wait_for([] { return read_record().has_value(); }, 20000))
+            << "no new Outlook started";
+    } else {
+        ASSERT_TRUE(wait_for([&] { return !window->restarting(); }, 10000))
+            << "the restart did not stop";
+        std::printf("stopped, %s: the overlay went %.2f s after the answer\n", c.name,
+                    static_cast<double>(clock.elapsed() - answered_at) / 1000.0);
+        QTest::qWait(15000);
+        EXPECT_EQ(::WaitForSingleObject(running.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+            << "Outlook did not stay open";
+        EXPECT_FALSE(read_record().has_value()) << "a new Outlook was started";
+        EXPECT_FALSE(box.seen()) << "a stopped restart shows no box: " << box.text.toStdString();
+        EXPECT_FALSE(window->busy->isVisible());
+        EXPECT_TRUE(both_buttons_enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithOutlook, RestartAnswered,
+                         ::testing::Values(AnswerCase{"yes", IDYES, false},
+                                           AnswerCase{"cancel-in-outlook", IDCANCEL, false},
+                                           AnswerCase{"escape-in-the-program", 0, true}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
 
 // The App Paths entry of OUTLOOK.EXE pointed elsewhere for one case, and put
 // back as it was.

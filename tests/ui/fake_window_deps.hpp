@@ -30,7 +30,7 @@ inline AssetLocator assets_under(std::string asset_root) {
 
 inline MainWindowDeps quiet_window_deps(std::string asset_root) {
     MainWindowDeps deps;
-    deps.restart = [](bool) { return RestartOutcome::Restarted; };
+    deps.restart = [](bool, RestartControl&) { return RestartOutcome::Restarted; };
     deps.log_file = [] { return QString::fromUtf8(FAKE_LOG_FILE); };
     deps.message = [](QWidget*, MessageKind, const QString&, const QString&) {};
     deps.message_with_button = {};  // the outcome boxes through `message`

@@ -96,7 +96,7 @@ class AccessibilityTest : public ::testing::Test {
 
     MainWindow& open(bool trust_badge = false) {
         MainWindowDeps deps = fakes::quiet_window_deps(KELVARA_SOURCE_DIR);
-        deps.restart = [g = gate](bool) {
+        deps.restart = [g = gate](bool, RestartControl&) {
             std::unique_lock lock(g->mutex);
             ++g->calls;
             g->changed.wait(lock, [&] { return g->open; });

@@ -139,7 +139,7 @@ class ContrastWindow : public ::testing::Test {
             qunsetenv("KELVARA_HIGH_CONTRAST");
         }
         MainWindowDeps deps = fakes::quiet_window_deps(KELVARA_SOURCE_DIR);
-        deps.restart = [g = gate](bool) {
+        deps.restart = [g = gate](bool, RestartControl&) {
             std::unique_lock lock(g->mutex);
             ++g->running;
             g->changed.wait(lock, [&] { return g->open; });

@@ -57,11 +57,32 @@ struct Fakes {
     std::vector<bool> restarts;  // safe_mode of each call, in order
     int returned = 0;
     std::vector<Message> messages;  // UI thread only
+    // A steered restart: the steps it reports, each once the test has seen
+    // the one before (acknowledged); whether it heeds the user's request as
+    // the real restart does, the request it saw, and its Outlook.
+    std::vector<RestartProgress> script;
+    int acknowledged = 0;
+    bool heeds_requests = false;
+    RestartControl::Request seen_request = RestartControl::Request::None;
+    bool outlook_running = true;
 
     void release() {
         std::lock_guard lock(mutex);
         released = true;
         changed.notify_all();
+    }
+    void acknowledge() {
+        std::lock_guard lock(mutex);
+        ++acknowledged;
+        changed.notify_all();
+    }
+    RestartControl::Request request() {
+        std::lock_guard lock(mutex);
+        return seen_request;
+    }
+    bool outlook() {
+        std::lock_guard lock(mutex);
+        return outlook_running;
     }
     int calls() {
         std::lock_guard lock(mutex);
@@ -75,12 +96,36 @@ struct Fakes {
 
 MainWindowDeps fake_deps(const std::shared_ptr<Fakes>& fakes, const std::string& asset_root) {
     MainWindowDeps deps = fakes::quiet_window_deps(asset_root);
-    deps.restart = [fakes](bool safe_mode) {
+    deps.restart = [fakes](bool safe_mode, RestartControl& control) {
+        using Request = RestartControl::Request;
         std::unique_lock lock(fakes->mutex);
         fakes->restarts.push_back(safe_mode);
-        fakes->changed.wait(lock, [&] { return fakes->released; });
+        // It waits as for an asked Outlook: until released, or, when it
+        // heeds them, until the user decides.
+        const auto decided = [&] {
+            return fakes->released || (fakes->heeds_requests && control.request() != Request::None);
+        };
+        for (std::size_t i = 0; i < fakes->script.size() && !decided(); ++i) {
+            control.report(fakes->script[i]);
+            while (!decided() && fakes->acknowledged <= static_cast<int>(i))
+                fakes->changed.wait_for(lock, std::chrono::milliseconds(2));
+        }
+        while (!decided()) fakes->changed.wait_for(lock, std::chrono::milliseconds(2));
+        RestartOutcome outcome = fakes->result;
+        if (fakes->heeds_requests) {
+            fakes->seen_request = control.request();
+            if (fakes->seen_request == Request::EndNow) {
+                fakes->outlook_running = false;  // ended by force
+                for (RestartStep step :
+                     {RestartStep::Ending, RestartStep::Starting, RestartStep::Checking})
+                    control.report({step});
+                outcome = RestartOutcome::Restarted;
+            } else if (fakes->seen_request == Request::Cancel) {
+                outcome = RestartOutcome::Cancelled;  // Outlook left as it is
+            }
+        }
         ++fakes->returned;
-        return fakes->result;
+        return outcome;
     };
     deps.message = [fakes](QWidget*, MessageKind kind, const QString& title, const QString& text) {
         fakes->messages.push_back({kind, title, text});
@@ -695,6 +740,93 @@ TEST_F(MainWindowTest, TheFocusMovesToTheChoicesAndReturnsToTheCardsButton) {
     EXPECT_FALSE(w.busy->choices_shown());
     EXPECT_EQ(QApplication::focusWidget(), w.safe_card->button);
     EXPECT_TRUE(w.safe_card->button->property("keyboard_focus").toBool());
+}
+
+// A restart that reports its steps: each is shown, in order, before the
+// next one comes; the choices and their countdown only while it waits for
+// an asked Outlook.
+TEST_F(MainWindowTest, ShowsTheStepsAFakeRestartReportsInOrder) {
+    fakes->script = {{RestartStep::AskingToClose, 10},
+                     {RestartStep::OutlookAsks, 60},
+                     {RestartStep::Ending},
+                     {RestartStep::Starting},
+                     {RestartStep::Checking}};
+    MainWindow& w = open(source_assets());
+    w.kelvara_card->button->click();
+    const struct {
+        const char* status;
+        int countdown;  // 0: no choices
+    } shown[] = {
+        {"Asking Outlook to close\u2026", 10},
+        {"Outlook is asking you something. Answer it in Outlook's window.", 60},
+        {"Ending Outlook\u2026", 0},
+        {"Starting Outlook\u2026", 0},
+        {"Checking that Outlook started\u2026", 0},
+    };
+    for (const auto& s : shown) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w.busy != nullptr && w.busy->status() == QString::fromUtf8(s.status); },
+            5000))
+            << "never shown: " << s.status;
+        EXPECT_EQ(w.busy->choices_shown(), s.countdown > 0) << s.status;
+        EXPECT_EQ(w.busy->countdown(), s.countdown) << s.status;
+        fakes->acknowledge();
+    }
+    fakes->release();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(fakes->messages.front().text,
+              QStringLiteral("Outlook has been restarted in normal mode."));
+    EXPECT_FALSE(w.busy->isVisible());
+}
+
+// "End Outlook now" reaches the running restart at once: it ends Outlook
+// by force, goes on and ends in the success box, without being released.
+TEST_F(MainWindowTest, EndOutlookNowForcesTheWaitingRestartAtOnce) {
+    fakes->script = {{RestartStep::OutlookAsks, 60}};
+    fakes->heeds_requests = true;
+    MainWindow& w = open(source_assets());
+    w.kelvara_card->button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.busy->choices_shown(); }, 5000));
+    w.busy->end_now_btn->click();
+    ASSERT_TRUE(wait_for_message());
+    EXPECT_EQ(fakes->request(), RestartControl::Request::EndNow);
+    EXPECT_FALSE(fakes->outlook()) << "ended by force";
+    EXPECT_EQ(fakes->messages.front().kind, MessageKind::Info);
+    EXPECT_EQ(fakes->messages.front().text,
+              QStringLiteral("Outlook has been restarted in normal mode."));
+}
+
+// Cancel, by its button or by Escape, stops the restart: the fake Outlook
+// keeps running, no box, the overlay goes and the focus is back on the
+// card's button.
+TEST_F(MainWindowTest, CancelAndEscapeStopTheRestartAndLeaveOutlookRunning) {
+    for (const bool by_escape : {false, true}) {
+        SCOPED_TRACE(by_escape ? "Escape" : "Cancel");
+        fakes = std::make_shared<Fakes>();
+        fakes->script = {{RestartStep::AskingToClose, 10}};
+        fakes->heeds_requests = true;
+        MainWindow& w = open(source_assets());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.kelvara_card->button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.kelvara_card->button, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.busy->choices_shown(); }, 5000));
+        if (by_escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            w.busy->cancel_btn->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fakes->finished() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.restarting(); }, 5000));
+        EXPECT_EQ(fakes->request(), RestartControl::Request::Cancel);
+        EXPECT_TRUE(fakes->outlook()) << "Outlook is left as it is";
+        QTest::qWait(20);
+        EXPECT_TRUE(fakes->messages.empty()) << "a cancelled restart shows no box";
+        EXPECT_FALSE(w.busy->isVisible());
+        EXPECT_TRUE(w.kelvara_card->button->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w.kelvara_card->button);
+        fakes->release();
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowDuringARestartSaysSoOnceInTheLog) {

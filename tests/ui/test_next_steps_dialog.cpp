@@ -301,7 +301,7 @@ struct WindowFixture {
 
     WindowFixture() {
         MainWindowDeps deps = fakes::quiet_window_deps("/nonexistent");
-        deps.restart = [this](bool) { return result; };
+        deps.restart = [this](bool, RestartControl&) { return result; };
         deps.message = [this](QWidget*, MessageKind kind, const QString&, const QString& text) {
             boxes.push_back({kind, text, {}});
         };

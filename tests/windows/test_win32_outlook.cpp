@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_box.hpp"
 #include "desk.hpp"
 #include "desk_outlook.hpp"
 #include "logger.hpp"
@@ -302,6 +303,8 @@ void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class OutlookModes : public OutlookEndToEnd, public testing::WithParamInterface<ModeCase> {};
 
+constexpr platform::Seconds ANSWER_BOUND_HERE{12.0};
+
 TEST_P(OutlookModes, AsksAnAnsweringOutlookAndForcesTheRest) {
     const ModeCase& c = GetParam();
     const std::wstring registered = install(L"Office");
@@ -315,8 +318,12 @@ TEST_P(OutlookModes, AsksAnAnsweringOutlookAndForcesTheRest) {
         ASSERT_TRUE(win_test::wait_for_file(old_record)) << "the running Outlook did not come up";
     }
     const ScopedLog log;
+    // An Outlook that asks and gets no answer is ended after the answer
+    // bound, here shortened from its 60 s.
+    outlook_service::RestartControl control;
+    control.answer_bound = ANSWER_BOUND_HERE;
 
-    ASSERT_EQ(outlook_service::restart_outlook(false, os),
+    ASSERT_EQ(outlook_service::restart_outlook(false, os, &control),
               outlook_service::RestartOutcome::Restarted)
         << log.text();
 
@@ -365,7 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  false,
                  {"| INFO    | outlook_service | Outlook answers; asked it to close\r\n",
-                  "| WARNING | outlook_service | Outlook did not close within 10.0 s; ending it by "
+                  "| INFO    | outlook_service | Outlook is asking something in a box; waiting up "
+                  "to 12.0 s for the answer\r\n",
+                  "| WARNING | outlook_service | Outlook did not close within 12.0 s; ending it by "
                   "force\r\n"}},
         ModeCase{
             "windowless",
@@ -375,6 +384,81 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {"| INFO    | outlook_service | Outlook shows no window; ending it by force\r\n"}}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+// --- The user's answer in Outlook's box -----------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    int button;  // in Outlook's "Do you want to save changes?" box
+    outlook_service::RestartOutcome outcome;
+    bool saved;
+    std::string record;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class OutlookAnswers : public OutlookEndToEnd, public testing::WithParamInterface<AnswerCase> {};
+
+// Outlook asks "Do you want to save changes?" when asked to close; the user
+// answers as soon as the restart says Outlook asks something. Yes and No:
+// it closes by itself (saved or not) and is started again, never forced.
+// Cancel: it stays open, nothing is started, and the restart says so.
+TEST_P(OutlookAnswers, TheAnswerInOutlooksBoxStands) {
+    const AnswerCase& c = GetParam();
+    register_app_path(HKEY_LOCAL_MACHINE, install(L"Office"));
+    win_test::ScopedEnv mode(L"KELVARA_STAND_IN_MODE", L"ask");
+    const std::wstring old_record = folder / L"old.txt";
+    win_test::Child old;
+    {
+        win_test::ScopedEnv old_env(L"KELVARA_STAND_IN_RECORD", old_record);
+        old = win_test::Child::start(L"\"" + install(L"Old") + L"\"");
+        ASSERT_TRUE(win_test::wait_for_file(old_record)) << "the running Outlook did not come up";
+    }
+    const DWORD old_pid = ::GetProcessId(old.handle());
+    const ScopedLog log;
+    bool answered = false;
+    std::vector<outlook_service::RestartStep> steps;
+    outlook_service::RestartControl control([&](const outlook_service::RestartProgress& p) {
+        steps.push_back(p.step);
+        if (p.step == outlook_service::RestartStep::OutlookAsks)
+            answered = win_test::answer_box(old_pid, c.button);
+    });
+
+    EXPECT_EQ(outlook_service::restart_outlook(false, os, &control), c.outcome) << log.text();
+
+    EXPECT_TRUE(answered) << "no box to answer: " << log.text();
+    EXPECT_EQ(os.foreground_allowed, std::vector<std::uint32_t>{old_pid});
+    EXPECT_EQ(os.brought_to_front.size(), 1u) << "the box is brought to the front";
+    EXPECT_EQ(kills(os.calls), std::vector<std::vector<std::string>>{joined({"/IM", "OUTLOOK.EXE"},
+                                                                            own_session_filter())})
+        << "never forced";
+    EXPECT_EQ(win_test::is_file(old_record + L".saved"), c.saved);
+    EXPECT_TRUE(log.has(c.record)) << log.text();
+    EXPECT_FALSE(log.has("| ERROR")) << log.text();
+    if (c.outcome == outlook_service::RestartOutcome::Cancelled) {
+        EXPECT_EQ(steps, (std::vector<outlook_service::RestartStep>{
+                             outlook_service::RestartStep::AskingToClose,
+                             outlook_service::RestartStep::OutlookAsks}));
+        ::Sleep(3000);
+        EXPECT_TRUE(old.running()) << "Outlook stays open";
+        EXPECT_FALSE(win_test::is_file(record)) << "no Outlook was started";
+    } else {
+        EXPECT_FALSE(old.running()) << "the old Outlook survived";
+        EXPECT_TRUE(log.has("| INFO    | outlook_service | Outlook listed after ")) << log.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OutlookAnswers,
+    testing::Values(AnswerCase{"yes", IDYES, outlook_service::RestartOutcome::Restarted, true,
+                               "| INFO    | outlook_service | Outlook closed by itself after "},
+                    AnswerCase{"no", IDNO, outlook_service::RestartOutcome::Restarted, false,
+                               "| INFO    | outlook_service | Outlook closed by itself after "},
+                    AnswerCase{
+                        "cancel", IDCANCEL, outlook_service::RestartOutcome::Cancelled, false,
+                        "| INFO    | outlook_service | The close was cancelled in Outlook; Outlook "
+                        "stays open\r\n"}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(OutlookEndToEnd, TheWindowsOfAnOutlookAreSeenAndAskedAsTheyAre) {
     // Straight through the platform: the window of an answering and of a hung

@@ -191,6 +191,22 @@ class RecordingPlatform final : public platform::Platform {
     Result<bool> package_installed(std::string_view family) override {
         return real_.package_installed(family);
     }
+    platform::WindowState window_state(std::uint64_t handle) override {
+        return real_.window_state(handle);
+    }
+    std::optional<std::uint64_t> shown_owned_window(std::uint64_t owner) override {
+        return real_.shown_owned_window(owner);
+    }
+    Result<> bring_to_front(std::uint64_t handle) override {
+        brought_to_front.push_back(handle);
+        return real_.bring_to_front(handle);
+    }
+    Result<> allow_foreground(std::uint32_t pid) override {
+        foreground_allowed.push_back(pid);
+        return real_.allow_foreground(pid);
+    }
+    std::vector<std::uint64_t> brought_to_front;
+    std::vector<std::uint32_t> foreground_allowed;
 
   private:
     platform::Platform& real_;

@@ -12,6 +12,10 @@
 //   "prompt"                 a visible window that answers every message, but
 //                            asked to close shows a modal "save changes?" box
 //                            and stays
+//   "ask"                    as "prompt", but the box asks "Do you want to save
+//                            changes?" with Yes (it saves, writes the saved
+//                            marker and ends), No (it ends) and Cancel (it
+//                            stays, its window taking input again)
 //   "switch"                 a desk switched to the new Outlook: starts the
 //                            program named by KELVARA_STAND_IN_NEW_OUTLOOK (a
 //                            copy of this one as olk.exe, which runs without
@@ -101,6 +105,20 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
                 }
                 return 0;
             }
+            if (mode == L"ask") {
+                if (prompting) return 0;
+                prompting = true;
+                const int answer = ::MessageBoxW(window, L"Do you want to save changes?",
+                                                 L"Outlook", MB_YESNOCANCEL | MB_ICONQUESTION);
+                prompting = false;
+                if (answer == IDCANCEL) return 0;
+                if (answer == IDYES) {
+                    ::Sleep(300);  // the "save"
+                    write_saved_marker();
+                }
+                ::DestroyWindow(window);
+                return 0;
+            }
             ::Sleep(300);  // the "save"
             write_saved_marker();
             ::DestroyWindow(window);
@@ -158,7 +176,8 @@ int hand_over() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     mode = env(L"KELVARA_STAND_IN_MODE").value_or(L"windowless");
     if (mode == L"switch") return hand_over();
-    if (mode == L"close" || mode == L"tray" || mode == L"hang" || mode == L"prompt")
+    if (mode == L"close" || mode == L"tray" || mode == L"hang" || mode == L"prompt" ||
+        mode == L"ask")
         return run_window(instance);
     write_record();
     ::Sleep(INFINITE);
