@@ -422,8 +422,8 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
                       QStringLiteral("#busy_progress::chunk { background: {BRAND_INDIGO}; }\n")));
 
     Packer box(this, Packer::Axis::Vertical);
-    label = make_label(this, QStringLiteral("busy_label"), QStringLiteral("Working..."),
-                       theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
+    label = make_label(this, QStringLiteral("busy_label"), tr("Working..."), theme::FONT_BODY_BOLD,
+                       theme::TEXT_PRIMARY);
     box.pack(label, {24, 24, 18, 8});
 
     progress = new QProgressBar(this);
@@ -431,7 +431,7 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     progress->setTextVisible(false);
     progress->setFixedWidth(240);
     progress->setRange(0, 1);  // idle: a busy bar would keep an animation timer running
-    progress->setAccessibleName(QStringLiteral("Progress"));
+    progress->setAccessibleName(tr("Progress"));
     box.pack(progress, {24, 24, 0, 18});
 
     QFrame::hide();
@@ -480,7 +480,7 @@ int BrandWordmark::small_font_size(int size) {
 
 BrandWordmark::BrandWordmark(QWidget* master, int size) : QFrame(master) {
     setObjectName(QStringLiteral("brand_wordmark"));
-    setAccessibleName(QStringLiteral("Kelvara Outlook by ZORVIK"));
+    setAccessibleName(tr("Kelvara Outlook by ZORVIK"));
     const theme::FontSpec main{theme::FONT_FAMILY_BLACK, size, true};
     const theme::FontSpec small{theme::FONT_FAMILY_DISPLAY, small_font_size(size), true};
 

@@ -1,0 +1,450 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translatorcomment>Not a text: LTR for a left-to-right language, RTL for a right-to-left one. It mirrors the window.</translatorcomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::BrandWordmark</name>
+    <message>
+        <source>Kelvara Outlook by ZORVIK</source>
+        <translatorcomment>The product&apos;s full name, said by screen readers for the wordmark. Keep both names; translate only &apos;by&apos;.</translatorcomment>
+        <translation>Kelvara Outlook di ZORVIK</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::BusyOverlay</name>
+    <message>
+        <source>Working...</source>
+        <translatorcomment>Busy overlay while no more precise text is given.</translatorcomment>
+        <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translatorcomment>Screen-reader name of the busy progress bar.</translatorcomment>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::HelpDialog</name>
+    <message>
+        <source>Safe Mode</source>
+        <translatorcomment>Tab name. Use the name Microsoft Outlook uses for /safe in your language.</translatorcomment>
+        <translation>Modalità provvisoria</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translatorcomment>Tab name.</translatorcomment>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>How to Use - %1</source>
+        <translatorcomment>Window title; %1 is the product name.</translatorcomment>
+        <translation>Come si usa - %1</translation>
+    </message>
+    <message>
+        <source>How to Use Kelvara Outlook</source>
+        <translatorcomment>Hero title of the guide; one line at 20 px bold, beside the subtitle. Keep it short.</translatorcomment>
+        <translation>Usare Kelvara Outlook</translation>
+    </message>
+    <message>
+        <source>Restarts and support, step by step.</source>
+        <translatorcomment>Subtitle beside the hero title; short.</translatorcomment>
+        <translation>Riavvio e assistenza, passo per passo.</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translatorcomment>Screen-reader name of the tab view.</translatorcomment>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>How to restart Outlook, start it in Safe Mode, and reach support</source>
+        <translatorcomment>Screen-reader description of the tab view.</translatorcomment>
+        <translation>Come riavviare Outlook, avviarlo in modalità provvisoria e contattare l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>Guide tabs</source>
+        <translatorcomment>Screen-reader name of the tab bar.</translatorcomment>
+        <translation>Schede delle guide</translation>
+    </message>
+    <message>
+        <source>Choose a guide with the left and right arrow keys</source>
+        <translatorcomment>Screen-reader hint for the tab bar.</translatorcomment>
+        <translation>Scegli una guida con le frecce sinistra e destra</translation>
+    </message>
+    <message>
+        <source>When and how to restart Outlook</source>
+        <translatorcomment>Tooltip of the first tab.</translatorcomment>
+        <translation>Quando e come riavviare Outlook</translation>
+    </message>
+    <message>
+        <source>When and how to start Outlook in Safe Mode</source>
+        <translatorcomment>Tooltip of the second tab.</translatorcomment>
+        <translation>Quando e come avviare Outlook in modalità provvisoria</translation>
+    </message>
+    <message>
+        <source>How to reach support, and where the log is</source>
+        <translatorcomment>Tooltip of the third tab.</translatorcomment>
+        <translation>Come contattare l&apos;assistenza e dove si trova il log</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translatorcomment>Button, 190 px wide; %1 is the website without https:// (www.zorvik.com). Keep it very short.</translatorcomment>
+        <translation>Vai a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translatorcomment>Screen-reader description; %1 is the website address.</translatorcomment>
+        <translation>Apre %1 nel browser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translatorcomment>Button, 120 px wide.</translatorcomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Closes the How to Use window</source>
+        <translatorcomment>Screen-reader description of the Close button.</translatorcomment>
+        <translation>Chiude la finestra della guida</translation>
+    </message>
+    <message>
+        <source>%1 guide</source>
+        <translatorcomment>Screen-reader name of a guide&apos;s scrolling card; %1 is the tab&apos;s name.</translatorcomment>
+        <translation>Guida %1</translation>
+    </message>
+    <message>
+        <source>Scroll with the arrow and page keys</source>
+        <translatorcomment>Screen-reader hint.</translatorcomment>
+        <translation>Scorri con le frecce e i tasti pagina</translation>
+    </message>
+    <message>
+        <source>When to use &apos;Restart Outlook&apos;</source>
+        <translatorcomment>Heading. &apos;Restart Outlook&apos; is the main window&apos;s button: use the same translation.</translatorcomment>
+        <translation>Quando usare «Riavvia Outlook»</translation>
+    </message>
+    <message>
+        <source>Use this when Outlook is frozen, hung, slow to respond, refusing to send/receive, or stuck on the splash screen.</source>
+        <translation>Usalo quando Outlook è bloccato, non risponde, è lento, non invia o riceve, o resta fermo sulla schermata iniziale.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Restart Outlook&apos;</source>
+        <translatorcomment>Step title; same button name as in the main window.</translatorcomment>
+        <translation>Fai clic su «Riavvia Outlook»</translation>
+    </message>
+    <message>
+        <source>The app force-closes any running Outlook process safely.</source>
+        <translation>L&apos;app chiude in sicurezza ogni processo di Outlook in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Wait a second</source>
+        <translatorcomment>Step title.</translatorcomment>
+        <translation>Attendi un attimo</translation>
+    </message>
+    <message>
+        <source>A progress indicator appears while Outlook is being closed and reopened.</source>
+        <translation>Un indicatore di avanzamento compare mentre Outlook viene chiuso e riaperto.</translation>
+    </message>
+    <message>
+        <source>Outlook launches fresh</source>
+        <translatorcomment>Step title.</translatorcomment>
+        <translation>Outlook riparte da zero</translation>
+    </message>
+    <message>
+        <source>Outlook starts again with your default profile - just like a normal launch.</source>
+        <translation>Outlook si riavvia con il profilo predefinito, come un normale avvio.</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translatorcomment>Heading.</translatorcomment>
+        <translation>Buono a sapersi</translation>
+    </message>
+    <message>
+        <source>- Unsent emails in the Outbox are preserved.</source>
+        <translatorcomment>List item; keep the leading &apos;- &apos;.</translatorcomment>
+        <translation>- Le e-mail non inviate nella Posta in uscita vengono conservate.</translation>
+    </message>
+    <message>
+        <source>- Your PST/OST data files are not touched.</source>
+        <translatorcomment>List item; keep the leading &apos;- &apos;. PST/OST are file types, not translated.</translatorcomment>
+        <translation>- I file di dati PST/OST non vengono toccati.</translation>
+    </message>
+    <message>
+        <source>- If Outlook is already closed, this will simply open it.</source>
+        <translatorcomment>List item; keep the leading &apos;- &apos;.</translatorcomment>
+        <translation>- Se Outlook è già chiuso, viene semplicemente aperto.</translation>
+    </message>
+    <message>
+        <source>When to use &apos;Start Safe Mode&apos;</source>
+        <translatorcomment>Heading; &apos;Start Safe Mode&apos; is the main window&apos;s button: same translation.</translatorcomment>
+        <translation>Quando usare «Avvio provvisorio»</translation>
+    </message>
+    <message>
+        <source>Safe Mode launches Outlook with all add-ins disabled. Use it when Outlook crashes immediately on launch, behaves strangely, or you suspect a broken add-in.</source>
+        <translation>La modalità provvisoria avvia Outlook con tutti i componenti aggiuntivi disattivati. Usala se Outlook si chiude subito all&apos;avvio, si comporta in modo strano o sospetti un componente difettoso.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Start Safe Mode&apos;</source>
+        <translatorcomment>Step title; same button name as in the main window.</translatorcomment>
+        <translation>Fai clic su «Avvio provvisorio»</translation>
+    </message>
+    <message>
+        <source>Any running Outlook is closed first, then relaunched with the /safe switch.</source>
+        <translatorcomment>/safe is Outlook&apos;s command-line switch: keep it.</translatorcomment>
+        <translation>Ogni Outlook in esecuzione viene prima chiuso, poi riavviato con l&apos;opzione /safe.</translation>
+    </message>
+    <message>
+        <source>Diagnose</source>
+        <translatorcomment>Step title.</translatorcomment>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>If Outlook works fine in Safe Mode, an add-in is the culprit. Disable add-ins one by one to find the offender (File &gt; Options &gt; Add-ins).</source>
+        <translatorcomment>The menu path is Outlook&apos;s own: use Outlook&apos;s names in your language.</translatorcomment>
+        <translation>Se Outlook funziona in modalità provvisoria, la colpa è di un componente aggiuntivo. Disattivali uno alla volta per trovarlo (File &gt; Opzioni &gt; Componenti aggiuntivi).</translation>
+    </message>
+    <message>
+        <source>Return to normal</source>
+        <translatorcomment>Step title.</translatorcomment>
+        <translation>Tornare alla normalità</translation>
+    </message>
+    <message>
+        <source>Close Outlook and use &apos;Restart Outlook&apos; to resume normal mode.</source>
+        <translatorcomment>Same button name as in the main window.</translatorcomment>
+        <translation>Chiudi Outlook e usa «Riavvia Outlook» per tornare alla modalità normale.</translation>
+    </message>
+    <message>
+        <source>Need help?</source>
+        <translatorcomment>Heading.</translatorcomment>
+        <translation>Serve aiuto?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Screen-reader name of a contact row: %1 the row&apos;s key (Email), %2 its value. Keep both.</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translatorcomment>Screen-reader description of a link; %1 is the address.</translatorcomment>
+        <translation>Apre %1</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translatorcomment>Contact row key, 110 px wide at small bold.</translatorcomment>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translatorcomment>Contact row key, 110 px wide.</translatorcomment>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translatorcomment>Contact row key, 110 px wide: the support&apos;s opening hours.</translatorcomment>
+        <translation>Orari</translation>
+    </message>
+    <message>
+        <source>Mon - Sat, 10:00 - 18:00 IST</source>
+        <translatorcomment>Support hours; IST is India Standard Time: keep it and the times.</translatorcomment>
+        <translation>Lun - sab, 10:00 - 18:00 IST</translation>
+    </message>
+    <message>
+        <source>Frequently asked</source>
+        <translatorcomment>Heading.</translatorcomment>
+        <translation>Domande frequenti</translation>
+    </message>
+    <message>
+        <source>Q. Where are my logs?</source>
+        <translatorcomment>Keep a short question prefix like &apos;Q.&apos;.</translatorcomment>
+        <translation>D. Dove sono i log?</translation>
+    </message>
+    <message>
+        <source>A. %LOCALAPPDATA%\ZORVIK\KelvaraOutlook\app.log</source>
+        <translatorcomment>Keep the path exactly; translate only the answer prefix &apos;A.&apos;.</translatorcomment>
+        <translation>R. %LOCALAPPDATA%\ZORVIK\KelvaraOutlook\app.log</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::MainWindow</name>
+    <message>
+        <source>%1 logo</source>
+        <translatorcomment>Screen-reader name of the header logo; %1 is the product name.</translatorcomment>
+        <translation>Logo di %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translatorcomment>Header button, only 88 px wide: one short word.</translatorcomment>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Opens the How-to-Use guide</source>
+        <translatorcomment>Screen-reader description of the Help buttons.</translatorcomment>
+        <translation>Apre la guida all&apos;uso</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translatorcomment>Screen-reader name of the version pill; %1 is the version number.</translatorcomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translatorcomment>Screen-reader description; %1 is the website address.</translatorcomment>
+        <translation>Apre %1 nel browser</translation>
+    </message>
+    <message>
+        <source>What VirusTotal reports about this program; opens its report page</source>
+        <translatorcomment>Screen-reader description of the trust badge; VirusTotal is a name.</translatorcomment>
+        <translation>Cosa riporta VirusTotal su questo programma; apre il suo rapporto</translation>
+    </message>
+    <message>
+        <source>Made by %1  |  Fix it fast, get back to work.</source>
+        <translatorcomment>Footer notice, one line in little space; %1 is the publisher. Keep it short.</translatorcomment>
+        <translation>Da %1  |  Risolvi e torna al lavoro.</translation>
+    </message>
+    <message>
+        <source> Bringing stuck Outlook back to life - in a single click.</source>
+        <translatorcomment>Tagline under the wordmark, one line; keep the leading space.</translatorcomment>
+        <translation> Un Outlook bloccato torna in vita - con un clic.</translation>
+    </message>
+    <message>
+        <source>WHAT YOU GET</source>
+        <translatorcomment>Caption in capitals where the script has them.</translatorcomment>
+        <translation>COSA OTTIENI</translation>
+    </message>
+    <message>
+        <source>One-Click Recovery</source>
+        <translatorcomment>Feature tile title.</translatorcomment>
+        <translation>Ripristino con un clic</translation>
+    </message>
+    <message>
+        <source>Force-close a frozen Outlook and start it fresh - no Task Manager needed.</source>
+        <translatorcomment>Feature tile text.</translatorcomment>
+        <translation>Chiudi un Outlook bloccato e riavvialo, senza Gestione attività.</translation>
+    </message>
+    <message>
+        <source>Add-in Troubleshooting</source>
+        <translatorcomment>Feature tile title.</translatorcomment>
+        <translation>Problemi dei componenti</translation>
+    </message>
+    <message>
+        <source>Open Outlook in Safe Mode to diagnose misbehaving add-ins and profiles.</source>
+        <translatorcomment>Feature tile text.</translatorcomment>
+        <translation>Apri Outlook in modalità provvisoria per diagnosticare componenti e profili.</translation>
+    </message>
+    <message>
+        <source>Closes Outlook completely and starts it again with your normal profile.</source>
+        <translatorcomment>Card text, wraps at 320 px over at most two or three lines.</translatorcomment>
+        <translation>Chiude completamente Outlook e lo riavvia con il profilo normale.</translation>
+    </message>
+    <message>
+        <source>Restart Outlook</source>
+        <translatorcomment>The main button; the guide refers to it by this name.</translatorcomment>
+        <translation>Riavvia Outlook</translation>
+    </message>
+    <message>
+        <source>Start in Safe Mode</source>
+        <translatorcomment>Card title.</translatorcomment>
+        <translation>Avvio provvisorio</translation>
+    </message>
+    <message>
+        <source>Launches Outlook with add-ins disabled - perfect for diagnostics.</source>
+        <translatorcomment>Card text, wraps at 320 px.</translatorcomment>
+        <translation>Avvia Outlook senza componenti aggiuntivi, ideale per la diagnosi.</translation>
+    </message>
+    <message>
+        <source>Start Safe Mode</source>
+        <translatorcomment>The second button; the guide refers to it by this name.</translatorcomment>
+        <translation>Avvio provvisorio</translation>
+    </message>
+    <message>
+        <source>New here? Take a minute to see how Kelvara Outlook works.</source>
+        <translatorcomment>One line beside a button: keep it short.</translatorcomment>
+        <translation>Nuovo? Scopri in un minuto come funziona Kelvara Outlook.</translation>
+    </message>
+    <message>
+        <source>The How-to-Use guide walks you through every step, one at a time.</source>
+        <translatorcomment>One line beside a button: keep it short.</translatorcomment>
+        <translation>La guida ti accompagna passo dopo passo.</translation>
+    </message>
+    <message>
+        <source>Open How-to-Use</source>
+        <translatorcomment>Button, 170 px wide: keep it short.</translatorcomment>
+        <translation>Apri la guida</translation>
+    </message>
+    <message>
+        <source>Starting Outlook in Safe Mode...</source>
+        <translatorcomment>Busy overlay over a 240 px progress bar: no wider than the bar.</translatorcomment>
+        <translation>Avvio provvisorio...</translation>
+    </message>
+    <message>
+        <source>Restoring Outlook...</source>
+        <translatorcomment>Busy overlay over a 240 px progress bar: no wider than the bar.</translatorcomment>
+        <translation>Ripristino di Outlook...</translation>
+    </message>
+    <message>
+        <source>Outlook has been restarted in %1.</source>
+        <translatorcomment>Outcome box; %1 is &apos;Safe Mode&apos; or &apos;normal mode&apos; (next two texts).</translatorcomment>
+        <translation>Outlook è stato riavviato in %1.</translation>
+    </message>
+    <message>
+        <source>Safe Mode</source>
+        <translatorcomment>Fills %1 of &apos;Outlook has been restarted in %1.&apos;</translatorcomment>
+        <translation>modalità provvisoria</translation>
+    </message>
+    <message>
+        <source>normal mode</source>
+        <translatorcomment>Fills %1 of &apos;Outlook has been restarted in %1.&apos;</translatorcomment>
+        <translation>modalità normale</translation>
+    </message>
+    <message>
+        <source>Could not restart Outlook. Make sure Microsoft Outlook is installed.</source>
+        <translatorcomment>Failure box.</translatorcomment>
+        <translation>Impossibile riavviare Outlook. Verifica che Microsoft Outlook sia installato.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::Startup</name>
+    <message>
+        <source>The application could not start.</source>
+        <translatorcomment>Start-up failure box, first line.</translatorcomment>
+        <translation>Impossibile avviare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Please contact ZORVIK support.</source>
+        <translatorcomment>Start-up failure box, last line; ZORVIK is the vendor.</translatorcomment>
+        <translation>Contatta l&apos;assistenza ZORVIK.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvara::ui::TrustBadge</name>
+    <message>
+        <source>Trust: status unavailable</source>
+        <translatorcomment>Footer badge, little space.</translatorcomment>
+        <translation>Affidabilità: n/d</translation>
+    </message>
+    <message>
+        <source>Trust: %1</source>
+        <translatorcomment>Footer badge; %1 is the scan service&apos;s own label (English).</translatorcomment>
+        <translation>Affidabilità: %1</translation>
+    </message>
+    <message>
+        <source>Trust: %1/%2 - review</source>
+        <translatorcomment>Footer badge; %1 clean of %2 scanners.</translatorcomment>
+        <translation>Affidabilità: %1/%2 - verifica</translation>
+    </message>
+    <message>
+        <source>Trust: new build, not yet scanned</source>
+        <translatorcomment>Footer badge.</translatorcomment>
+        <translation>Affidabilità: nuova, non analizzata</translation>
+    </message>
+    <message>
+        <source>Trust score: checking...</source>
+        <translatorcomment>Footer badge while the lookup runs.</translatorcomment>
+        <translation>Affidabilità: verifica...</translation>
+    </message>
+</context>
+</TS>
