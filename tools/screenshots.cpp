@@ -4,11 +4,14 @@
 // ASSET_ROOT is the folder that holds assets/ (default: the source tree's).
 // Pictures: main_1020x720.png, main_960x680.png, main_1400x720.png,
 // main_busy.png (restart under way), main_focus.png (keyboard focus on the
-// first card's button).
+// first card's button), outcome_box.png (the box that ends a restart).
+// KELVARA_LANGUAGE names a shipped language (de, ja, ar, ...) to show the
+// window in; empty or unset, English.
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -17,6 +20,7 @@
 
 #include "components.hpp"
 #include "fake_window_deps.hpp"
+#include "language.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
 
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
 
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    const kelvara::ui::Translation translation(qEnvironmentVariable("KELVARA_LANGUAGE"));
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -63,6 +68,9 @@ int main(int argc, char** argv) {
         released.wait();
         return true;
     };
+    QString outcome;
+    deps.message = [&outcome](QWidget*, kelvara::ui::MessageKind, const QString&,
+                              const QString& text) { outcome = text; };
 
     kelvara::ui::MainWindow window(deps);
     window.resize(1020, 720);
@@ -88,5 +96,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200 && window.busy->isVisible(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    QMessageBox box(QMessageBox::Information, window.windowTitle(), outcome, QMessageBox::Ok,
+                    &window);
+    box.show();
+    ok = save(box, folder, "outcome_box.png") && ok;
     return ok ? 0 : 1;
 }

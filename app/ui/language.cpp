@@ -32,7 +32,7 @@ bool is_traditional_chinese(const QLocale& locale) {
 }  // namespace
 
 QStringList shipped_languages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+    return {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
             QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
             QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("ar")};
 }
@@ -77,16 +77,17 @@ void use_display_language() {
     const QStringList ui_languages = QLocale::system().uiLanguages();
     const QString wanted = choose_language(ui_languages, shipped_languages());
     const auto* translation = new Translation(wanted);  // kept until the process ends
+    // English, the source texts, needs no record: a start in it logs as before.
+    if (wanted.isEmpty()) return;
     const logger::Channel& log = logger::get_logger("main");
-    if (!wanted.isEmpty() && translation->language().isEmpty()) {
+    const std::string desk = ui_languages.join(QLatin1Char(',')).toStdString();
+    if (translation->language().isEmpty()) {
         log.warning("Display languages %s: the catalogue of %s cannot be loaded; using English",
-                    ui_languages.join(QLatin1Char(',')).toStdString(), wanted.toStdString());
+                    desk, wanted.toStdString());
         return;
     }
-    log.info("Display languages %s: using %s", ui_languages.join(QLatin1Char(',')).toStdString(),
-             wanted.isEmpty() ? std::string("English") : wanted.toStdString());
-    // A right-to-left catalogue has mirrored the layout as it was installed.
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) log.info("Layout: right to left");
+    log.info("Display languages %s: using the %s translation%s", desk, wanted.toStdString(),
+             QGuiApplication::layoutDirection() == Qt::RightToLeft ? ", right to left" : "");
 }
 
 }  // namespace kelvara::ui

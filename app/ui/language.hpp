@@ -45,7 +45,7 @@ class Translation {
 };
 
 // Installs the language of the user's display languages (QLocale::system),
-// for the rest of the process, and logs which one it is.
+// for the rest of the process; a translation says in the log which one it is.
 void use_display_language();
 
 }  // namespace kelvara::ui

@@ -48,18 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"first_match_wins",
                    {QStringLiteral("sv-SE"), QStringLiteral("nl-BE"), QStringLiteral("de-DE")},
                    "nl"},
-        ChoiceCase{"english_first_stays_english",
-                   {QStringLiteral("en-GB"), QStringLiteral("de-DE")},
-                   ""},
+        ChoiceCase{
+            "english_first_stays_english", {QStringLiteral("en-GB"), QStringLiteral("de-DE")}, ""},
         ChoiceCase{"right_to_left", {QStringLiteral("ar-EG")}, "ar"},
         ChoiceCase{"no_match", {QStringLiteral("sv-SE"), QStringLiteral("ko-KR")}, ""},
         ChoiceCase{"unknown_tags_are_skipped",
                    {QStringLiteral("x-klingon"), QStringLiteral("it-CH")},
                    "it"},
         ChoiceCase{"empty_list", {}, ""}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST(Translation, EveryShippedLanguageLoadsItsOwnAndTheToolkitsCatalogues) {
     for (const QString& language : shipped_languages()) {
@@ -91,9 +88,9 @@ struct ButtonCase {
 };
 
 TEST(Translation, TheToolkitsOwnButtonsSpeakTheLanguage) {
-    for (const ButtonCase& c : {ButtonCase{"", "OK", "Cancel"}, ButtonCase{"de", "OK", "Abbrechen"},
-                                ButtonCase{"fr", "OK", "Annuler"},
-                                ButtonCase{"ja", "OK", "キャンセル"}}) {
+    for (const ButtonCase& c :
+         {ButtonCase{"", "OK", "Cancel"}, ButtonCase{"de", "OK", "Abbrechen"},
+          ButtonCase{"fr", "OK", "Annuler"}, ButtonCase{"ja", "OK", "キャンセル"}}) {
         SCOPED_TRACE(c.language);
         const Translation translation(QString::fromUtf8(c.language));
         QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvara Outlook"),

@@ -163,8 +163,7 @@ TEST_P(TextsFit, InTheHowToUseDialogOnEveryTab) {
     dialog->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn([] {
                              QStringList all{QString()};
                              all << shipped_languages();
                              return std::vector<QString>(all.begin(), all.end());
