@@ -481,6 +481,8 @@ int BrandWordmark::small_font_size(int size) {
 BrandWordmark::BrandWordmark(QWidget* master, int size) : QFrame(master) {
     setObjectName(QStringLiteral("brand_wordmark"));
     setAccessibleName(tr("Kelvara Outlook by ZORVIK"));
+    // The brand reads left to right in a mirrored window too.
+    setLayoutDirection(Qt::LeftToRight);
     const theme::FontSpec main{theme::FONT_FAMILY_BLACK, size, true};
     const theme::FontSpec small{theme::FONT_FAMILY_DISPLAY, small_font_size(size), true};
 

@@ -109,6 +109,10 @@ TEST(Translation, ArabicMirrorsTheWindowAndEnglishTurnsItBack) {
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
+        // The brand's words read left to right in either direction.
+        const auto* first = w.findChild<QLabel*>(QStringLiteral("wordmark_kelvara"));
+        const auto* last = w.findChild<QLabel*>(QStringLiteral("wordmark_zorvik"));
+        EXPECT_TRUE(first != nullptr && last != nullptr && first->x() < last->x());
         return w.help_btn->mapTo(&w, QPoint(0, 0)).x();
     };
     const int english = help_left();
