@@ -27,6 +27,18 @@ using theme::qcolor;
 // ---------------------------------------------------------------------------
 // Packing
 
+namespace {
+
+// A slot's padding, mirrored in a right-to-left container: a nested layout
+// keeps its left margin on the left whatever the direction.
+void set_padding(QLayout* slot, const QWidget* container, int left, int top, int right,
+                 int bottom) {
+    if (container != nullptr && container->isRightToLeft()) std::swap(left, right);
+    slot->setContentsMargins(left, top, right, bottom);
+}
+
+}  // namespace
+
 Packer::Packer(QWidget* container, Axis axis)
     : box_(axis == Axis::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(container))
                                   : static_cast<QBoxLayout*>(new QHBoxLayout(container))) {
@@ -79,7 +91,7 @@ QWidget* Packer::pack(QWidget* w, Pad pad, Fill fill, Anchor anchor, bool expand
         box_->insertWidget(index, w, stretch, align);
     } else {
         auto* slot = new QVBoxLayout;
-        slot->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+        set_padding(slot, box_->parentWidget(), pad.left, pad.top, pad.right, pad.bottom);
         slot->addWidget(w, 0, align);
         insert_slot(index, slot, stretch);
     }
@@ -98,7 +110,7 @@ QLabel* Packer::pack_wrapped(QLabel* label, int wrap, Pad pad) {
     // The trailing stretch holds the label at the slot's west edge when the
     // slot is wider than wrap.
     auto* slot = new QHBoxLayout;
-    slot->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+    set_padding(slot, box_->parentWidget(), pad.left, pad.top, pad.right, pad.bottom);
     slot->addWidget(label, 1);
     slot->addStretch(0);
     insert_slot(spare_index(), slot, 0);
@@ -116,7 +128,7 @@ QGridLayout* uniform_row(QWidget* row, const std::vector<QWidget*>& cells, int g
         auto* slot = new QVBoxLayout;
         const int left = i > 0 ? gap : 0;
         const int right = i + 1 < n ? gap : 0;
-        slot->setContentsMargins(left, vpad, right, vpad);
+        set_padding(slot, row, left, vpad, right, vpad);
         slot->setSpacing(0);
         slot->addWidget(cells[static_cast<std::size_t>(i)]);
         grid->addLayout(slot, 0, i);

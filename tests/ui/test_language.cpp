@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
 #include "fake_window_deps.hpp"
+#include "help_dialog.hpp"
 #include "language.hpp"
 #include "main_window.hpp"
 #include "qt_printers.hpp"
@@ -125,6 +127,38 @@ TEST(Translation, ArabicMirrorsTheWindowAndEnglishTurnsItBack) {
     }
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(help_left(), english);
+}
+
+// The packing's padding follows the direction: in Arabic a Help step's badge
+// keeps its gap to its text, on the mirrored side.
+TEST(Translation, ArabicMirrorsThePaddingBetweenNeighbours) {
+    for (const char* language : {"", "ar"}) {
+        SCOPED_TRACE(language);
+        const Translation translation(QString::fromLatin1(language));
+        QWidget master;
+        master.resize(1020, 720);
+        master.show();
+        auto* dialog = new HelpDialog(&master, [](const QString&) {});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        const QWidget* row = nullptr;  // the first step of the guide on show
+        for (const QWidget* w : dialog->findChildren<QWidget*>(QStringLiteral("step_row"))) {
+            if (row == nullptr && w->isVisible()) row = w;
+        }
+        ASSERT_NE(row, nullptr);
+        const auto* badge = row->findChild<QLabel*>(QStringLiteral("step_badge"));
+        const auto* column = row->findChild<QWidget*>(QStringLiteral("step_column"));
+        ASSERT_TRUE(badge != nullptr && column != nullptr);
+        const QRect b = badge->geometry();
+        const QRect c = column->geometry();
+        if (*language == 0) {
+            EXPECT_EQ(c.left() - b.right() - 1, 12);
+        } else {
+            EXPECT_EQ(b.left() - c.right() - 1, 12);
+        }
+        dialog->close();
+        delete dialog;
+    }
 }
 
 }  // namespace
