@@ -5,8 +5,16 @@
 # :/i18n in the target. lrelease runs on the build machine, for the Windows
 # build too.
 set(KELVARA_LANGUAGES de fr es it pt_BR nl ja zh_CN ar)
-find_program(KELVARA_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin REQUIRED)
-set(KELVARA_QT_TRANSLATIONS /usr/share/qt6/translations
+# Debian's tools and catalogues; else those of the Qt the build uses (vcpkg's
+# qttools and qttranslations for the MSVC build).
+find_program(KELVARA_LRELEASE NAMES lrelease lrelease-qt6 REQUIRED
+  HINTS /usr/lib/qt6/bin ${QT_HOST_PATH}/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
+        ${QT6_INSTALL_PREFIX}/tools/Qt6/bin)
+set(_kelvara_qt_translations /usr/share/qt6/translations)
+if(NOT EXISTS ${_kelvara_qt_translations}/qtbase_de.qm)
+  set(_kelvara_qt_translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+endif()
+set(KELVARA_QT_TRANSLATIONS ${_kelvara_qt_translations}
     CACHE PATH "The folder of the toolkit's own catalogues (qtbase_*.qm)")
 
 function(kelvara_add_translations target)
