@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -655,6 +656,9 @@ void BusyOverlay::_show_countdown() {
 }
 
 void BusyOverlay::_fit() {
+    // A text set a moment ago is not yet in the nested layouts' cached
+    // sizes; activating the layout renews them all.
+    if (QLayout* box = layout()) box->activate();
     resize(sizeHint());
     _center();
 }

@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <string>
 
 #include "fake_window_deps.hpp"
 #include "help_dialog.hpp"
 #include "language.hpp"
 #include "main_window.hpp"
+#include "next_steps.hpp"
+#include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
 
 namespace kelvara::ui {
@@ -158,6 +161,51 @@ TEST(Translation, ArabicMirrorsThePaddingBetweenNeighbours) {
         }
         dialog->close();
         delete dialog;
+    }
+}
+
+// The steps' texts come from the core in English; the window shows each one
+// translated, and a text with values as its template's translation with the
+// same values, whatever order the translation puts them in.
+TEST(Translation, TheStepsTextsAreShownTranslatedWithTheirValues) {
+    struct Case {
+        const char* language;
+        std::string english;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"de", "Slow add-ins", "Langsame Add-ins"},
+        {"de", desk::fill("Turn off %1", {"Contoso Tools"}), "Contoso Tools ausschalten"},
+        {"de",
+         desk::fill("Registered: %1 (%2), LoadBehavior %3", {"Contoso Tools", "HKCU", "not set"}),
+         "Registriert: Contoso Tools (HKCU), LoadBehavior nicht gesetzt"},
+        {"de", desk::fill("Version: %1", {"unknown"}), "Version: unbekannt"},
+        {"ja", desk::fill("Restart Outlook with %1", {"/resetnavpane"}),
+         "/resetnavpane で Outlook を再起動"},
+        {"fr", desk::fill("%1 (%2): %3 ms", {"Contoso (v2)", "Contoso.Addin", "1840"}),
+         "Contoso (v2) (Contoso.Addin) : 1840 ms"},
+        // A text the translations do not know stays as it is.
+        {"de", "Fabrikam Sync", "Fabrikam Sync"},
+        {"", desk::fill("Turn off %1", {"Contoso Tools"}), "Turn off Contoso Tools"},
+    };
+    for (const Case& c : cases) {
+        const Translation translation(QString::fromUtf8(c.language));
+        EXPECT_EQ(shown_desk_text(c.english), QString::fromUtf8(c.shown)) << c.english;
+    }
+}
+
+// Every template the core fills is in every language's catalogue (a
+// translation may equal its source, as "%1: %2 ms" does in several).
+TEST(Translation, EveryTemplateOfTheStepsIsInEveryCatalogue) {
+    for (const QString& language : shipped_languages()) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("kelvara_") + language, QStringLiteral(":/i18n")))
+            << language.toStdString();
+        for (std::string_view text : desk::shown_templates()) {
+            const std::string source(text);
+            EXPECT_FALSE(catalogue.translate("NextSteps", source.c_str()).isEmpty())
+                << language.toStdString() << ": " << source;
+        }
     }
 }
 

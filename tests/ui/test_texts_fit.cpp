@@ -80,6 +80,15 @@ std::vector<std::string> cut_texts(QWidget* top) {
     return cut;
 }
 
+// A message box lays its text out again once it is shown, through posted
+// layout requests: the place of its text is known after those.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += "\n  " + line;
@@ -163,7 +172,7 @@ TEST_P(TextsFit, InTheMainWindowItsOverlayAndItsOutcomeBoxes) {
         QMessageBox box(QMessageBox::Information, w.windowTitle(), text, QMessageBox::Ok, &w);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(cut_texts(&box), std::vector<std::string>{}) << joined(cut_texts(&box));
     }
 }
@@ -184,7 +193,7 @@ TEST_P(TextsFit, InTheFailureBoxOfEveryOutcomeWithItsNextStepsButton) {
                       QMessageBox::ActionRole);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(cut_texts(&box), std::vector<std::string>{})
             << text.toStdString() << joined(cut_texts(&box));
     }
@@ -240,14 +249,22 @@ TEST_P(TextsFit, InTheNextStepsDialogWithItsConfirmationsAndStatus) {
     // Every action's confirmation, answered No, in a box as the dialog asks it.
     const QList<QPushButton*> actions =
         dialog->findChildren<QPushButton*>(QStringLiteral("step_action"));
-    for (QPushButton* b : actions) b->click();
-    ASSERT_GE(questions.size(), 6u);
+    // The links to Settings ask nothing and would run at once, building the
+    // steps anew.
+    for (QPushButton* b : actions) {
+        const auto step = static_cast<desk::StepId>(b->property("step").toInt());
+        if (step != desk::StepId::RepairOffice && step != desk::StepId::RepairNewOutlook)
+            b->click();
+    }
+    // Turning the add-in off, the two restarts with a switch, the window's
+    // position and the update.
+    ASSERT_EQ(questions.size(), 5u);
     for (const auto& [title, question] : questions) {
         QMessageBox box(QMessageBox::Question, title, question,
                         QMessageBox::Yes | QMessageBox::Cancel, dialog);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        QApplication::processEvents();
+        settle();
         EXPECT_EQ(cut_texts(&box), std::vector<std::string>{})
             << question.toStdString() << joined(cut_texts(&box));
     }
