@@ -57,8 +57,9 @@ int main(int argc, char* argv[]) {
     master.setGeometry(100, 100, 1020, 720);
     master.show();
 
-    QPointer<kelvara::ui::HelpDialog> dialog =
-        new kelvara::ui::HelpDialog(&master, [](const QString&) {});
+    // As the main window opens it: the guides end in the link to the next steps.
+    QPointer<kelvara::ui::HelpDialog> dialog = new kelvara::ui::HelpDialog(
+        &master, [](const QString&) {}, {}, Qt::OtherFocusReason, [](Qt::FocusReason) {});
     wait_ms(100);
     auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
 
