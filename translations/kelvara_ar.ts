@@ -685,6 +685,11 @@
         <translatorcomment>Screen-reader description of the two links to the next steps.</translatorcomment>
         <translation>يغلق هذا الدليل ويفتح نافذة الخطوات التالية</translation>
     </message>
+    <message>
+        <source>tab %1 of %2</source>
+        <translatorcomment>Screen-reader description of a guide tab: %1 its position, %2 the number of tabs. Lower case, as screen readers say it after the name.</translatorcomment>
+        <translation>علامة التبويب %1 من %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvara::ui::MainWindow</name>

@@ -685,6 +685,11 @@
         <translatorcomment>Screen-reader description of the two links to the next steps.</translatorcomment>
         <translation>Cierra esta guía y abre la ventana Pasos siguientes</translation>
     </message>
+    <message>
+        <source>tab %1 of %2</source>
+        <translatorcomment>Screen-reader description of a guide tab: %1 its position, %2 the number of tabs. Lower case, as screen readers say it after the name.</translatorcomment>
+        <translation>pestaña %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvara::ui::MainWindow</name>

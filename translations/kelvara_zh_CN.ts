@@ -685,6 +685,11 @@
         <translatorcomment>Screen-reader description of the two links to the next steps.</translatorcomment>
         <translation>关闭本指南并打开“后续步骤”窗口</translation>
     </message>
+    <message>
+        <source>tab %1 of %2</source>
+        <translatorcomment>Screen-reader description of a guide tab: %1 its position, %2 the number of tabs. Lower case, as screen readers say it after the name.</translatorcomment>
+        <translation>第 %1 个选项卡，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>kelvara::ui::MainWindow</name>

@@ -337,8 +337,7 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         // whole guide, in reading order with its headings and step numbers,
         // is its scrolling card's, read when the user moves into it.
         const QString guide = guide_text(page);
-        set_tab_description(tabs->tabBar(), i,
-                            QStringLiteral("tab %1 of %2").arg(i + 1).arg(tabs->count()));
+        set_tab_description(tabs->tabBar(), i, tr("tab %1 of %2").arg(i + 1).arg(tabs->count()));
         if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))) {
             scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
                                              scroll->accessibleDescription() + QStringLiteral("."));
