@@ -77,6 +77,10 @@ endif()
 
 list(JOIN KELVARA_NOTICE_QT_FILES ", " _qt_files)
 list(JOIN KELVARA_NOTICE_GCC_FILES ", " _gcc_files)
+# cmake/Translations.cmake names the languages.
+list(TRANSFORM KELVARA_LANGUAGES PREPEND qtbase_ OUTPUT_VARIABLE _qt_catalogues)
+list(TRANSFORM _qt_catalogues APPEND .qm)
+list(JOIN _qt_catalogues ", " _qt_catalogues)
 list(JOIN KELVARA_NOTICE_PTHREAD_FILES ", " _pthread_files)
 
 set(_t "THIRD-PARTY NOTICES: ${KELVARA_PRODUCT_TITLE} ${PROJECT_VERSION}
@@ -105,6 +109,11 @@ if(NOT KELVARA_QT_SOURCE_PACKAGE STREQUAL "")
    https://snapshot.debian.org/package/qt6-base/
 ")
 endif()
+string(APPEND _t "   Qt's translations of its own standard texts (${_qt_catalogues}),
+   of Qt Translations ${_qt_version} under the same licence, are built into
+   kelvara_gui.dll as resources. Source:
+   https://download.qt.io/archive/qt/${_qt_minor}/${_qt_version}/submodules/qttranslations-everywhere-src-${_qt_version}.tar.xz
+")
 string(APPEND _t "   Qt Base contains code of others under permissive licences of their own
    (among them zlib, PCRE2, HarfBuzz, FreeType, libpng, libjpeg and
    double-conversion); each is listed with its licence in the source above,

@@ -14,6 +14,9 @@
 #  - a second start of the program while one runs, which hands over and ends,
 #    against a plain hand-over (a QCoreApplication and a QLocalSocket), under
 #    Xvfb and under Wine;
+#  - start-up of the program in English against German, Japanese and Arabic
+#    (its catalogues and the toolkit's loaded), under Xvfb, and the loading
+#    of those catalogues alone in a warm process;
 #  - one more main window in a warm process, to first paint;
 #  - the log's throughput against spdlog's rotating sink (1 and 4 threads, two
 #    processes), the executable digest beside sha256sum, the trust cache's
@@ -115,6 +118,18 @@ DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" startup_series "X
   "${reset_lock[@]}" "${linux_programs[@]}"
 QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$start" startup_series "offscreen" "${reset_lock[@]}" \
   "${linux_programs[@]}"
+# The program in English against itself in three translations (the program's
+# and the toolkit's catalogues loaded): the same wrapper, only LANG differs.
+language_programs=()
+for pair in english=C.UTF-8 german=de_DE.UTF-8 japanese=ja_JP.UTF-8 arabic=ar_EG.UTF-8; do
+  printf '#!/bin/sh\nLANG=%s exec "%s"\n' "${pair#*=}" "$build/KelvaraOutlook" >"$work/${pair%%=*}"
+  chmod +x "$work/${pair%%=*}"
+  language_programs+=("${pair%%=*}=$work/${pair%%=*}")
+done
+say "start-up, Xvfb, by language"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_PLUGIN_PATH="$start" QT_QPA_GENERIC_PLUGINS=kelvara_exit_at_first_frame \
+  "$start/bench_startup" --runs "$runs" --markdown --title "start-up by language, Xvfb" --refs english \
+  "${reset_lock[@]}" "${language_programs[@]}" >>"$rows"
 start_handover="$start/start_handover"
 rm -f "$data_dir"/instance-*.lock
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
@@ -201,6 +216,7 @@ google_rows() {  # benchmark name, program, arguments
 }
 export QT_QPA_PLATFORM=offscreen
 google_rows "first paint, warm process" "$build/bench/bench_first_paint"
+TMPDIR="$bench_tmp" google_rows "catalogues of a translation" "$build/bench/bench_translations"
 TMPDIR="$bench_tmp" google_rows "executable digest" "$build/bench/bench_sha256"
 TMPDIR="$bench_tmp" google_rows "trust cache and answer reader" "$build/bench/bench_trust_cache"
 say "log against spdlog"

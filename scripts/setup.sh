@@ -23,6 +23,8 @@ RUN_PACKAGES=(
   nlohmann-json3-dev
   libssl-dev  # the file digest through OpenSSL's libcrypto
   fonts-dejavu-core
+  fonts-wqy-microhei  # Japanese and Chinese glyphs for the window in those languages
+  qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own catalogues (qtbase_*.qm)
   xvfb xauth  # the virtual display of a start without one; xauth for xvfb-run by hand
 )
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "desk_outlook.hpp"
 #include "fake_desk.hpp"
@@ -24,6 +25,48 @@ using testing_support::install_new_outlook;
 using testing_support::list_addin_in_policy;
 using testing_support::register_classic;
 using testing_support::TempDir;
+
+TEST(Fill, PutsEachValueInPlaceOfItsNumber) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> values;
+        std::string filled;
+    };
+    const Case cases[] = {
+        {"Turn off %1", {"Contoso Tools"}, "Turn off Contoso Tools"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%1 (%2): %3 ms", {"A", "B", "12"}, "A (B): 12 ms"},
+        {"100% sure, %1", {"x"}, "100% sure, x"},  // a lone % stays
+        {"%1 and %3", {"a"}, "a and %3"},          // a number without a value stays
+        {"%1", {"%2"}, "%2"},                      // a value is not filled again
+        {"%1%1", {"ab"}, "abab"},
+    };
+    for (const Case& c : cases) {
+        std::string filled;
+        switch (c.values.size()) {
+            case 1:
+                filled = fill(c.text, {c.values[0]});
+                break;
+            case 2:
+                filled = fill(c.text, {c.values[0], c.values[1]});
+                break;
+            default:
+                filled = fill(c.text, {c.values[0], c.values[1], c.values[2]});
+                break;
+        }
+        EXPECT_EQ(filled, c.filled) << c.text;
+    }
+}
+
+TEST(ShownTemplates, EachHasAPlaceholderAndNoneRepeats) {
+    const std::vector<std::string_view>& templates = shown_templates();
+    ASSERT_FALSE(templates.empty());
+    std::set<std::string_view> seen;
+    for (std::string_view t : templates) {
+        EXPECT_NE(t.find("%1"), std::string_view::npos) << t;
+        EXPECT_TRUE(seen.insert(t).second) << t;
+    }
+}
 
 std::vector<StepId> ids_of(const std::vector<Step>& steps) {
     std::vector<StepId> ids;

@@ -4,7 +4,8 @@
 // help_3_link_focus.png shows the keyboard ring of the Support tab's e-mail link.
 // Usage: help_screenshots OUTPUT_FOLDER
 // With KELVARA_HIGH_CONTRAST set, the dialog is shown in that contrast theme,
-// as the main window would set it up.
+// as the main window would set it up; with KELVARA_LANGUAGE set (de, ja,
+// ar, ...), in that shipped language.
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "help_dialog.hpp"
+#include "language.hpp"
 #include "main_window.hpp"
 #include "theme.hpp"
 
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const kelvara::ui::Translation translation(qEnvironmentVariable("KELVARA_LANGUAGE"));
     if (!qEnvironmentVariableIsEmpty("KELVARA_HIGH_CONTRAST"))
         kelvara::ui::use_program_appearance();
     // A plain window stands in for the main window.
@@ -54,8 +57,9 @@ int main(int argc, char* argv[]) {
     master.setGeometry(100, 100, 1020, 720);
     master.show();
 
-    QPointer<kelvara::ui::HelpDialog> dialog =
-        new kelvara::ui::HelpDialog(&master, [](const QString&) {});
+    // As the main window opens it: the guides end in the link to the next steps.
+    QPointer<kelvara::ui::HelpDialog> dialog = new kelvara::ui::HelpDialog(
+        &master, [](const QString&) {}, {}, Qt::OtherFocusReason, [](Qt::FocusReason) {});
     wait_ms(100);
     auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("help_tabs"));
 

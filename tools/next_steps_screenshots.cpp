@@ -6,7 +6,8 @@
 // Usage: next_steps_screenshots OUTPUT_FOLDER [--real-desk]
 // (--real-desk: the system's own desk instead of the fake one, to see the
 // report of a real Windows, or of Wine)
-// With KELVARA_HIGH_CONTRAST set, the dialog is shown in that contrast theme.
+// With KELVARA_HIGH_CONTRAST set, the dialog is shown in that contrast theme;
+// KELVARA_LANGUAGE names a shipped language (de, ja, ar, ...) to show it in.
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <string_view>
 
 #include "fake_desk.hpp"
+#include "language.hpp"
 #include "main_window.hpp"
 #include "next_steps_dialog.hpp"
 #include "temp_dir.hpp"
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     using namespace kelvara;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const ui::Translation translation(qEnvironmentVariable("KELVARA_LANGUAGE"));
     const bool real_desk = argc == 3 && std::string_view(argv[2]) == "--real-desk";
     if (argc != 2 && !real_desk) {
         std::fprintf(stderr, "usage: next_steps_screenshots OUTPUT_FOLDER [--real-desk]\n");

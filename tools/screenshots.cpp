@@ -5,11 +5,15 @@
 // Pictures: main_1020x720.png, main_960x680.png, main_1400x720.png,
 // main_busy.png (restart under way, with its step), main_busy_choices.png
 // (Outlook asks: the two choices and the countdown), main_focus.png
-// (keyboard focus on the first card's button).
+// (keyboard focus on the first card's button), outcome_box.png (the box that
+// ends a restart).
+// KELVARA_LANGUAGE names a shipped language (de, ja, ar, ...) to show the
+// window in; empty or unset, English.
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -18,6 +22,7 @@
 
 #include "components.hpp"
 #include "fake_window_deps.hpp"
+#include "language.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
 
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
 
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    const kelvara::ui::Translation translation(qEnvironmentVariable("KELVARA_LANGUAGE"));
 
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -64,6 +70,9 @@ int main(int argc, char** argv) {
         released.wait();
         return kelvara::ui::RestartOutcome::Restarted;
     };
+    QString outcome;
+    deps.message = [&outcome](QWidget*, kelvara::ui::MessageKind, const QString&,
+                              const QString& text) { outcome = text; };
 
     kelvara::ui::MainWindow window(deps);
     window.resize(1020, 720);
@@ -93,5 +102,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200 && window.busy->isVisible(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    QMessageBox box(QMessageBox::Information, window.windowTitle(), outcome, QMessageBox::Ok,
+                    &window);
+    box.show();
+    ok = save(box, folder, "outcome_box.png") && ok;
     return ok ? 0 : 1;
 }

@@ -374,65 +374,111 @@ void UndoStore::forget(std::string_view id) const {
 
 namespace {
 
+// The templates of the texts with values (shown_templates).
+constexpr std::string_view LOAD_TIME_ID = KELVARA_TEXT("NextSteps", "%1 (%2): %3 ms");
+constexpr std::string_view LOAD_TIME = KELVARA_TEXT("NextSteps", "%1: %2 ms");
+constexpr std::string_view DISABLED_WHY = KELVARA_TEXT("NextSteps", "Disabled by Outlook: %1 - %2");
+constexpr std::string_view DISABLED = KELVARA_TEXT("NextSteps", "Disabled by Outlook: %1");
+constexpr std::string_view REGISTERED =
+    KELVARA_TEXT("NextSteps", "Registered: %1 (%2), LoadBehavior %3");
+constexpr std::string_view REGISTERED_32 =
+    KELVARA_TEXT("NextSteps", "Registered: %1 (%2, 32-bit), LoadBehavior %3");
+constexpr std::string_view ADDIN_MANAGED =
+    KELVARA_TEXT("NextSteps", "%1: Managed by your administrator.");
+constexpr std::string_view TURN_OFF = KELVARA_TEXT("NextSteps", "Turn off %1");
+constexpr std::string_view TURN_OFF_CONFIRM = KELVARA_TEXT(
+    "NextSteps",
+    "Outlook will no longer load the add-in %1 when it starts: its LoadBehavior under "
+    "HKEY_CURRENT_USER\\%2 changes from 3 to 2. The old value is kept so you can undo this.");
+constexpr std::string_view UNDO_ADDIN = KELVARA_TEXT("NextSteps", "Undo: turn %1 on again");
+constexpr std::string_view UNDO_ADDIN_CONFIRM = KELVARA_TEXT(
+    "NextSteps", "Outlook will load the add-in %1 again when it starts (LoadBehavior back to 3).");
+constexpr std::string_view RESTART_WITH = KELVARA_TEXT("NextSteps", "Restart Outlook with %1");
+constexpr std::string_view WINDOW_CONFIRM = KELVARA_TEXT(
+    "NextSteps",
+    "The window position Outlook keeps (HKEY_CURRENT_USER\\%1, value Frame) is saved and then "
+    "deleted; Outlook opens on your main screen the next time it starts. You can undo this.");
+constexpr std::string_view VERSION_LINE = KELVARA_TEXT("NextSteps", "Version: %1");
+constexpr std::string_view CHANNEL_LINE = KELVARA_TEXT("NextSteps", "Channel: %1");
+constexpr std::string_view LOGS_LINE = KELVARA_TEXT("NextSteps", "Its logs are in %1.");
+constexpr std::string_view ADDIN_MANAGED_FAILURE =
+    KELVARA_TEXT("NextSteps", "the add-in %1 is managed by your administrator");
+constexpr std::string_view NOT_AT_START_FAILURE =
+    KELVARA_TEXT("NextSteps", "the add-in %1 no longer loads at start-up");
+constexpr std::string_view NO_ADDIN_UNDO_FAILURE =
+    KELVARA_TEXT("NextSteps", "no old value of the add-in %1 is kept");
+constexpr std::string_view NOT_THERE_FAILURE = KELVARA_TEXT("NextSteps", "%1 is not there");
+constexpr std::string_view SWITCH_FAILURE =
+    KELVARA_TEXT("NextSteps", "the switch %1 is not offered");
+constexpr std::string_view NOT_STARTED_FAILURE =
+    KELVARA_TEXT("NextSteps", "Outlook could not be started with %1");
+constexpr std::string_view NOT_SET = KELVARA_TEXT("NextSteps", "not set");
+constexpr std::string_view UNKNOWN = KELVARA_TEXT("NextSteps", "unknown");
+constexpr std::string_view UNDO_NOT_KEPT_FAILURE =
+    KELVARA_TEXT("NextSteps", "the old value could not be kept for Undo");
+
 Step slow_addins_step(const DeskFacts& facts) {
-    Step step{StepId::SlowAddins,
-              "Slow add-ins",
-              "Shows which add-ins slow Outlook down or were turned off by Outlook; it only reads "
-              "and changes nothing.",
-              {},
-              {},
-              false};
-    if (facts.slowest.empty()) step.lines.push_back("Outlook has recorded no add-in load times.");
+    Step step{
+        StepId::SlowAddins,
+        KELVARA_TEXT("NextSteps", "Slow add-ins"),
+        KELVARA_TEXT(
+            "NextSteps",
+            "Shows which add-ins slow Outlook down or were turned off by Outlook; it only reads "
+            "and changes nothing."),
+        {},
+        {},
+        false};
+    if (facts.slowest.empty())
+        step.lines.push_back(
+            KELVARA_TEXT("NextSteps", "Outlook has recorded no add-in load times."));
     for (const AddinRecord& r : facts.slowest) {
-        step.lines.push_back(r.name + (r.prog_id.empty() ? "" : " (" + r.prog_id + ")") + ": " +
-                             std::to_string(*r.load_ms) + " ms");
+        const std::string ms = std::to_string(*r.load_ms);
+        step.lines.push_back(r.prog_id.empty() ? fill(LOAD_TIME, {r.name, ms})
+                                               : fill(LOAD_TIME_ID, {r.name, r.prog_id, ms}));
     }
     for (const AddinRecord& r : facts.disabled) {
-        step.lines.push_back("Disabled by Outlook: " + r.name +
-                             (r.reason.empty() ? "" : " - " + r.reason));
+        step.lines.push_back(r.reason.empty() ? fill(DISABLED, {r.name})
+                                              : fill(DISABLED_WHY, {r.name, r.reason}));
     }
     for (const Addin& a : facts.addins) {
-        step.lines.push_back(
-            "Registered: " + a.name + " (" + hive_short(a.hive) +
-            (a.view == RegistryView::Bits32 ? ", 32-bit" : "") + "), LoadBehavior " +
-            (a.load_behavior ? std::to_string(*a.load_behavior) : std::string("not set")));
+        const std::string load =
+            a.load_behavior ? std::to_string(*a.load_behavior) : std::string(NOT_SET);
+        step.lines.push_back(fill(a.view == RegistryView::Bits32 ? REGISTERED_32 : REGISTERED,
+                                  {a.name, hive_short(a.hive), load}));
     }
     return step;
 }
 
 Step turn_addin_off_step(const DeskFacts& facts, const UndoStore& undo) {
-    Step step{StepId::TurnAddinOff,
-              "Turn an add-in off",
-              "Stops one of your add-ins from loading when Outlook starts; Outlook starts faster "
-              "but the add-in's features are gone until you undo it.",
-              {},
-              {},
-              false};
+    Step step{
+        StepId::TurnAddinOff,
+        KELVARA_TEXT("NextSteps", "Turn an add-in off"),
+        KELVARA_TEXT(
+            "NextSteps",
+            "Stops one of your add-ins from loading when Outlook starts; Outlook starts faster "
+            "but the add-in's features are gone until you undo it."),
+        {},
+        {},
+        false};
     std::set<std::string> offered;
     for (const Addin& a : facts.addins) {
         if (a.hive == Hive::LocalMachine || a.policy_listed) {
-            step.lines.push_back(a.name + ": " + std::string(MANAGED_TEXT));
+            step.lines.push_back(fill(ADDIN_MANAGED, {a.name}));
             continue;
         }
         if (a.view != RegistryView::Bits64 || !offered.insert(a.prog_id).second) continue;
         if (a.load_behavior == LOAD_AT_STARTUP) {
-            step.actions.push_back(
-                {ActionKind::TurnAddinOff, "Turn off " + a.name,
-                 "Outlook will no longer load the add-in " + a.name +
-                     " when it starts: its LoadBehavior under HKEY_CURRENT_USER\\" +
-                     addin_key(a.prog_id) +
-                     " changes from 3 to 2. The old value is kept so "
-                     "you can undo this.",
-                 a.prog_id});
-        } else if (a.load_behavior == LOAD_OFF && undo.saved(addin_undo_id(a.prog_id))) {
-            step.actions.push_back({ActionKind::UndoAddin, "Undo: turn " + a.name + " on again",
-                                    "Outlook will load the add-in " + a.name +
-                                        " again when it starts (LoadBehavior back to 3).",
+            step.actions.push_back({ActionKind::TurnAddinOff, fill(TURN_OFF, {a.name}),
+                                    fill(TURN_OFF_CONFIRM, {a.name, addin_key(a.prog_id)}),
                                     a.prog_id});
+        } else if (a.load_behavior == LOAD_OFF && undo.saved(addin_undo_id(a.prog_id))) {
+            step.actions.push_back({ActionKind::UndoAddin, fill(UNDO_ADDIN, {a.name}),
+                                    fill(UNDO_ADDIN_CONFIRM, {a.name}), a.prog_id});
         }
     }
     if (step.actions.empty() && step.lines.empty()) {
-        step.lines.push_back("None of your own add-ins loads when Outlook starts.");
+        step.lines.push_back(
+            KELVARA_TEXT("NextSteps", "None of your own add-ins loads when Outlook starts."));
     }
     return step;
 }
@@ -440,61 +486,113 @@ Step turn_addin_off_step(const DeskFacts& facts, const UndoStore& undo) {
 Step restart_step(StepId id, std::string title, std::string summary,
                   std::string_view outlook_switch, std::string confirmation) {
     Step step{id, std::move(title), std::move(summary), {}, {}, false};
-    step.actions.push_back({ActionKind::RestartWithSwitch,
-                            "Restart Outlook with " + std::string(outlook_switch),
+    step.actions.push_back({ActionKind::RestartWithSwitch, fill(RESTART_WITH, {outlook_switch}),
                             std::move(confirmation), std::string(outlook_switch)});
     return step;
 }
 
 Step window_step(const DeskFacts& facts, const UndoStore& undo) {
-    Step step{StepId::WindowOnScreen,
-              "Bring Outlook's window back on screen",
-              "Makes Outlook forget where its window was, so that it opens on your main screen; "
-              "it costs only the window's size and place.",
-              {},
-              {},
-              false};
+    Step step{
+        StepId::WindowOnScreen,
+        KELVARA_TEXT("NextSteps", "Bring Outlook's window back on screen"),
+        KELVARA_TEXT(
+            "NextSteps",
+            "Makes Outlook forget where its window was, so that it opens on your main screen; "
+            "it costs only the window's size and place."),
+        {},
+        {},
+        false};
     if (facts.frame_value) {
-        step.actions.push_back(
-            {ActionKind::MoveWindowBack, "Bring the window back",
-             "The window position Outlook keeps (HKEY_CURRENT_USER\\" + std::string(FRAME_KEY) +
-                 ", value Frame) is saved and then deleted; Outlook opens on your main screen the "
-                 "next time it starts. You can undo this.",
-             ""});
+        step.actions.push_back({ActionKind::MoveWindowBack,
+                                KELVARA_TEXT("NextSteps", "Bring the window back"),
+                                fill(WINDOW_CONFIRM, {FRAME_KEY}), ""});
     } else {
-        step.lines.push_back("Outlook keeps no window position of its own at the moment.");
+        step.lines.push_back(KELVARA_TEXT(
+            "NextSteps", "Outlook keeps no window position of its own at the moment."));
     }
     if (undo.saved(FRAME_UNDO_ID)) {
-        step.actions.push_back({ActionKind::UndoWindow, "Undo: restore the window position",
-                                "The window position saved before is written back.", ""});
+        step.actions.push_back(
+            {ActionKind::UndoWindow, KELVARA_TEXT("NextSteps", "Undo: restore the window position"),
+             KELVARA_TEXT("NextSteps", "The window position saved before is written back."), ""});
     }
     return step;
 }
 
 Step updates_step(const DeskFacts& facts) {
-    Step step{StepId::OfficeUpdates,
-              "Office updates",
-              "Installs Office's latest fixes through Office's own update dialog; Office closes "
-              "its apps only after asking you.",
-              {},
-              {},
-              facts.update_policy};
-    step.lines.push_back("Version: " +
-                         (facts.office.version.empty() ? "unknown" : facts.office.version));
-    step.lines.push_back("Channel: " +
-                         (facts.office.channel.empty() ? "unknown" : facts.office.channel));
+    Step step{
+        StepId::OfficeUpdates,
+        KELVARA_TEXT("NextSteps", "Office updates"),
+        KELVARA_TEXT(
+            "NextSteps",
+            "Installs Office's latest fixes through Office's own update dialog; Office closes "
+            "its apps only after asking you."),
+        {},
+        {},
+        facts.update_policy};
+    step.lines.push_back(
+        fill(VERSION_LINE, {facts.office.version.empty() ? UNKNOWN : facts.office.version}));
+    step.lines.push_back(
+        fill(CHANNEL_LINE, {facts.office.channel.empty() ? UNKNOWN : facts.office.channel}));
     if (facts.update_policy) {
         step.lines.push_back(std::string(MANAGED_TEXT));
     } else {
-        step.actions.push_back({ActionKind::UpdateOffice, "Update now",
-                                "Office's update dialog opens and looks for updates. It asks "
-                                "before it closes any Office app.",
-                                ""});
+        step.actions.push_back(
+            {ActionKind::UpdateOffice, KELVARA_TEXT("NextSteps", "Update now"),
+             KELVARA_TEXT("NextSteps",
+                          "Office's update dialog opens and looks for updates. It asks "
+                          "before it closes any Office app."),
+             ""});
     }
     return step;
 }
 
 }  // namespace
+
+std::string fill(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += *(values.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+const std::vector<std::string_view>& shown_templates() {
+    static const std::vector<std::string_view> templates{
+        LOAD_TIME_ID,
+        LOAD_TIME,
+        DISABLED_WHY,
+        DISABLED,
+        REGISTERED,
+        REGISTERED_32,
+        ADDIN_MANAGED,
+        TURN_OFF,
+        TURN_OFF_CONFIRM,
+        UNDO_ADDIN,
+        UNDO_ADDIN_CONFIRM,
+        RESTART_WITH,
+        WINDOW_CONFIRM,
+        VERSION_LINE,
+        CHANNEL_LINE,
+        LOGS_LINE,
+        ADDIN_MANAGED_FAILURE,
+        NOT_AT_START_FAILURE,
+        NO_ADDIN_UNDO_FAILURE,
+        NOT_THERE_FAILURE,
+        SWITCH_FAILURE,
+        NOT_STARTED_FAILURE,
+    };
+    return templates;
+}
 
 std::vector<Step> next_steps(const DeskFacts& facts, const UndoStore& undo) {
     std::vector<Step> steps;
@@ -502,50 +600,67 @@ std::vector<Step> next_steps(const DeskFacts& facts, const UndoStore& undo) {
         steps.push_back(slow_addins_step(facts));
         steps.push_back(turn_addin_off_step(facts, undo));
         steps.push_back(restart_step(
-            StepId::ResetNavPane, "Reset the navigation pane",
-            "Fixes a navigation pane that is blank or will not open; your Navigation Pane "
-            "customisations are removed.",
+            StepId::ResetNavPane, KELVARA_TEXT("NextSteps", "Reset the navigation pane"),
+            KELVARA_TEXT(
+                "NextSteps",
+                "Fixes a navigation pane that is blank or will not open; your Navigation Pane "
+                "customisations are removed."),
             RESET_NAV_PANE_SWITCH,
-            "Outlook is closed the careful way and started again with /resetnavpane. Your "
-            "Navigation Pane customisations are removed."));
+            KELVARA_TEXT(
+                "NextSteps",
+                "Outlook is closed the careful way and started again with /resetnavpane. Your "
+                "Navigation Pane customisations are removed.")));
         steps.push_back(restart_step(
-            StepId::CleanReminders, "Clear reminders that will not go away",
-            "Rebuilds Outlook's reminders from your calendar and tasks; reminders you dismissed "
-            "may show once more.",
+            StepId::CleanReminders,
+            KELVARA_TEXT("NextSteps", "Clear reminders that will not go away"),
+            KELVARA_TEXT("NextSteps",
+                         "Rebuilds Outlook's reminders from your calendar and tasks; reminders you "
+                         "dismissed "
+                         "may show once more."),
             CLEAN_REMINDERS_SWITCH,
-            "Outlook is closed the careful way and started again with /cleanreminders. Its "
-            "reminders are built again from your calendar and tasks."));
+            KELVARA_TEXT(
+                "NextSteps",
+                "Outlook is closed the careful way and started again with /cleanreminders. Its "
+                "reminders are built again from your calendar and tasks.")));
         steps.push_back(window_step(facts, undo));
         steps.push_back(updates_step(facts));
-        Step repair{StepId::RepairOffice,
-                    "Repair Office",
-                    "Quick Repair fixes Office's program files without touching your mail; it "
-                    "needs an administrator.",
-                    {"In Settings, find Microsoft 365 in the list of apps, choose Modify, then "
-                     "Quick Repair."},
-                    {{ActionKind::OpenLink, "Open Settings' apps page", "",
-                      std::string(APPS_SETTINGS_LINK)}},
-                    false};
+        Step repair{
+            StepId::RepairOffice,
+            KELVARA_TEXT("NextSteps", "Repair Office"),
+            KELVARA_TEXT("NextSteps",
+                         "Quick Repair fixes Office's program files without touching your mail; it "
+                         "needs an administrator."),
+            {KELVARA_TEXT(
+                "NextSteps",
+                "In Settings, find Microsoft 365 in the list of apps, choose Modify, then "
+                "Quick Repair.")},
+            {{ActionKind::OpenLink, KELVARA_TEXT("NextSteps", "Open Settings' apps page"), "",
+              std::string(APPS_SETTINGS_LINK)}},
+            false};
         steps.push_back(std::move(repair));
     }
     if (facts.new_outlook) {
-        Step repair{StepId::RepairNewOutlook,
-                    "Repair the new Outlook",
-                    "Repair keeps your data. Reset also exists there, but it deletes the new "
-                    "Outlook's data and sign-in, so this program never runs it.",
-                    {"In Settings, choose Repair under Reset."},
-                    {{ActionKind::OpenLink, "Open the new Outlook's settings", "",
-                      std::string(NEW_OUTLOOK_SETTINGS_LINK)}},
-                    false};
+        Step repair{
+            StepId::RepairNewOutlook,
+            KELVARA_TEXT("NextSteps", "Repair the new Outlook"),
+            KELVARA_TEXT("NextSteps",
+                         "Repair keeps your data. Reset also exists there, but it deletes the new "
+                         "Outlook's data and sign-in, so this program never runs it."),
+            {KELVARA_TEXT("NextSteps", "In Settings, choose Repair under Reset.")},
+            {{ActionKind::OpenLink, KELVARA_TEXT("NextSteps", "Open the new Outlook's settings"),
+              "", std::string(NEW_OUTLOOK_SETTINGS_LINK)}},
+            false};
         steps.push_back(std::move(repair));
-        steps.push_back({StepId::NewOutlookDiagnostics,
-                         "The new Outlook's own diagnostics",
-                         "The new Outlook collects its own diagnostics for Microsoft's support; "
-                         "it changes nothing.",
-                         {"In the new Outlook: Help, then Collect diagnostics.",
-                          "Its logs are in " + facts.new_outlook_logs + "."},
-                         {},
-                         false});
+        steps.push_back(
+            {StepId::NewOutlookDiagnostics,
+             KELVARA_TEXT("NextSteps", "The new Outlook's own diagnostics"),
+             KELVARA_TEXT("NextSteps",
+                          "The new Outlook collects its own diagnostics for Microsoft's support; "
+                          "it changes nothing."),
+             {KELVARA_TEXT("NextSteps", "In the new Outlook: Help, then Collect diagnostics."),
+              fill(LOGS_LINE, {facts.new_outlook_logs})},
+             {},
+             false});
     }
     return steps;
 }
@@ -582,15 +697,15 @@ Result<> StepRunner::run(const Action& action) {
 
 Result<> StepRunner::turn_addin_off(const std::string& prog_id) {
     if (is_policy_listed(policy_listed(desk_), prog_id)) {
-        return failure("the add-in " + prog_id + " is managed by your administrator");
+        return failure(fill(ADDIN_MANAGED_FAILURE, {prog_id}));
     }
     const ValuePath where = load_behavior_path(prog_id);
     const auto old = desk_.read_value(where);
     if (!old || as_dword(*old) != LOAD_AT_STARTUP) {
-        return failure("the add-in " + prog_id + " no longer loads at start-up");
+        return failure(fill(NOT_AT_START_FAILURE, {prog_id}));
     }
     if (!undo_.save(addin_undo_id(prog_id), *old)) {
-        return failure("the old value could not be kept for Undo");
+        return failure(std::string(UNDO_NOT_KEPT_FAILURE));
     }
     if (Result<> written = desk_.write_value(where, dword_value(LOAD_OFF)); !written) {
         undo_.forget(addin_undo_id(prog_id));
@@ -605,7 +720,7 @@ Result<> StepRunner::turn_addin_off(const std::string& prog_id) {
 
 Result<> StepRunner::undo_addin(const std::string& prog_id) {
     const auto old = undo_.saved(addin_undo_id(prog_id));
-    if (!old) return failure("no old value of the add-in " + prog_id + " is kept");
+    if (!old) return failure(fill(NO_ADDIN_UNDO_FAILURE, {prog_id}));
     if (Result<> written = desk_.write_value(load_behavior_path(prog_id), *old); !written) {
         return written;
     }
@@ -617,9 +732,9 @@ Result<> StepRunner::undo_addin(const std::string& prog_id) {
 
 Result<> StepRunner::move_window_back() {
     const auto old = desk_.read_value(frame_path());
-    if (!old) return failure("Outlook keeps no window position");
+    if (!old) return failure(KELVARA_TEXT("NextSteps", "Outlook keeps no window position"));
     if (!undo_.save(FRAME_UNDO_ID, *old)) {
-        return failure("the old value could not be kept for Undo");
+        return failure(std::string(UNDO_NOT_KEPT_FAILURE));
     }
     if (Result<> deleted = desk_.delete_value(frame_path()); !deleted) return deleted;
     log().info(
@@ -631,7 +746,7 @@ Result<> StepRunner::move_window_back() {
 
 Result<> StepRunner::undo_window() {
     const auto old = undo_.saved(FRAME_UNDO_ID);
-    if (!old) return failure("no window position is kept");
+    if (!old) return failure(KELVARA_TEXT("NextSteps", "no window position is kept"));
     if (Result<> written = desk_.write_value(frame_path(), *old); !written) return written;
     undo_.forget(FRAME_UNDO_ID);
     log().info("Next steps: restored Outlook's window position");
@@ -640,12 +755,13 @@ Result<> StepRunner::undo_window() {
 
 Result<> StepRunner::update_office() {
     if (desk_.key_exists(Hive::LocalMachine, RegistryView::Bits64, UPDATE_POLICY_KEY)) {
-        return failure("Office's updates are managed by your administrator");
+        return failure(
+            KELVARA_TEXT("NextSteps", "Office's updates are managed by your administrator"));
     }
     const auto common = desk_.env("CommonProgramFiles");
-    if (!common) return failure("CommonProgramFiles is not set");
+    if (!common) return failure(KELVARA_TEXT("NextSteps", "CommonProgramFiles is not set"));
     const std::string client = *common + "\\Microsoft Shared\\ClickToRun\\OfficeC2RClient.exe";
-    if (!desk_.exists(client)) return failure(client + " is not there");
+    if (!desk_.exists(client)) return failure(fill(NOT_THERE_FAILURE, {client}));
     if (Result<> started = desk_.start_program({client, "/update", "user"}); !started) {
         return started;
     }
@@ -655,11 +771,11 @@ Result<> StepRunner::update_office() {
 
 Result<> StepRunner::restart_with(const std::string& outlook_switch) {
     if (outlook_switch != RESET_NAV_PANE_SWITCH && outlook_switch != CLEAN_REMINDERS_SWITCH) {
-        return failure("the switch " + outlook_switch + " is not offered");
+        return failure(fill(SWITCH_FAILURE, {outlook_switch}));
     }
     log().info("Next steps: restarting Outlook with %s", outlook_switch);
     if (!restart_with_ || !restart_with_(outlook_switch)) {
-        return failure("Outlook could not be started with " + outlook_switch);
+        return failure(fill(NOT_STARTED_FAILURE, {outlook_switch}));
     }
     return {};
 }

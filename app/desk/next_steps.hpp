@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,7 +152,24 @@ struct Step {
     bool managed = false;  // a policy of the desk holds it: nothing to do here
 };
 
-inline constexpr std::string_view MANAGED_TEXT = "Managed by your administrator.";
+// The texts the steps show are English here, as the log writes them; the
+// window translates them. KELVARA_TEXT marks one for the translation tools
+// (in the context its first argument names) and leaves it as it is. A text
+// with values is made by fill from a template of shown_templates(), so that
+// the window can find the template of a shown text and fill its translation
+// with the same values.
+#define KELVARA_TEXT(context, text) text
+
+inline constexpr std::string_view MANAGED_TEXT =
+    KELVARA_TEXT("NextSteps", "Managed by your administrator.");
+
+// The template with its %1, %2 ... replaced by values, in order.
+[[nodiscard]] std::string fill(std::string_view text,
+                               std::initializer_list<std::string_view> values);
+
+// Every template of a text with values that a step or a StepRunner's failure
+// shows.
+[[nodiscard]] const std::vector<std::string_view>& shown_templates();
 
 // Where the old values of changed settings are kept, one file each.
 class UndoStore {

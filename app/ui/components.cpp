@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -31,6 +32,18 @@ using theme::qcolor;
 
 // ---------------------------------------------------------------------------
 // Packing
+
+namespace {
+
+// A slot's padding, mirrored in a right-to-left container: a nested layout
+// keeps its left margin on the left whatever the direction.
+void set_padding(QLayout* slot, const QWidget* container, int left, int top, int right,
+                 int bottom) {
+    if (container != nullptr && container->isRightToLeft()) std::swap(left, right);
+    slot->setContentsMargins(left, top, right, bottom);
+}
+
+}  // namespace
 
 Packer::Packer(QWidget* container, Axis axis)
     : box_(axis == Axis::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(container))
@@ -84,7 +97,7 @@ QWidget* Packer::pack(QWidget* w, Pad pad, Fill fill, Anchor anchor, bool expand
         box_->insertWidget(index, w, stretch, align);
     } else {
         auto* slot = new QVBoxLayout;
-        slot->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+        set_padding(slot, box_->parentWidget(), pad.left, pad.top, pad.right, pad.bottom);
         slot->addWidget(w, 0, align);
         insert_slot(index, slot, stretch);
     }
@@ -103,7 +116,7 @@ QLabel* Packer::pack_wrapped(QLabel* label, int wrap, Pad pad) {
     // The trailing stretch holds the label at the slot's west edge when the
     // slot is wider than wrap.
     auto* slot = new QHBoxLayout;
-    slot->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+    set_padding(slot, box_->parentWidget(), pad.left, pad.top, pad.right, pad.bottom);
     slot->addWidget(label, 1);
     slot->addStretch(0);
     insert_slot(spare_index(), slot, 0);
@@ -121,7 +134,7 @@ QGridLayout* uniform_row(QWidget* row, const std::vector<QWidget*>& cells, int g
         auto* slot = new QVBoxLayout;
         const int left = i > 0 ? gap : 0;
         const int right = i + 1 < n ? gap : 0;
-        slot->setContentsMargins(left, vpad, right, vpad);
+        set_padding(slot, row, left, vpad, right, vpad);
         slot->setSpacing(0);
         slot->addWidget(cells[static_cast<std::size_t>(i)]);
         grid->addLayout(slot, 0, i);
@@ -444,17 +457,20 @@ ActionCard::ActionCard(QWidget* parent, const QString& title, const QString& des
 QString step_status(RestartStep step) {
     switch (step) {
         case RestartStep::AskingToClose:
-            return to_qstring(STATUS_ASKING_TO_CLOSE);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay",
+                                               STATUS_ASKING_TO_CLOSE.data());
         case RestartStep::OutlookAsks:
-            return to_qstring(STATUS_OUTLOOK_ASKS);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay",
+                                               STATUS_OUTLOOK_ASKS.data());
         case RestartStep::Ending:
-            return to_qstring(STATUS_ENDING);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay", STATUS_ENDING.data());
         case RestartStep::Starting:
-            return to_qstring(STATUS_STARTING);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay", STATUS_STARTING.data());
         case RestartStep::StartingSafe:
-            return to_qstring(STATUS_STARTING_SAFE);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay",
+                                               STATUS_STARTING_SAFE.data());
         case RestartStep::Checking:
-            return to_qstring(STATUS_CHECKING);
+            return QCoreApplication::translate("kelvara::ui::BusyOverlay", STATUS_CHECKING.data());
     }
     return {};
 }
@@ -490,8 +506,8 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
                      theme::BRAND_INDIGO, 8, theme::BRAND_INDIGO));
 
     Packer box(this, Packer::Axis::Vertical);
-    label = make_label(this, QStringLiteral("busy_label"), QStringLiteral("Working..."),
-                       theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
+    label = make_label(this, QStringLiteral("busy_label"), tr("Working..."), theme::FONT_BODY_BOLD,
+                       theme::TEXT_PRIMARY);
     box.pack(label, {24, 24, 18, 8});
 
     // The step: said through the indicator's description, not again as a text.
@@ -507,28 +523,27 @@ BusyOverlay::BusyOverlay(QWidget* parent) : QFrame(parent) {
     progress->setTextVisible(false);
     progress->setFixedWidth(240);
     progress->setRange(0, 1);  // idle: a busy bar would keep an animation timer running
-    progress->setAccessibleName(QStringLiteral("Progress"));
+    progress->setAccessibleName(tr("Progress"));
     box.pack(progress, {24, 24, 0, 18});
 
     choices = make_frame(this, QStringLiteral("busy_choices"));
     Packer choice_box(choices, Packer::Axis::Vertical);
     auto* buttons = make_frame(choices, QStringLiteral("busy_choice_buttons"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
-    const QString loses = QStringLiteral("Unsaved changes in Outlook are lost.");
-    end_now_btn =
-        make_button(buttons, QStringLiteral("busy_end_now"), QStringLiteral("End Outlook now"),
-                    theme::FONT_BUTTON_SM, QStringLiteral("Ends Outlook at once. ") + loses);
+    const QString loses = tr("Unsaved changes in Outlook are lost.");
+    end_now_btn = make_button(buttons, QStringLiteral("busy_end_now"), tr("End Outlook now"),
+                              theme::FONT_BUTTON_SM, tr("Ends Outlook at once. %1").arg(loses));
     end_now_btn->setFixedHeight(36);
     end_now_btn->setMinimumWidth(150);
-    cancel_btn = make_button(buttons, QStringLiteral("busy_cancel"), QStringLiteral("Cancel"),
-                             theme::FONT_BUTTON_SM,
-                             QStringLiteral("Stops the restart and leaves Outlook as it is"));
+    cancel_btn =
+        make_button(buttons, QStringLiteral("busy_cancel"), tr("Cancel"), theme::FONT_BUTTON_SM,
+                    tr("Stops the restart and leaves Outlook as it is"));
     cancel_btn->setFixedSize(110, 36);
     button_row.pack(end_now_btn, {0, 6, 0, 0});
     button_row.pack(cancel_btn, {6, 0, 0, 0});
     choice_box.pack(buttons, {}, Fill::None, Anchor::Center);
     QLabel* hint = make_label(choices, QStringLiteral("busy_choice_hint"),
-                              QStringLiteral("\u201CEnd Outlook now\u201D: ") + loses,
+                              tr("\u201C%1\u201D: %2").arg(end_now_btn->text(), loses),
                               theme::FONT_SMALL, theme::TEXT_SECONDARY);
     mark_decorative(hint);  // the button's description says it
     choice_box.pack(hint, {0, 0, 8, 0}, Fill::None, Anchor::Center);
@@ -632,9 +647,8 @@ void BusyOverlay::_tick() {
 
 void BusyOverlay::_show_countdown() {
     const QString text =
-        _seconds_left > 0
-            ? QStringLiteral("Outlook is ended in %1 s if it does not close.").arg(_seconds_left)
-            : QString();
+        _seconds_left > 0 ? tr("Outlook is ended in %1 s if it does not close.").arg(_seconds_left)
+                          : QString();
     countdown_label->setText(text);
     if (countdown_label->isHidden() == text.isEmpty()) return;
     countdown_label->setVisible(!text.isEmpty());
@@ -642,6 +656,9 @@ void BusyOverlay::_show_countdown() {
 }
 
 void BusyOverlay::_fit() {
+    // A text set a moment ago is not yet in the nested layouts' cached
+    // sizes; activating the layout renews them all.
+    if (QLayout* box = layout()) box->activate();
     resize(sizeHint());
     _center();
 }
@@ -666,7 +683,9 @@ int BrandWordmark::small_font_size(int size) {
 
 BrandWordmark::BrandWordmark(QWidget* master, int size) : QFrame(master) {
     setObjectName(QStringLiteral("brand_wordmark"));
-    setAccessibleName(QStringLiteral("Kelvara Outlook by ZORVIK"));
+    setAccessibleName(tr("Kelvara Outlook by ZORVIK"));
+    // The brand reads left to right in a mirrored window too.
+    setLayoutDirection(Qt::LeftToRight);
     const theme::FontSpec main{theme::FONT_FAMILY_BLACK, size, true};
     const theme::FontSpec small{theme::FONT_FAMILY_DISPLAY, small_font_size(size), true};
 

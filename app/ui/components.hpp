@@ -193,13 +193,18 @@ class ActionCard : public QFrame {
 // The texts of the steps a restart goes through, each shown as the overlay's
 // status line while the restart is in that step (UTF-8, with the ellipsis
 // character).
-inline constexpr std::string_view STATUS_ASKING_TO_CLOSE = "Asking Outlook to close\u2026";
-inline constexpr std::string_view STATUS_OUTLOOK_ASKS =
-    "Outlook is asking you something. Answer it in Outlook's window.";
-inline constexpr std::string_view STATUS_ENDING = "Ending Outlook\u2026";
-inline constexpr std::string_view STATUS_STARTING = "Starting Outlook\u2026";
-inline constexpr std::string_view STATUS_STARTING_SAFE = "Starting Outlook in Safe Mode\u2026";
-inline constexpr std::string_view STATUS_CHECKING = "Checking that Outlook started\u2026";
+inline constexpr std::string_view STATUS_ASKING_TO_CLOSE =
+    QT_TRANSLATE_NOOP("kelvara::ui::BusyOverlay", "Asking Outlook to close\u2026");
+inline constexpr std::string_view STATUS_OUTLOOK_ASKS = QT_TRANSLATE_NOOP(
+    "kelvara::ui::BusyOverlay", "Outlook is asking you something. Answer it in Outlook's window.");
+inline constexpr std::string_view STATUS_ENDING =
+    QT_TRANSLATE_NOOP("kelvara::ui::BusyOverlay", "Ending Outlook\u2026");
+inline constexpr std::string_view STATUS_STARTING =
+    QT_TRANSLATE_NOOP("kelvara::ui::BusyOverlay", "Starting Outlook\u2026");
+inline constexpr std::string_view STATUS_STARTING_SAFE =
+    QT_TRANSLATE_NOOP("kelvara::ui::BusyOverlay", "Starting Outlook in Safe Mode\u2026");
+inline constexpr std::string_view STATUS_CHECKING =
+    QT_TRANSLATE_NOOP("kelvara::ui::BusyOverlay", "Checking that Outlook started\u2026");
 
 // The steps of a restart, in the order a full restart meets them, as the
 // restart reports them.
@@ -224,7 +229,7 @@ class BusyOverlay : public QFrame {
   public:
     explicit BusyOverlay(QWidget* parent);
 
-    void show(const QString& text = QStringLiteral("Working..."));
+    void show(const QString& text = tr("Working..."));
     // Takes the overlay away, with its status, choices and countdown.
     void hide();
 

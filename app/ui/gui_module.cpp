@@ -6,6 +6,7 @@
 #include "bring_to_front.hpp"
 #include "config.hpp"
 #include "first_frame.hpp"
+#include "language.hpp"
 #include "logger.hpp"
 #include "main_window.hpp"
 #include "startup.hpp"
@@ -24,6 +25,7 @@ int run(const Start& start) {
     try {
         // Neither is ever destroyed: the process ends with _Exit.
         new QApplication(*start.argc, start.argv);
+        ui::use_display_language();  // before the first window
         auto* window = new ui::MainWindow;
         // Later starts are served from right after the first frame: they keep
         // trying to reach this one for seconds.

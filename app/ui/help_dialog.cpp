@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,8 +33,8 @@ constexpr int PARAGRAPH_WRAP = 640;
 constexpr int STEP_BODY_WRAP = 580;
 
 const QString TAB_KELVARA = QStringLiteral("Kelvara Outlook");
-const QString TAB_SAFE = QStringLiteral("Safe Mode");
-const QString TAB_SUPPORT = QStringLiteral("Support");
+const QString TAB_SAFE = QStringLiteral(QT_TRANSLATE_NOOP("kelvara::ui::HelpDialog", "Safe Mode"));
+const QString TAB_SUPPORT = QStringLiteral(QT_TRANSLATE_NOOP("kelvara::ui::HelpDialog", "Support"));
 
 // The dialog's rules, each scoped by object name, in the order of its parts.
 // Corner children stay transparent so that the rounded frames keep their
@@ -106,6 +107,7 @@ QFrame#contact_row { background: transparent; border: none; }
 QLabel#contact_key { color: {TEXT_MUTED}; background: transparent; }
 QLabel#contact_value { color: {TEXT_PRIMARY}; background: transparent; }
 QLabel#contact_value[linked="true"] { color: {BRAND_INDIGO}; }
+QLabel#next_steps_link { color: {BRAND_INDIGO}; background: transparent; }
 )";
 
 // The bottom row's website and Close buttons.
@@ -141,13 +143,13 @@ QString dialog_style() {
 }  // namespace
 
 HelpDialog::HelpDialog(QWidget* master, LinkOpener opener, HelpLinks links,
-                       Qt::FocusReason first_focus)
-    : QDialog(master) {
+                       Qt::FocusReason first_focus, NextStepsOpener next_steps)
+    : QDialog(master), _next_steps(std::move(next_steps)) {
     install_accessibility();
 
     setObjectName(QStringLiteral("help_dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("How to Use - ") + to_qstring(config::APP_NAME));
+    setWindowTitle(tr("How to Use - %1").arg(to_qstring(config::APP_NAME)));
     resize(760, 600);
     setMinimumSize(680, 560);
     setStyleSheet(dialog_style());
@@ -197,13 +199,13 @@ QLabel* build_hero(QWidget* dialog, Packer& root) {
     root.pack(hero, {}, Fill::Both);
     Packer row(hero, Packer::Axis::Horizontal);
     QLabel* title = make_label(hero, QStringLiteral("help_hero_title"),
-                               QStringLiteral("How to Use Kelvara Outlook"),
+                               HelpDialog::tr("How to Use Kelvara Outlook"),
                                th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
     mark_heading(title);
     row.pack(title, {26, 26, 18, 18}, Fill::Both);
     QLabel* subtitle =
         make_label(hero, QStringLiteral("help_hero_subtitle"),
-                   QStringLiteral("Restarts and support, step by step."), th::FONT_SUBTITLE);
+                   HelpDialog::tr("Restarts and support, step by step."), th::FONT_SUBTITLE);
     row.pack(subtitle, {0, 26, 0, 0}, Fill::Both);
     return subtitle;
 }
@@ -215,27 +217,31 @@ QTabWidget* build_tabs(QWidget* dialog, Packer& root) {
     tabs->tabBar()->setObjectName(QStringLiteral("help_tab_bar"));
     ring_for_keyboard_focus(tabs->tabBar());
     focus_current_tab(tabs->tabBar());
-    tabs->setAccessibleName(QStringLiteral("Guides"));
+    tabs->setAccessibleName(HelpDialog::tr("Guides"));
     tabs->setAccessibleDescription(
-        QStringLiteral("How to restart Outlook, start it in Safe Mode, and reach support"));
-    tabs->tabBar()->setAccessibleName(QStringLiteral("Guide tabs"));
+        HelpDialog::tr("How to restart Outlook, start it in Safe Mode, and reach support"));
+    tabs->tabBar()->setAccessibleName(HelpDialog::tr("Guide tabs"));
     tabs->tabBar()->setAccessibleDescription(
-        QStringLiteral("Choose a guide with the left and right arrow keys"));
+        HelpDialog::tr("Choose a guide with the left and right arrow keys"));
     struct TabInfo {
         const QString& name;
         const char* tip;
     };
     const TabInfo tab_infos[] = {
-        {TAB_KELVARA, "When and how to restart Outlook"},
-        {TAB_SAFE, "When and how to start Outlook in Safe Mode"},
-        {TAB_SUPPORT, "How to reach support, and where the log is"},
+        {TAB_KELVARA,
+         QT_TRANSLATE_NOOP("kelvara::ui::HelpDialog", "When and how to restart Outlook")},
+        {TAB_SAFE, QT_TRANSLATE_NOOP("kelvara::ui::HelpDialog",
+                                     "When and how to start Outlook in Safe Mode")},
+        {TAB_SUPPORT, QT_TRANSLATE_NOOP("kelvara::ui::HelpDialog",
+                                        "How to reach support, and where the log is")},
     };
     for (const TabInfo& info : tab_infos) {
         auto* page = new QWidget(tabs);
         page->setObjectName(QStringLiteral("help_tab_page"));
-        page->setAccessibleName(info.name);
-        const int index = tabs->addTab(page, info.name);
-        tabs->setTabToolTip(index, QLatin1String(info.tip));
+        page->setProperty("guide", info.name);
+        page->setAccessibleName(HelpDialog::tr(info.name.toUtf8().constData()));
+        const int index = tabs->addTab(page, page->accessibleName());
+        tabs->setTabToolTip(index, HelpDialog::tr(info.tip));
     }
     root.pack(tabs, {22, 22, 14, 8}, Fill::Both, Anchor::Center, true);
     return tabs;
@@ -301,15 +307,13 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
     QFrame* buttons = make_frame(this, QStringLiteral("help_button_row"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
     QPushButton* website = bottom_button(
-        buttons, "help_website_button", QStringLiteral("Visit ") + without_https(links.website),
-        {190, 38},
-        QStringLiteral("Opens ") + links.website + QStringLiteral(" in your web browser"));
+        buttons, "help_website_button", tr("Visit %1").arg(without_https(links.website)), {190, 38},
+        tr("Opens %1 in your web browser").arg(links.website));
     connect(website, &QPushButton::clicked, this, [opener, site = links.website] {
         if (opener && !site.isEmpty()) opener(site);
     });
-    QPushButton* close_button =
-        bottom_button(buttons, "help_close_button", QStringLiteral("Close"), {120, 38},
-                      QStringLiteral("Closes the How to Use window"));
+    QPushButton* close_button = bottom_button(buttons, "help_close_button", tr("Close"), {120, 38},
+                                              tr("Closes the How to Use window"));
     // Enter on a control that has no action of its own closes the dialog,
     // rather than opening the website, the first button in the focus chain.
     close_button->setDefault(true);
@@ -320,7 +324,7 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
 
     for (int i = 0; i < tabs->count(); ++i) {
         QWidget* page = tabs->widget(i);
-        const QString name = tabs->tabText(i);
+        const QString name = page->property("guide").toString();
         if (name == TAB_KELVARA) {
             _build_kelvara_tab(page);
         } else if (name == TAB_SAFE) {
@@ -333,8 +337,7 @@ void HelpDialog::_build(const LinkOpener& opener, const HelpLinks& links) {
         // whole guide, in reading order with its headings and step numbers,
         // is its scrolling card's, read when the user moves into it.
         const QString guide = guide_text(page);
-        set_tab_description(tabs->tabBar(), i,
-                            QStringLiteral("tab %1 of %2").arg(i + 1).arg(tabs->count()));
+        set_tab_description(tabs->tabBar(), i, tr("tab %1 of %2").arg(i + 1).arg(tabs->count()));
         if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("help_scroll"))) {
             scroll->setAccessibleDescription(guide + QStringLiteral("\n") +
                                              scroll->accessibleDescription() + QStringLiteral("."));
@@ -357,8 +360,8 @@ QWidget* HelpDialog::_scrollable(QWidget* tab) {
     bar->setObjectName(QStringLiteral("help_scroll_bar"));
     bar->style()->unpolish(bar);
     bar->style()->polish(bar);
-    scroll->setAccessibleName(tab->accessibleName() + QStringLiteral(" guide"));
-    scroll->setAccessibleDescription(QStringLiteral("Scroll with the arrow and page keys"));
+    scroll->setAccessibleName(tr("%1 guide").arg(tab->accessibleName()));
+    scroll->setAccessibleDescription(tr("Scroll with the arrow and page keys"));
     // Blocks are packed from the top; the spare space stays below them.
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("help_scroll_content"));
@@ -403,7 +406,7 @@ void HelpDialog::_step(QWidget* parent, int number, const QString& title, const 
     mark_decorative(badge);
     QLabel* step_title =
         make_label(column, QStringLiteral("step_title"), title, th::FONT_BODY_BOLD);
-    step_title->setAccessibleName(QStringLiteral("Step %1: %2").arg(number).arg(title));
+    step_title->setAccessibleName(tr("Step %1: %2").arg(number).arg(title));
     mark_paragraph(step_title);
     column_box.pack(step_title, {}, Fill::Both);
     QLabel* step_body = make_label(column, QStringLiteral("step_body"), body, th::FONT_BODY);
@@ -416,55 +419,75 @@ void HelpDialog::_step(QWidget* parent, int number, const QString& title, const 
 
 void HelpDialog::_build_kelvara_tab(QWidget* tab) {
     QWidget* s = _scrollable(tab);
-    _section_heading(s, QStringLiteral("When to use 'Restart Outlook'"));
-    _paragraph(s, QStringLiteral("Use this when Outlook is frozen, hung, slow to respond, refusing "
-                                 "to send/receive, or stuck on the splash screen."));
-    _step(s, 1, QStringLiteral("Click 'Restart Outlook'"),
-          QStringLiteral("The app force-closes any running Outlook process safely."),
-          th::BRAND_RED);
-    _step(
-        s, 2, QStringLiteral("Wait a second"),
-        QStringLiteral("A progress indicator appears while Outlook is being closed and reopened."),
-        th::BRAND_CORAL);
-    _step(s, 3, QStringLiteral("Outlook launches fresh"),
-          QStringLiteral(
-              "Outlook starts again with your default profile - just like a normal launch."),
+    _section_heading(s, tr("When to use 'Restart Outlook'"));
+    _paragraph(s, tr("Use this when Outlook is frozen, hung, slow to respond, refusing "
+                     "to send/receive, or stuck on the splash screen."));
+    _step(s, 1, tr("Click 'Restart Outlook'"),
+          tr("The app force-closes any running Outlook process safely."), th::BRAND_RED);
+    _step(s, 2, tr("Wait a second"),
+          tr("A progress indicator appears while Outlook is being closed and reopened."),
+          th::BRAND_CORAL);
+    _step(s, 3, tr("Outlook launches fresh"),
+          tr("Outlook starts again with your default profile - just like a normal launch."),
           th::BRAND_INDIGO);
-    _section_heading(s, QStringLiteral("Good to know"));
-    _paragraph(s, QStringLiteral("- Unsent emails in the Outbox are preserved."));
-    _paragraph(s, QStringLiteral("- Your PST/OST data files are not touched."));
-    _paragraph(s, QStringLiteral("- If Outlook is already closed, this will simply open it."));
-    _paragraph(s, QStringLiteral("- If Outlook asks whether to save your changes, answer it in "
-                                 "Outlook's window. Cancel keeps Outlook open; 'End Outlook now' "
-                                 "closes it without saving."));
+    _section_heading(s, tr("Good to know"));
+    _paragraph(s, tr("- Unsent emails in the Outbox are preserved."));
+    _paragraph(s, tr("- Your PST/OST data files are not touched."));
+    _paragraph(s, tr("- If Outlook is already closed, this will simply open it."));
+    _paragraph(s, tr("- If Outlook asks whether to save your changes, answer it in "
+                     "Outlook's window. Cancel keeps Outlook open; 'End Outlook now' "
+                     "closes it without saving."));
+    _next_steps_line(s, tr("Restart did not help? Open the next steps"));
 }
 
 void HelpDialog::_build_safe_tab(QWidget* tab) {
     QWidget* s = _scrollable(tab);
-    _section_heading(s, QStringLiteral("When to use 'Start Safe Mode'"));
-    _paragraph(s, QStringLiteral("Safe Mode launches Outlook with all add-ins disabled. Use it "
-                                 "when Outlook crashes immediately on launch, behaves strangely, "
-                                 "or you suspect a broken add-in."));
-    _step(s, 1, QStringLiteral("Click 'Start Safe Mode'"),
-          QStringLiteral(
-              "Any running Outlook is closed first, then relaunched with the /safe switch."),
+    _section_heading(s, tr("When to use 'Start Safe Mode'"));
+    _paragraph(s, tr("Safe Mode launches Outlook with all add-ins disabled. Use it "
+                     "when Outlook crashes immediately on launch, behaves strangely, "
+                     "or you suspect a broken add-in."));
+    _step(s, 1, tr("Click 'Start Safe Mode'"),
+          tr("Any running Outlook is closed first, then relaunched with the /safe switch."),
           th::BRAND_TEAL);
-    _step(s, 2, QStringLiteral("Diagnose"),
-          QStringLiteral("If Outlook works fine in Safe Mode, an add-in is the culprit. Disable "
-                         "add-ins one by one to find the offender (File > Options > Add-ins)."),
+    _step(s, 2, tr("Diagnose"),
+          tr("If Outlook works fine in Safe Mode, an add-in is the culprit. Disable "
+             "add-ins one by one to find the offender (File > Options > Add-ins)."),
           th::BRAND_CORAL);
-    _step(s, 3, QStringLiteral("Return to normal"),
-          QStringLiteral("Close Outlook and use 'Restart Outlook' to resume normal mode."),
-          th::BRAND_INDIGO);
-    _paragraph(s, QStringLiteral("The new Outlook starts in Safe Mode with --safe, which leaves "
-                                 "out PST files, S/MIME, offline use and web add-ins. Its add-ins "
-                                 "are managed in its own settings."));
+    _step(s, 3, tr("Return to normal"),
+          tr("Close Outlook and use 'Restart Outlook' to resume normal mode."), th::BRAND_INDIGO);
+    _paragraph(s, tr("The new Outlook starts in Safe Mode with --safe, which leaves "
+                     "out PST files, S/MIME, offline use and web add-ins. Its add-ins "
+                     "are managed in its own settings."));
+    _next_steps_line(s, tr("Safe Mode did not help? Open the next steps"));
+}
+
+void HelpDialog::_next_steps_line(QWidget* parent, const QString& text) {
+    if (!_next_steps) return;
+    // A press of the mouse is under way when a click followed the link;
+    // Enter or Space otherwise, and the Next steps show their ring.
+    auto follow = [this](const QString&) {
+        const Qt::FocusReason reason = QGuiApplication::mouseButtons() != Qt::NoButton
+                                           ? Qt::MouseFocusReason
+                                           : Qt::TabFocusReason;
+        const NextStepsOpener next = _next_steps;
+        close();
+        next(reason);
+    };
+    auto* link = new LinkLabel(text, QString(), follow, parent);
+    link->setObjectName(QStringLiteral("next_steps_link"));
+    link->setTextFormat(Qt::PlainText);
+    link->setFont(th::font(th::FONT_BODY_BOLD));
+    link->setContentsMargins(LinkLabel::RING_ROOM, 0, LinkLabel::RING_ROOM, 0);
+    link->setAccessibleName(text);
+    link->setAccessibleDescription(tr("Closes this guide and opens the Next steps window"));
+    Packer::of(parent).pack(link, {22 - LinkLabel::RING_ROOM, 22, 10, 12}, Fill::None,
+                            Anchor::West);
 }
 
 void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
                                     const HelpLinks& links) {
     QWidget* s = _scrollable(tab);
-    _section_heading(s, QStringLiteral("Need help?"));
+    _section_heading(s, tr("Need help?"));
 
     QFrame* card = make_frame(s, QStringLiteral("contact_card"));
     Packer::of(s).pack(card, {22, 22, 10, 10}, Fill::Both);
@@ -484,8 +507,8 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
             value->setProperty("linked", false);
         } else {
             value = new LinkLabel(v, link, opener, frame);
-            value->setAccessibleName(k + QStringLiteral(": ") + v);
-            value->setAccessibleDescription(QStringLiteral("Opens ") + link);
+            value->setAccessibleName(tr("%1: %2").arg(k, v));
+            value->setAccessibleDescription(tr("Opens %1").arg(link));
         }
         // Room for a link's keyboard ring, on plain values too so that all
         // three values start at one place.
@@ -498,14 +521,13 @@ void HelpDialog::_build_support_tab(QWidget* tab, const LinkOpener& opener,
         row_box.pack(value, {}, Fill::Both, Anchor::Center, true);
         card_box.pack(frame, {18, 18, 8, 8}, Fill::Both);
     };
-    row(QStringLiteral("Email"), links.support_email,
-        QStringLiteral("mailto:") + links.support_email);
-    row(QStringLiteral("Website"), links.website, links.website);
-    row(QStringLiteral("Hours"), QStringLiteral("Mon - Sat, 10:00 - 18:00 IST"), QString());
+    row(tr("Email"), links.support_email, QStringLiteral("mailto:") + links.support_email);
+    row(tr("Website"), links.website, links.website);
+    row(tr("Hours"), tr("Mon - Sat, 10:00 - 18:00 IST"), QString());
 
-    _section_heading(s, QStringLiteral("Frequently asked"));
-    _paragraph(s, QStringLiteral("Q. Where are my logs?"));
-    _paragraph(s, QStringLiteral("A. %LOCALAPPDATA%\\ZORVIK\\KelvaraOutlook\\app.log"));
+    _section_heading(s, tr("Frequently asked"));
+    _paragraph(s, tr("Q. Where are my logs?"));
+    _paragraph(s, tr("A. %LOCALAPPDATA%\\ZORVIK\\KelvaraOutlook\\app.log"));
 }
 
 }  // namespace kelvara::ui

@@ -47,6 +47,9 @@ inline constexpr int CENTRE_MIN_TOP = 40;
     return {x, std::max(CENTRE_MIN_TOP, y)};
 }
 
+// Opens the Next steps, the focus coming with the reason given.
+using NextStepsOpener = std::function<void(Qt::FocusReason)>;
+
 class HelpDialog : public QDialog {
     Q_OBJECT
   public:
@@ -54,21 +57,29 @@ class HelpDialog : public QDialog {
     // at once. Links go to opener, fire and forget. The first focus (the
     // tabs) comes with first_focus: a keyboard reason (Tab) when a key opened
     // the dialog, so that it shows its ring from the start.
+    // With next_steps, the Kelvara Outlook and Safe Mode guides end in a
+    // link that closes the dialog and calls it (with a keyboard reason when a
+    // key followed the link), to open the Next steps.
     explicit HelpDialog(QWidget* master, LinkOpener opener = open_in_system, HelpLinks links = {},
-                        Qt::FocusReason first_focus = Qt::OtherFocusReason);
+                        Qt::FocusReason first_focus = Qt::OtherFocusReason,
+                        NextStepsOpener next_steps = {});
 
   private:
     void _center_on_master();
     void _build(const LinkOpener& opener, const HelpLinks& links);
+    // The line that opens the Next steps, at the end of a guide; none without next_steps.
+    void _next_steps_line(QWidget* parent, const QString& text);
     // The tab's scrolling card; blocks are added to the returned content frame.
     [[nodiscard]] static QWidget* _scrollable(QWidget* tab);
     static void _section_heading(QWidget* parent, const QString& text);
     static void _paragraph(QWidget* parent, const QString& text);
     static void _step(QWidget* parent, int number, const QString& title, const QString& body,
                       std::string_view accent);
-    static void _build_kelvara_tab(QWidget* tab);
-    static void _build_safe_tab(QWidget* tab);
+    void _build_kelvara_tab(QWidget* tab);
+    void _build_safe_tab(QWidget* tab);
     static void _build_support_tab(QWidget* tab, const LinkOpener& opener, const HelpLinks& links);
+
+    NextStepsOpener _next_steps;
 };
 
 }  // namespace kelvara::ui

@@ -94,38 +94,39 @@ QString restart_failure_text(RestartOutcome outcome, const QString& log_file) {
         case RestartOutcome::NotFound:
         case RestartOutcome::Restarted:  // neither is shown in a failure box
         case RestartOutcome::Cancelled:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. Make sure Microsoft Outlook is "
                 "installed.");
             break;
         case RestartOutcome::NotClosed:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. Outlook could not be closed: close "
                 "it yourself, or restart Windows, and try again.");
             break;
         case RestartOutcome::RunsAsAdministrator:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. Outlook runs as administrator: "
                 "close it yourself, or start Kelvara Outlook as administrator.");
             break;
         case RestartOutcome::DidNotComeUp:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. Outlook was started but did not "
                 "come up: wait a moment, then start it yourself if it does not "
                 "appear.");
             break;
         case RestartOutcome::NewOutlookNotStarted:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. The new Outlook for Windows could "
                 "not be started: start it yourself from the Start menu.");
             break;
         case RestartOutcome::NotChecked:
-            text = QStringLiteral(
+            text = MainWindow::tr(
                 "Could not restart Outlook. It could not be checked whether "
                 "Outlook started: look whether its window opened.");
             break;
     }
-    return text + QStringLiteral("\n\nDetails are in the log file:\n") + log_file;
+    return text + QStringLiteral("\n\n") + MainWindow::tr("Details are in the log file:") +
+           QLatin1Char('\n') + log_file;
 }
 
 void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
@@ -263,7 +264,7 @@ void MainWindow::_build_header() {
                 _logo->setObjectName(QStringLiteral("header_logo"));
                 _logo->setFixedSize(LOGO_SIZE);
                 _logo->setPixmap(_logo_img);
-                _logo->setAccessibleName(to_qstring(config::APP_NAME) + QStringLiteral(" logo"));
+                _logo->setAccessibleName(tr("%1 logo").arg(to_qstring(config::APP_NAME)));
                 row.pack(_logo, {24, 16, 12, 12});
             }
         } catch (const std::exception& e) {
@@ -293,8 +294,8 @@ void MainWindow::_build_header() {
     QFrame* right = make_frame(header, QStringLiteral("header_right"));
     row.pack(right, {22, 22, 18, 18}, Fill::None, Anchor::Center, false, Side::End);
     Packer buttons(right, Packer::Axis::Horizontal);
-    help_btn = make_button(right, QStringLiteral("help_button"), QStringLiteral("Help"),
-                           theme::FONT_BUTTON_SM, QStringLiteral("Opens the How-to-Use guide"));
+    help_btn = make_button(right, QStringLiteral("help_button"), tr("Help"), theme::FONT_BUTTON_SM,
+                           tr("Opens the How-to-Use guide"));
     help_btn->setFixedSize(88, 36);
     connect(help_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
     buttons.pack(help_btn, {0, 10, 0, 0});
@@ -318,7 +319,7 @@ void MainWindow::_build_footer() {
     pill->setObjectName(QStringLiteral("version_pill"));
     pill->setTextFormat(Qt::PlainText);
     pill->setFont(theme::font(theme::FONT_SMALL_BOLD));
-    pill->setAccessibleName(QStringLiteral("Version ") + to_qstring(config::APP_VERSION));
+    pill->setAccessibleName(tr("Version %1").arg(to_qstring(config::APP_VERSION)));
     // A padded label would stretch to the row's height and lose its pill shape.
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     group.pack(pill);
@@ -334,8 +335,8 @@ void MainWindow::_build_footer() {
     website->setPalette(website_colours);
     website->setProperty("brand_colour", theme::qcolor(theme::TEXT_ON_DARK));
     website->setAccessibleName(to_qstring(config::APP_WEBSITE));
-    website->setAccessibleDescription(QStringLiteral("Opens ") + to_qstring(config::APP_WEBSITE) +
-                                      QStringLiteral(" in your web browser"));
+    website->setAccessibleDescription(
+        tr("Opens %1 in your web browser").arg(to_qstring(config::APP_WEBSITE)));
     group.pack(website);
 
     // The trust badge: after the left group and before the notice, as a
@@ -354,15 +355,15 @@ void MainWindow::_build_footer() {
         trust_badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         trust_badge->setFocusPolicy(Qt::TabFocus);
         trust_badge->setAccessibleDescription(
-            QStringLiteral("What VirusTotal reports about this program; opens its report page"));
+            tr("What VirusTotal reports about this program; opens its report page"));
         _style_trust_badge(trust_badge_look(std::nullopt));
         row.pack(trust_badge, {16, 16, 0, 0});
     }
 
-    QLabel* notice = make_label(footer, QStringLiteral("footer_notice"),
-                                QStringLiteral("Made by %1  |  Fix it fast, get back to work.")
-                                    .arg(to_qstring(config::APP_PUBLISHER)),
-                                theme::FONT_SMALL, theme::TEXT_ON_DARK);
+    QLabel* notice = make_label(
+        footer, QStringLiteral("footer_notice"),
+        tr("Made by %1  |  Fix it fast, get back to work.").arg(to_qstring(config::APP_PUBLISHER)),
+        theme::FONT_SMALL, theme::TEXT_ON_DARK);
     row.pack(notice, {22, 22, 14, 14}, Fill::None, Anchor::Center, false, Side::End);
 }
 
@@ -376,7 +377,7 @@ void build_hero(QWidget* body, Packer& column) {
     hero_box.pack(new BrandWordmark(hero, 42), {}, Fill::None, Anchor::West);
     QLabel* tagline =
         make_label(hero, QStringLiteral("hero_tagline"),
-                   QStringLiteral(" Bringing stuck Outlook back to life - in a single click."),
+                   MainWindow::tr(" Bringing stuck Outlook back to life - in a single click."),
                    theme::FONT_HERO_TAGLINE, theme::TEXT_SECONDARY);
     hero_box.pack(tagline, {0, 0, 2, 0}, Fill::None, Anchor::West);
     QFrame* underline = make_frame(hero, QStringLiteral("hero_underline"));
@@ -388,7 +389,7 @@ void build_hero(QWidget* body, Packer& column) {
 // "WHAT YOU GET" over the two feature tiles, always equally wide.
 void build_feature_tiles(QWidget* body, Packer& column) {
     QLabel* caption =
-        make_label(body, QStringLiteral("showcase_caption"), QStringLiteral("WHAT YOU GET"),
+        make_label(body, QStringLiteral("showcase_caption"), MainWindow::tr("WHAT YOU GET"),
                    theme::FONT_SMALL_BOLD, theme::TEXT_MUTED);
     column.pack(caption, {0, 0, 8, 6}, Fill::None, Anchor::West);
 
@@ -396,12 +397,12 @@ void build_feature_tiles(QWidget* body, Packer& column) {
     column.pack(tiles, {0, 0, 0, 6}, Fill::X);
     uniform_row(
         tiles,
-        {new FeatureTile(tiles, QStringLiteral("01"), QStringLiteral("One-Click Recovery"),
-                         QStringLiteral("Force-close a frozen Outlook and start it fresh - "
+        {new FeatureTile(tiles, QStringLiteral("01"), MainWindow::tr("One-Click Recovery"),
+                         MainWindow::tr("Force-close a frozen Outlook and start it fresh - "
                                         "no Task Manager needed."),
                          theme::TILE_ACCENTS[0]),
-         new FeatureTile(tiles, QStringLiteral("02"), QStringLiteral("Add-in Troubleshooting"),
-                         QStringLiteral("Open Outlook in Safe Mode to diagnose misbehaving "
+         new FeatureTile(tiles, QStringLiteral("02"), MainWindow::tr("Add-in Troubleshooting"),
+                         MainWindow::tr("Open Outlook in Safe Mode to diagnose misbehaving "
                                         "add-ins and profiles."),
                          theme::TILE_ACCENTS[1])},
         10);
@@ -425,13 +426,13 @@ void MainWindow::_build_cards(QWidget* body, Packer& column) {
     column.pack(cards, {0, 0, 8, 18}, Fill::X);
     kelvara_card = new ActionCard(
         cards, QStringLiteral("Kelvara Outlook"),
-        QStringLiteral("Closes Outlook completely and starts it again with your normal profile."),
-        QStringLiteral("Restart Outlook"), [this] { _do_restart(false); }, theme::BRAND_INDIGO,
+        tr("Closes Outlook completely and starts it again with your normal profile."),
+        tr("Restart Outlook"), [this] { _do_restart(false); }, theme::BRAND_INDIGO,
         theme::BRAND_INDIGO_HOVER);
     safe_card = new ActionCard(
-        cards, QStringLiteral("Start in Safe Mode"),
-        QStringLiteral("Launches Outlook with add-ins disabled - perfect for diagnostics."),
-        QStringLiteral("Start Safe Mode"), [this] { _do_restart(true); }, theme::BRAND_CORAL,
+        cards, tr("Start in Safe Mode"),
+        tr("Launches Outlook with add-ins disabled - perfect for diagnostics."),
+        tr("Start Safe Mode"), [this] { _do_restart(true); }, theme::BRAND_CORAL,
         theme::BRAND_CORAL_HOVER);
     uniform_row(cards, {kelvara_card, safe_card}, 12, 4);
 }
@@ -444,10 +445,9 @@ void MainWindow::_build_help_nudge(QWidget* body, Packer& column) {
     QFrame* text = make_frame(nudge, QStringLiteral("nudge_text"));
     nudge_row.pack(text, {18, 18, 14, 14}, Fill::X, Anchor::Center, true);
     Packer lines(text, Packer::Axis::Vertical);
-    const QString heading_text =
-        QStringLiteral("New here? Take a minute to see how Kelvara Outlook works.");
+    const QString heading_text = tr("New here? Take a minute to see how Kelvara Outlook works.");
     const QString detail_text =
-        QStringLiteral("The How-to-Use guide walks you through every step, one at a time.");
+        tr("The How-to-Use guide walks you through every step, one at a time.");
     QLabel* heading = make_label(text, QStringLiteral("nudge_heading"), heading_text,
                                  theme::FONT_BODY_BOLD, theme::TEXT_PRIMARY);
     lines.pack(heading, {}, Fill::None, Anchor::West);
@@ -459,8 +459,8 @@ void MainWindow::_build_help_nudge(QWidget* body, Packer& column) {
     nudge->setAccessibleName(heading_text);
     mark_decorative(text);
 
-    _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"),
-                             QStringLiteral("Open How-to-Use"), theme::FONT_BUTTON_SM, detail_text);
+    _nudge_btn = make_button(nudge, QStringLiteral("nudge_button"), tr("Open How-to-Use"),
+                             theme::FONT_BUTTON_SM, detail_text);
     _nudge_btn->setFixedSize(170, 38);
     connect(_nudge_btn, &QPushButton::clicked, this, &MainWindow::_on_help);
     nudge_row.pack(_nudge_btn, {18, 18, 14, 14}, Fill::None, Anchor::Center, false, Side::End);
@@ -479,7 +479,10 @@ void MainWindow::_on_help() {
 }
 
 void MainWindow::_open_help(Qt::FocusReason first_focus) {
-    new HelpDialog(this, _deps.open_link, {}, first_focus);
+    new HelpDialog(this, _deps.open_link, {}, first_focus,
+                   [self = QPointer<MainWindow>(this)](Qt::FocusReason reason) {
+                       if (self) self->open_next_steps(reason);
+                   });
 }
 
 void MainWindow::_do_restart(bool safe_mode) {
@@ -499,8 +502,7 @@ void MainWindow::_do_restart(bool safe_mode) {
         });
         theme::apply_look(busy);
     }
-    busy->show(safe_mode ? QStringLiteral("Starting Outlook in Safe Mode...")
-                         : QStringLiteral("Restoring Outlook..."));
+    busy->show(safe_mode ? tr("Starting Outlook in Safe Mode...") : tr("Restoring Outlook..."));
     // Disabling the focused button would pass the focus, as Tab does, to the
     // next button and draw its ring there. The overlay, which says what is
     // going on, holds it instead until the buttons come back.
@@ -555,16 +557,16 @@ void MainWindow::_finish_restart(RestartOutcome outcome, bool safe_mode) {
     const bool offer = !ok || _restarts.repeated_within();
     const MessageKind kind = ok ? MessageKind::Info : MessageKind::Error;
     QString text =
-        ok ? QStringLiteral("Outlook has been restarted in %1.")
-                 .arg(safe_mode ? QStringLiteral("Safe Mode") : QStringLiteral("normal mode"))
+        ok ? tr("Outlook has been restarted in %1.")
+                 .arg(safe_mode ? tr("Safe Mode") : tr("normal mode"))
            : restart_failure_text(outcome, _deps.log_file ? _deps.log_file() : QString());
     if (!offer || !_deps.message_with_button) {
         _deps.message(this, kind, to_qstring(config::APP_NAME), text);
         return;
     }
-    if (ok) text += QStringLiteral("\n\nStill not working?");
+    if (ok) text += QStringLiteral("\n\n") + tr("Still not working?");
     if (_deps.message_with_button(this, kind, to_qstring(config::APP_NAME), text,
-                                  QStringLiteral("Next steps"))) {
+                                  tr("Next steps"))) {
         open_next_steps(Qt::TabFocusReason);
     }
 }

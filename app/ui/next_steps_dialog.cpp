@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -32,6 +35,9 @@ namespace th = kelvara::theme;
 
 constexpr int CENTRE_DELAY_MS = 50;
 constexpr int STEP_BODY_WRAP = 580;
+
+// What an action that threw reports (in the log, and translated on the screen).
+constexpr const char* ACTION_FAILED = KELVARA_TEXT("NextSteps", "the action failed");
 
 logger::Channel& log() {
     static logger::Channel& channel = logger::get_logger("next_steps");
@@ -82,6 +88,86 @@ QPushButton#next_steps_close_button[keyboard_focus="true"] { border: 2px solid {
 
 QString q(const std::string& utf8) { return to_qstring(utf8); }
 
+// A template of the core's as a pattern that takes a text made from it
+// apart: each %1, %2 ... is one value.
+struct ShownTemplate {
+    const char* source;
+    QRegularExpression pattern;
+    QList<int> order;  // the placeholder number of each captured value
+};
+
+const std::vector<ShownTemplate>& shown_templates() {
+    static const std::vector<ShownTemplate> templates = [] {
+        std::vector<ShownTemplate> made;
+        for (std::string_view text : desk::shown_templates()) {
+            static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+            const QString source = to_qstring(text);
+            QString pattern = QStringLiteral("^");
+            QList<int> order;
+            qsizetype at = 0;
+            for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at));
+                pattern += QStringLiteral("(.+?)");
+                order << m.captured(1).toInt();
+                at = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
+            made.push_back(
+                {text.data(),
+                 QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption),
+                 order});
+        }
+        // The most literal template first: "%1 is not there" takes only what
+        // no longer one does.
+        std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) {
+            return std::strlen(a.source) - 2 * a.order.size() >
+                   std::strlen(b.source) - 2 * b.order.size();
+        });
+        return made;
+    }();
+    return templates;
+}
+
+QString translated_value(const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    return QCoreApplication::translate("NextSteps", utf8.constData());
+}
+
+}  // namespace
+
+QString shown_desk_text(const std::string& english) {
+    const QString text = q(english);
+    const QString whole = QCoreApplication::translate("NextSteps", english.c_str());
+    if (whole != text) return whole;
+    for (const ShownTemplate& t : shown_templates()) {
+        const QRegularExpressionMatch m = t.pattern.match(text);
+        if (!m.hasMatch()) continue;
+        QString shown = QCoreApplication::translate("NextSteps", t.source);
+        // Values go in by number, whatever order the translation puts them in.
+        QStringList values(t.order.size() + 1);
+        for (qsizetype i = 0; i < t.order.size(); ++i) {
+            values[t.order[i]] = translated_value(m.captured(static_cast<int>(i) + 1));
+        }
+        QString out;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] == QLatin1Char('%') && i + 1 < shown.size() && shown[i + 1].isDigit()) {
+                const int n = shown[i + 1].digitValue();
+                if (n >= 1 && n < values.size()) {
+                    out += values[n];
+                    ++i;
+                    continue;
+                }
+            }
+            out += shown[i];
+        }
+        return out;
+    }
+    return text;
+}
+
+namespace {
+
 std::filesystem::path data_folder() { return config::APP_DIR(); }
 
 // The badge colours of the How-to-Use guide's steps, in turn.
@@ -100,7 +186,7 @@ bool confirm_with_box(QWidget* parent, const QString& title, const QString& ques
 
 QString pick_folder_with_dialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Save a report for your help desk"), start);
+        parent, NextStepsDialog::tr("Save a report for your help desk"), start);
 }
 
 QString desktop_folder() {
@@ -129,7 +215,7 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
 
     setObjectName(QStringLiteral("next_steps_dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Next steps - ") + to_qstring(config::APP_NAME));
+    setWindowTitle(tr("Next steps - %1").arg(to_qstring(config::APP_NAME)));
     resize(760, 640);
     setMinimumSize(680, 560);
     setStyleSheet(th::style_sheet(QLatin1String(RULES)));
@@ -139,14 +225,13 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
     hero->setFixedHeight(82);
     root.pack(hero, {}, Fill::Both);
     Packer hero_row(hero, Packer::Axis::Horizontal);
-    QLabel* title =
-        make_label(hero, QStringLiteral("next_steps_title"), QStringLiteral("Next steps"),
-                   th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
+    QLabel* title = make_label(hero, QStringLiteral("next_steps_title"), tr("Next steps"),
+                               th::FontSpec{th::FONT_FAMILY_DISPLAY, 20, true});
     mark_heading(title);
     hero_row.pack(title, {26, 26, 18, 18}, Fill::Both);
-    QLabel* subtitle = make_label(hero, QStringLiteral("next_steps_subtitle"),
-                                  QStringLiteral("When a restart does not help: what to try next."),
-                                  th::FONT_SUBTITLE);
+    QLabel* subtitle =
+        make_label(hero, QStringLiteral("next_steps_subtitle"),
+                   tr("When a restart does not help: what to try next."), th::FONT_SUBTITLE);
     hero_row.pack(subtitle, {0, 26, 0, 0}, Fill::Both);
     setAccessibleName(windowTitle());
     setAccessibleDescription(subtitle->text());
@@ -156,29 +241,28 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
     ring_for_keyboard_focus(scroll);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAccessibleName(QStringLiteral("Steps"));
-    scroll->setAccessibleDescription(QStringLiteral("Scroll with the arrow and page keys"));
+    scroll->setAccessibleName(tr("Steps"));
+    scroll->setAccessibleDescription(tr("Scroll with the arrow and page keys"));
     _scroll = scroll;
     root.pack(scroll, {22, 22, 14, 8}, Fill::Both, Anchor::Center, true);
 
     _status = make_label(this, QStringLiteral("next_steps_status"), QString(), th::FONT_BODY);
-    _status->setAccessibleName(QStringLiteral("Status"));
+    _status->setAccessibleName(tr("Status"));
     root.pack_wrapped(_status, 700, {22, 22, 0, 8});
 
     QFrame* buttons = make_frame(this, QStringLiteral("next_steps_button_row"));
     Packer button_row(buttons, Packer::Axis::Horizontal);
-    _report_btn =
-        make_button(buttons, QStringLiteral("next_steps_report_button"),
-                    QStringLiteral("Save a report for your help desk"), th::FONT_BUTTON_SM,
-                    QStringLiteral("Saves one ZIP file with the log and a summary of "
-                                   "this computer's Outlook, for your help desk. "
-                                   "Nothing leaves the computer."),
-                    Qt::ArrowCursor);
+    _report_btn = make_button(buttons, QStringLiteral("next_steps_report_button"),
+                              tr("Save a report for your help desk"), th::FONT_BUTTON_SM,
+                              tr("Saves one ZIP file with the log and a summary of "
+                                 "this computer's Outlook, for your help desk. "
+                                 "Nothing leaves the computer."),
+                              Qt::ArrowCursor);
     _report_btn->setFixedSize(280, 38);
     connect(_report_btn, &QPushButton::clicked, this, &NextStepsDialog::_save_report);
-    _close_btn = make_button(buttons, QStringLiteral("next_steps_close_button"),
-                             QStringLiteral("Close"), th::FONT_BUTTON_SM,
-                             QStringLiteral("Closes the Next steps window"), Qt::ArrowCursor);
+    _close_btn =
+        make_button(buttons, QStringLiteral("next_steps_close_button"), tr("Close"),
+                    th::FONT_BUTTON_SM, tr("Closes the Next steps window"), Qt::ArrowCursor);
     _close_btn->setFixedSize(120, 38);
     _close_btn->setDefault(true);
     connect(_close_btn, &QPushButton::clicked, this, &QWidget::close);
@@ -226,8 +310,8 @@ void NextStepsDialog::_build_steps() {
     const std::vector<desk::Step> steps = desk::next_steps(facts, _runner->undo());
     if (steps.empty()) {
         QLabel* none = make_label(_content, QStringLiteral("step_body"),
-                                  QStringLiteral("Neither classic Outlook nor the new Outlook is "
-                                                 "installed for you on this computer."),
+                                  tr("Neither classic Outlook nor the new Outlook is "
+                                     "installed for you on this computer."),
                                   th::FONT_BODY);
         blocks.pack_wrapped(none, 640, {22, 22, 18, 8});
     }
@@ -251,20 +335,20 @@ void NextStepsDialog::_build_steps() {
         QFrame* column = make_frame(row, QStringLiteral("step_column"));
         Packer column_box(column, Packer::Axis::Vertical);
         // The badge shows the number; screen readers hear it with the title.
-        QLabel* title =
-            make_label(column, QStringLiteral("step_title"), q(step.title), th::FONT_BODY_BOLD);
-        title->setAccessibleName(QString::number(number) + QStringLiteral(". ") + q(step.title));
+        QLabel* title = make_label(column, QStringLiteral("step_title"),
+                                   shown_desk_text(step.title), th::FONT_BODY_BOLD);
+        title->setAccessibleName(QString::number(number) + QStringLiteral(". ") + title->text());
         mark_heading(title);
         column_box.pack(title, {}, Fill::Both);
-        column_box.pack_wrapped(
-            make_label(column, QStringLiteral("step_body"), q(step.summary), th::FONT_BODY),
-            STEP_BODY_WRAP, {0, 0, 2, 4});
+        column_box.pack_wrapped(make_label(column, QStringLiteral("step_body"),
+                                           shown_desk_text(step.summary), th::FONT_BODY),
+                                STEP_BODY_WRAP, {0, 0, 2, 4});
         for (const std::string& line : step.lines) {
             const bool managed = line.find(desk::MANAGED_TEXT) != std::string::npos;
             column_box.pack_wrapped(
                 make_label(column,
                            managed ? QStringLiteral("step_managed") : QStringLiteral("step_line"),
-                           QStringLiteral("- ") + q(line), th::FONT_BODY),
+                           QStringLiteral("- ") + shown_desk_text(line), th::FONT_BODY),
                 STEP_BODY_WRAP, {0, 0, 0, 2});
         }
         if (!step.actions.empty()) {
@@ -272,9 +356,11 @@ void NextStepsDialog::_build_steps() {
             Packer action_row(actions, Packer::Axis::Horizontal);
             for (const desk::Action& action : step.actions) {
                 QPushButton* button = make_button(
-                    actions, QStringLiteral("step_action"), q(action.label), th::FONT_BUTTON_SM,
-                    q(step.title) + QStringLiteral(": ") +
-                        q(action.confirmation.empty() ? step.summary : action.confirmation),
+                    actions, QStringLiteral("step_action"), shown_desk_text(action.label),
+                    th::FONT_BUTTON_SM,
+                    tr("%1: %2").arg(title->text(), shown_desk_text(action.confirmation.empty()
+                                                                        ? step.summary
+                                                                        : action.confirmation)),
                     Qt::ArrowCursor);
                 button->setMinimumHeight(32);
                 button->setProperty("step", static_cast<int>(step.id));
@@ -298,23 +384,23 @@ void NextStepsDialog::_build_steps() {
 
 void NextStepsDialog::_run(const desk::Action& action) {
     if (_busy) return;
-    if (!action.confirmation.empty() &&
-        !_deps.confirm(this, q(action.label),
-                       q(action.confirmation) + QStringLiteral("\n\nGo on?"))) {
+    if (!action.confirmation.empty() && !_deps.confirm(this, shown_desk_text(action.label),
+                                                       shown_desk_text(action.confirmation) +
+                                                           QStringLiteral("\n\n") + tr("Go on?"))) {
         return;
     }
     _busy = true;
     for (QPushButton* b : _content->findChildren<QPushButton*>()) b->setEnabled(false);
-    _status->setText(QStringLiteral("Working: ") + q(action.label) + QStringLiteral("..."));
+    _status->setText(tr("Working: %1...").arg(shown_desk_text(action.label)));
     // The action runs on a worker, which touches no widget: its outcome is
     // posted to the application object and taken by the dialog if it is
     // still open then.
     std::thread([runner = _runner, action, self = QPointer<NextStepsDialog>(this)] {
-        Result<> done = failure("the action failed");
+        Result<> done = failure(ACTION_FAILED);
         try {
             done = runner->run(action);
         } catch (...) {
-            done = failure("the action failed");
+            done = failure(ACTION_FAILED);
         }
         QMetaObject::invokeMethod(
             qApp,
@@ -327,10 +413,9 @@ void NextStepsDialog::_run(const desk::Action& action) {
 
 void NextStepsDialog::_finish(const desk::Action& action, const Result<>& done) {
     _busy = false;
-    const QString outcome =
-        done ? QStringLiteral(": done.")
-             : QStringLiteral(": did not work (") + q(done.error()) + QStringLiteral(").");
-    _status->setText(q(action.label) + outcome);
+    const QString label = shown_desk_text(action.label);
+    _status->setText(done ? tr("%1: done.").arg(label)
+                          : tr("%1: did not work (%2).").arg(label, shown_desk_text(done.error())));
     _build_steps();
     emit action_done(static_cast<bool>(done));
 }
@@ -355,15 +440,14 @@ void NextStepsDialog::_save_report() {
     const Result<QString> saved = save_report_to(folder);
     const QString title = to_qstring(config::APP_NAME);
     if (saved) {
-        _status->setText(QStringLiteral("Report saved: ") +
-                         QDir::toNativeSeparators(saved.value()));
+        _status->setText(tr("Report saved: %1").arg(QDir::toNativeSeparators(saved.value())));
         _deps.message(this, MessageKind::Info, title,
-                      QStringLiteral("The report is saved as %1. Send it to your help desk.")
+                      tr("The report is saved as %1. Send it to your help desk.")
                           .arg(QDir::toNativeSeparators(saved.value())));
     } else {
-        _status->setText(QStringLiteral("The report could not be saved."));
+        _status->setText(tr("The report could not be saved."));
         _deps.message(this, MessageKind::Error, title,
-                      QStringLiteral("The report could not be saved: %1").arg(q(saved.error())));
+                      tr("The report could not be saved: %1").arg(q(saved.error())));
     }
 }
 

@@ -44,6 +44,9 @@ bool confirm_with_box(QWidget* parent, const QString& title, const QString& ques
 QString pick_folder_with_dialog(QWidget* parent, const QString& start);
 // The user's Desktop folder (QStandardPaths).
 QString desktop_folder();
+// A text of the steps (English, as the core makes it) in the user's language:
+// its translation, or its template's translation filled with its values.
+QString shown_desk_text(const std::string& english);
 
 struct NextStepsDeps {
     desk::Desk* desk = &desk::real_desk();

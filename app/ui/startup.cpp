@@ -1,5 +1,6 @@
 #include "startup.hpp"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -87,8 +88,9 @@ int report_setup_failure(std::string_view what, std::FILE* err, const FailureBox
 }
 
 QString startup_error_text(std::string_view what) {
-    return QStringLiteral("The application could not start.\n\n") + to_qstring(what) +
-           QStringLiteral("\n\nPlease contact ZORVIK support.");
+    return QCoreApplication::translate("kelvara::ui::Startup", "The application could not start.") +
+           QStringLiteral("\n\n") + to_qstring(what) + QStringLiteral("\n\n") +
+           QCoreApplication::translate("kelvara::ui::Startup", "Please contact ZORVIK support.");
 }
 
 }  // namespace kelvara::ui

@@ -1,5 +1,7 @@
 #include "trust_badge.hpp"
 
+#include <QCoreApplication>
+
 #include "text.hpp"
 #include "theme.hpp"
 
@@ -24,8 +26,8 @@ long long shown_count(const json& data, const char* name) {
 }
 
 BadgeLook unavailable_look() {
-    return {QStringLiteral("Trust: status unavailable"), theme::BG_GRADIENT_BOTTOM,
-            theme::TEXT_PRIMARY};
+    return {QCoreApplication::translate("kelvara::ui::TrustBadge", "Trust: status unavailable"),
+            theme::BG_GRADIENT_BOTTOM, theme::TEXT_PRIMARY};
 }
 
 bool is_report_digest(std::string_view rest) {
@@ -42,8 +44,9 @@ bool is_report_digest(std::string_view rest) {
 
 BadgeLook trust_badge_look(const std::optional<virustotal::TrustResult>& data) {
     if (!data) {
-        return {to_qstring(TRUST_BADGE_CHECKING_TEXT), theme::BG_GRADIENT_BOTTOM,
-                theme::TEXT_ON_DARK_MUTED};
+        return {QCoreApplication::translate("kelvara::ui::TrustBadge",
+                                            TRUST_BADGE_CHECKING_TEXT.data()),
+                theme::BG_GRADIENT_BOTTOM, theme::TEXT_ON_DARK_MUTED};
     }
     if (!data->is_object()) return unavailable_look();
     const json& result = *data;
@@ -60,19 +63,20 @@ BadgeLook trust_badge_look(const std::optional<virustotal::TrustResult>& data) {
     if (status == "ok") {
         if (*malicious == 0) {
             if (!label.is_string()) return unavailable_look();
-            const QString text =
-                QStringLiteral("Trust: ") + QString::fromStdString(label.get<std::string>());
+            const QString text = QCoreApplication::translate("kelvara::ui::TrustBadge", "Trust: %1")
+                                     .arg(QString::fromStdString(label.get<std::string>()));
             if (*suspicious == 0) return {text, theme::BRAND_TEAL, theme::TEXT_ON_PRIMARY};
             return {text, theme::BRAND_AMBER, theme::TEXT_PRIMARY};
         }
-        return {QStringLiteral("Trust: %1/%2 - review")
+        return {QCoreApplication::translate("kelvara::ui::TrustBadge", "Trust: %1/%2 - review")
                     .arg(shown_count(result, "clean"))
                     .arg(shown_count(result, "total")),
                 theme::BRAND_RED, theme::TEXT_ON_PRIMARY};
     }
     if (status == "unseen") {
-        return {QStringLiteral("Trust: new build, not yet scanned"), theme::BG_GRADIENT_BOTTOM,
-                theme::TEXT_PRIMARY};
+        return {QCoreApplication::translate("kelvara::ui::TrustBadge",
+                                            "Trust: new build, not yet scanned"),
+                theme::BG_GRADIENT_BOTTOM, theme::TEXT_PRIMARY};
     }
     return unavailable_look();
 }

@@ -12,7 +12,8 @@
 
 namespace kelvara::ui {
 
-inline constexpr std::string_view TRUST_BADGE_CHECKING_TEXT = "Trust score: checking...";
+inline constexpr std::string_view TRUST_BADGE_CHECKING_TEXT =
+    QT_TRANSLATE_NOOP("kelvara::ui::TrustBadge", "Trust score: checking...");
 
 // What the badge shows: its text, and its fill and text colours as theme
 // colour constants (for theme::qcolor).

@@ -201,6 +201,17 @@ check(any(role(n) == "paragraph" and n.name == "Step 2: Wait a second" for n in 
 check(any(role(n) == "paragraph" and n.name.startswith("- Unsent emails") for n in in_card),
       "inside the card, the guide's text is paragraphs")
 
+
+def check_next_steps_link(links, name):
+    check(len(links) == 1 and links[0].name == name and "press" in actions(links[0])
+          and links[0].description == "Closes this guide and opens the Next steps window",
+          "the guide ends in the link '%s', with a press action and what it does" % name)
+
+
+check_next_steps_link([n for n, _ in walk(dialog) if role(n) == "link"
+                       and pyatspi.STATE_SHOWING in states(n)],
+                      "Restart did not help? Open the next steps")
+
 guides = {
     1: ["/safe switch", "File > Options > Add-ins", "resume normal mode", "--safe"],
     2: ["Mon - Sat, 10:00 - 18:00 IST", "%LOCALAPPDATA%\\ZORVIK\\KelvaraOutlook\\app.log"],
@@ -219,10 +230,13 @@ for index, parts in guides.items():
          and pyatspi.STATE_SHOWING in states(n)), None))
     check(scroll is not None and all(p in scroll.description for p in parts),
           "the '%s' guide's card reads out the whole guide" % page.name)
-    links = [n for n, _ in walk(dialog) if role(n) == "link"] if index == 2 else []
+    links = [n for n, _ in walk(dialog) if role(n) == "link"
+             and pyatspi.STATE_SHOWING in states(n)]
     if index == 2:
         check(len(links) == 2 and all("press" in actions(n) for n in links),
               "both contact links have a press action")
+    else:
+        check_next_steps_link(links, "Safe Mode did not help? Open the next steps")
 
 print("%d failures" % len(failures))
 sys.exit(1 if failures else 0)

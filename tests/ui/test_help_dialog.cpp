@@ -770,6 +770,65 @@ TEST_F(HelpDialogTest, FocusedLinkOpensWithEnterAndCloseWithSpace) {
     EXPECT_TRUE(dialog_.isNull());
 }
 
+// The Kelvara Outlook and Safe Mode guides end in a link to the next steps:
+// reached by Tab after the guide's card, a link to screen readers, in the
+// link colour; following it closes the dialog and opens the next steps,
+// with a keyboard reason from Enter or Space and a mouse reason from a click.
+TEST_F(HelpDialogTest, KelvaraAndSafeModeGuidesEndInALinkToTheNextSteps) {
+    struct Case {
+        int tab;
+        const char* text;
+        bool by_key;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {0, "Restart did not help? Open the next steps", true, Qt::Key_Return},
+        {1, "Safe Mode did not help? Open the next steps", true, Qt::Key_Space},
+        {0, "Restart did not help? Open the next steps", false, Qt::Key_unknown},
+        {1, "Safe Mode did not help? Open the next steps", false, Qt::Key_unknown},
+    };
+    for (const Case& c : cases) {
+        std::vector<Qt::FocusReason> reasons;
+        dialog_ = new HelpDialog(
+            master_.get(), [this](const QString& url) { opened_.push_back(url); }, {},
+            Qt::OtherFocusReason, [&reasons](Qt::FocusReason r) { reasons.push_back(r); });
+        settle(20);
+        ASSERT_EQ(QApplication::activeWindow(), dialog_.data());
+        QWidget* page = show_tab(c.tab);
+        const QList<QLabel*> links = page->findChildren<QLabel*>(QStringLiteral("next_steps_link"));
+        ASSERT_EQ(links.size(), 1) << c.tab;
+        QLabel* link = links.first();
+        EXPECT_EQ(link->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), colour(th::BRAND_INDIGO));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Link);
+        EXPECT_EQ(a->text(QAccessible::Name), link->text());
+        EXPECT_EQ(a->text(QAccessible::Description),
+                  QStringLiteral("Closes this guide and opens the Next steps window"));
+        // Tab from the tab bar: the guide's card, then the link.
+        tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(dialog_->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), link) << c.tab;
+        if (c.by_key) {
+            QTest::keyClick(link, c.key);
+        } else {
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        settle(20);
+        EXPECT_TRUE(dialog_.isNull()) << "the guide closes first";
+        ASSERT_EQ(reasons.size(), 1u) << c.tab << c.by_key;
+        EXPECT_EQ(reasons.front(), c.by_key ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        EXPECT_TRUE(opened_.empty()) << "no address is opened";
+    }
+}
+
+TEST_F(HelpDialogTest, WithoutTheNextStepsNoGuideLinksToThem) {
+    open();
+    EXPECT_EQ(dialog_->findChildren<QLabel*>(QStringLiteral("next_steps_link")).size(), 0);
+}
+
 TEST_F(HelpDialogTest, ControlsCarryAccessibleNamesAndDescriptions) {
     open();
     std::vector<QWidget*> controls;

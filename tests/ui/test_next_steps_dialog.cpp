@@ -17,6 +17,7 @@
 #include "components.hpp"
 #include "fake_desk.hpp"
 #include "fake_window_deps.hpp"
+#include "help_dialog.hpp"
 #include "main_window.hpp"
 #include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
@@ -297,6 +298,7 @@ struct WindowFixture {
     std::vector<Box> boxes;
     bool press = false;
     int opened = 0;
+    std::vector<Qt::FocusReason> reasons;
     std::unique_ptr<MainWindow> window;
 
     WindowFixture() {
@@ -310,8 +312,9 @@ struct WindowFixture {
             boxes.push_back({kind, text, button});
             return press;
         };
-        deps.next_steps = [this](QWidget*, const desk::RestartHistory&, Qt::FocusReason) {
+        deps.next_steps = [this](QWidget*, const desk::RestartHistory&, Qt::FocusReason reason) {
             ++opened;
+            reasons.push_back(reason);
         };
         window = std::make_unique<MainWindow>(deps);
         window->show();
@@ -346,6 +349,21 @@ TEST(OutcomeBoxes, TheSecondSuccessWithinMinutesAsksWhetherItStillDoesNotWork) {
     EXPECT_EQ(f.boxes[1].button, QStringLiteral("Next steps"));
     EXPECT_TRUE(f.boxes[1].text.endsWith(QStringLiteral("\n\nStill not working?")));
     EXPECT_EQ(f.opened, 0);  // not pressed
+}
+
+TEST(HelpLink, TheHelpsLinkClosesTheGuideAndOpensTheWindowsNextSteps) {
+    WindowFixture f;
+    f.window->help_btn->click();
+    QPointer<HelpDialog> help = f.window->findChild<HelpDialog*>();
+    ASSERT_FALSE(help.isNull());
+    auto* link = help->findChild<QLabel*>(QStringLiteral("next_steps_link"));
+    ASSERT_NE(link, nullptr);
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
+    EXPECT_EQ(f.opened, 1);
+    EXPECT_EQ(f.reasons, std::vector<Qt::FocusReason>{Qt::TabFocusReason});
 }
 
 }  // namespace

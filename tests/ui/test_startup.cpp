@@ -222,8 +222,10 @@ class Starts {
         return QDir(folder()).entryList({QStringLiteral("instance-*.lock")}, QDir::Files).size();
     }
 
-    QProcess* start(const QString& session, const QString& platform = QStringLiteral("offscreen")) {
+    QProcess* start(const QString& session, const QString& platform = QStringLiteral("offscreen"),
+                    const QString& lang = QString()) {
         QProcessEnvironment env;
+        if (!lang.isEmpty()) env.insert(QStringLiteral("LANG"), lang);
         env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         env.insert(QStringLiteral("HOME"), data_.path());
         env.insert(QStringLiteral("LOCALAPPDATA"), base_);
@@ -467,6 +469,37 @@ TEST(Program, AStartWhoseLockNamesNoProcessSaysItCouldNotCheckForARunningStart) 
     EXPECT_FALSE(starts.log().contains(QStringLiteral("running start (process")))
         << starts.log().toStdString();
     EXPECT_FALSE(alone->waitForFinished(500)) << "the start without a lock ended";
+}
+
+// The user's display language (LANG here, Windows' display language there)
+// chooses the translation before the first window; English needs no record.
+TEST(Program, SpeaksTheDisplayLanguageFromItsFirstWindowOn) {
+    struct Case {
+        const char* lang;
+        const char* record;  // nullptr: none
+    };
+    for (const Case& c :
+         {Case{"de_AT.UTF-8",
+               "| main | Display languages de-AT,de-Latn-AT: using the de translation\n"},
+          Case{"ar_EG.UTF-8", "using the ar translation, right to left"},
+          Case{"sv_SE.UTF-8", nullptr}}) {
+        SCOPED_TRACE(c.lang);
+        Starts starts;
+        starts.start(QStringLiteral("s1"), QStringLiteral("offscreen"), QString::fromUtf8(c.lang));
+        ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; }))
+            << starts.log().toStdString();
+        // A later start is served only after the first window's first frame.
+        QProcess* later = starts.start(QStringLiteral("s1"));
+        ASSERT_TRUE(later->waitForFinished(20000));
+        EXPECT_EQ(later->exitCode(), 0) << starts.log().toStdString();
+        if (c.record != nullptr) {
+            EXPECT_TRUE(starts.log().contains(QString::fromUtf8(c.record)))
+                << starts.log().toStdString();
+        } else {
+            EXPECT_FALSE(starts.log().contains(QStringLiteral("Display languages")))
+                << starts.log().toStdString();
+        }
+    }
 }
 
 TEST(Program, TheLockOfACrashedStartDoesNotBlockTheNext) {
