@@ -358,22 +358,34 @@ say "None of $(wc -l <<<"$imported") planted DLLs in the current folder was load
 
 # Twenty first starts at once, twenty times over, each time with no lock and
 # no token in the data folder: one opens the window, every other one hands
-# over to it and ends with 0.
+# over to it and ends with 0, and each start's first record is in app.log.
+# Wine's own errors (its loader, its server) go to each start's standard
+# error, which a normal start leaves empty: a start that fails says whether
+# Wine or the program ended it.
 data_dir="$(dirname "$log")"
+race_records() {  # the round's records from line $1 of app.log on, matching $2
+  tail -n +"$1" "$log" | tr -d '\r' | grep -a -E "$2" || true
+}
 t_race=$(now)
 for round in $(seq 1 20); do
-  rm -f "$data_dir"/instance-* "$e2e"/race-*.status
+  rm -f "$data_dir"/instance-* "$e2e"/race-*.status "$e2e"/race-*.err
+  round_from=$(($(wc -l <"$log") + 1))
   racers=()
-  for i in $(seq 1 20); do start_program "race-$i"; racers+=("$started_pid"); done
+  for i in $(seq 1 20); do WINEDEBUG=-all,err+all start_program "race-$i"; racers+=("$started_pid"); done
   ended() { local n=0 p; for p in "${racers[@]}"; do not_running "$p" && n=$((n + 1)); done; echo "$n"; }
   nineteen_ended() { (($(ended) >= 19)); }
   wait_until 60 nineteen_ended || fail "race round $round: $(ended) of 20 starts ended within 60 s"
   sleep 1
   (($(ended) == 19)) || fail "race round $round: all 20 starts ended, none kept its window"
+  starts="$(race_records "$round_from" "\| main \| Starting $title v" | wc -l)"
   for i in $(seq 1 20); do
     status="$(cat "$e2e/race-$i.status" 2>/dev/null || echo running)"
-    [[ "$status" == 0 || "$status" == running ]] || fail "race round $round: a start ended with $status"
+    [[ "$status" == 0 || "$status" == running ]] ||
+      fail "race round $round: a start ended with $status; $starts of 20 starts logged their start;" \
+        "its standard error (Wine's errors): \"$(tr -d '\r' <"$e2e/race-$i.err" | head -5)\";" \
+        "the round's warnings and errors: \"$(race_records "$round_from" '\| (WARNING|ERROR) ' | head -5)\""
   done
+  ((starts == 20)) || fail "race round $round: $starts of 20 starts logged their start"
   wait_until 60 find_window || fail "race round $round: the start that stayed opened no window"
   wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
   for p in "${racers[@]}"; do wait_until 10 not_running "$p" || fail "race round $round: a start did not end"; done
