@@ -77,11 +77,16 @@ wine_desktop() {  # first last screen folder
   pids+=($!)
 }
 wine_desktop_end() {
-  local status=$? p
+  local status=$? p live
   if ! xvfb_alive; then status=1; fi
   if declare -F before_wine_desktop_end >/dev/null; then before_wine_desktop_end || true; fi
   wineserver -k >/dev/null 2>&1 || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # Only those still running as this shell's jobs: the number of one that
+  # ended long ago may belong to another program by now.
+  live=" $(jobs -p | tr '\n' ' ') "
+  for p in "${pids[@]}"; do
+    if [[ "$live" == *" $p "* ]]; then kill "$p" 2>/dev/null || true; fi
+  done
   kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   exit "$status"

@@ -362,27 +362,60 @@ say "None of $(wc -l <<<"$imported") planted DLLs in the current folder was load
 
 # Twenty first starts at once, twenty times over, each time with no lock and
 # no token in the data folder: one opens the window, every other one hands
-# over to it and ends with 0.
+# over to it and ends with 0, and each start's first record is in app.log.
+# Wine's own errors go to each start's standard error, which a normal start
+# leaves empty. Now and then Wine's loader finds the fixed address of the
+# shared user data taken (STATUS_CONFLICTING_ADDRESSES, c0000018) and ends
+# with 1 before any code of the program is mapped; such a start is Wine's
+# failure, not the program's: its round is run again (at most 3 times in
+# all), provided every other start of it logged its start and none ended
+# badly.
 data_dir="$(dirname "$log")"
+race_records() {  # the round's records from line $1 of app.log on, matching $2
+  tail -n +"$1" "$log" | tr -d '\r' | grep -a -E "$2" || true
+}
+wine_unstarted='^err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018'
 t_race=$(now)
-for round in $(seq 1 20); do
-  rm -f "$data_dir"/instance-* "$e2e"/race-*.status
+round=1
+repeats=0
+while ((round <= 20)); do
+  rm -f "$data_dir"/instance-* "$e2e"/race-*.status "$e2e"/race-*.err
+  round_from=$(($(wc -l <"$log") + 1))
   racers=()
-  for i in $(seq 1 20); do start_program "race-$i"; racers+=("$started_pid"); done
+  for i in $(seq 1 20); do WINEDEBUG=-all,err+all start_program "race-$i"; racers+=("$started_pid"); done
   ended() { local n=0 p; for p in "${racers[@]}"; do not_running "$p" && n=$((n + 1)); done; echo "$n"; }
   nineteen_ended() { (($(ended) >= 19)); }
   wait_until 60 nineteen_ended || fail "race round $round: $(ended) of 20 starts ended within 60 s"
   sleep 1
   (($(ended) == 19)) || fail "race round $round: all 20 starts ended, none kept its window"
+  starts="$(race_records "$round_from" "\| main \| Starting $title v" | wc -l)"
+  unstarted=0
   for i in $(seq 1 20); do
     status="$(cat "$e2e/race-$i.status" 2>/dev/null || echo running)"
-    [[ "$status" == 0 || "$status" == running ]] || fail "race round $round: a start ended with $status"
+    [[ "$status" == 0 || "$status" == running ]] && continue
+    if [[ "$status" == 1 ]] && tr -d '\r' <"$e2e/race-$i.err" | grep -q "$wine_unstarted"; then
+      unstarted=$((unstarted + 1))
+      continue
+    fi
+    fail "race round $round: a start ended with $status; $starts of 20 starts logged their start;" \
+      "its standard error (Wine's errors): \"$(tr -d '\r' <"$e2e/race-$i.err" | head -5)\";" \
+      "the round's warnings and errors: \"$(race_records "$round_from" '\| (WARNING|ERROR) ' | head -5)\""
   done
+  ((starts == 20 - unstarted)) ||
+    fail "race round $round: $starts of the $((20 - unstarted)) starts Wine started logged their start"
   wait_until 60 find_window || fail "race round $round: the start that stayed opened no window"
   wine "$win_app\\close_window.exe" "$title" >/dev/null || fail "could not close the window"
   for p in "${racers[@]}"; do wait_until 10 not_running "$p" || fail "race round $round: a start did not end"; done
+  if ((unstarted > 0)); then
+    repeats=$((repeats + 1))
+    ((repeats <= 3)) || fail "race round $round: Wine failed to start a start again, in a 4th round"
+    say "Race round $round again: Wine did not start $unstarted of its starts (shared user data, c0000018)"
+    continue
+  fi
+  round=$((round + 1))
 done
-say "Twenty first starts at once, 20 rounds: one window each time, 19 hand-overs ($(since "$t_race") s)"
+say "Twenty first starts at once, 20 rounds: one window each time, 19 hand-overs" \
+  "($(since "$t_race") s, $repeats rounds again for Wine's failed starts)"
 
 # --- 1b. The window at 150 % and 200 % ---------------------------------------
 # Qt scales the whole window by QT_SCALE_FACTOR as Windows' display scaling
