@@ -139,12 +139,19 @@ done
 
 echo
 echo "==> Summary ($jobs jobs, $(($(date +%s) - t0)) s after the source check)"
+total=0  # the tests and checks of the stages that passed
 for name in "${names[@]}"; do
   case ${state[$name]} in
-    passed | failed) printf '    %-17s %-7s %5s s  %s\n' "$name" "${state[$name]}" "${took[$name]}" \
-      "$(tests_in "$logs/$name.log")" ;;
+    passed | failed)
+      ran="$(tests_in "$logs/$name.log")"
+      printf '    %-17s %-7s %5s s  %s\n' "$name" "${state[$name]}" "${took[$name]}" "$ran"
+      if [[ ${state[$name]} == passed && "$ran" =~ ^([0-9]+)\ (tests|checks) ]]; then
+        total=$((total + BASH_REMATCH[1]))
+      fi
+      ;;
     *) printf '    %-17s %-7s\n' "$name" "${state[$name]}" ;;
   esac
 done
 ((${#failed[@]} == 0)) || fail "failed: ${failed[*]}"
 echo "all suites passed"
+echo "tests: $total passed, 0 failed"
