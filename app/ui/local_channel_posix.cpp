@@ -81,7 +81,10 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
         return out;
     }
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN) {
+        // On a Unix socket EAGAIN is no connection under way: the server's
+        // queue is full and the socket stays unconnected, so the caller
+        // tries again later, as with a server that is not up yet.
+        if (errno != EINPROGRESS) {
             out.no_server = errno == ENOENT || errno == ECONNREFUSED;
             out.error = system_error("connect");
             return out;
