@@ -8,6 +8,7 @@
 // UTF-8 everywhere; the Windows implementation converts to UTF-16 at its edge.
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ void restrict_library_search();
 // waited on), then checked on the open handle. Nullopt otherwise.
 [[nodiscard]] std::optional<std::string> read_regular_file(const std::filesystem::path& file,
                                                            std::uintmax_t max_bytes);
+
+// The calendar time of `seconds`, in the local time zone or in UTC.
+[[nodiscard]] std::tm local_time(std::time_t seconds);
+[[nodiscard]] std::tm utc_time(std::time_t seconds);
 
 // The line ending of the platform's text files ("\r\n" on Windows).
 #ifdef _WIN32

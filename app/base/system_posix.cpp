@@ -72,4 +72,16 @@ Result<void*> load_module_entry(const std::filesystem::path& file, const char* e
     return address;
 }
 
+std::tm local_time(std::time_t seconds) {
+    std::tm out{};
+    localtime_r(&seconds, &out);
+    return out;
+}
+
+std::tm utc_time(std::time_t seconds) {
+    std::tm out{};
+    gmtime_r(&seconds, &out);
+    return out;
+}
+
 }  // namespace kelvara::sys

@@ -93,4 +93,16 @@ Result<void*> load_module_entry(const std::filesystem::path& file, const char* e
     return reinterpret_cast<void*>(address);
 }
 
+std::tm local_time(std::time_t seconds) {
+    std::tm out{};
+    localtime_s(&out, &seconds);
+    return out;
+}
+
+std::tm utc_time(std::time_t seconds) {
+    std::tm out{};
+    gmtime_s(&out, &seconds);
+    return out;
+}
+
 }  // namespace kelvara::sys

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "config.hpp"
+#include "system.hpp"
 
 namespace kelvara::desk {
 namespace {
@@ -95,12 +96,7 @@ std::vector<std::filesystem::path> log_files(const std::filesystem::path& folder
 
 std::string report_file_name(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const std::tm local = sys::local_time(seconds);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return std::string(config::APP_SHORT_NAME) + "-report-" + stamp + ".zip";

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "system.hpp"
+
 namespace kelvara::desk {
 
 bool RestartHistory::repeated_within(std::chrono::minutes window) const {
@@ -12,12 +14,7 @@ bool RestartHistory::repeated_within(std::chrono::minutes window) const {
 
 std::string describe(const RestartRecord& record) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(record.when);
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &seconds);
-#else
-    gmtime_r(&seconds, &utc);
-#endif
+    const std::tm utc = sys::utc_time(seconds);
     char when[32] = {};
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
     return std::string(when) + "  " + (record.safe_mode ? "Safe Mode" : "normal mode") + ": " +

@@ -31,12 +31,7 @@ std::string_view timestamp_now() {
     thread_local std::size_t length = 0;
     const std::time_t now = std::time(nullptr);
     if (now != cached_second) {
-        std::tm local{};
-#ifdef _WIN32
-        localtime_s(&local, &now);
-#else
-        localtime_r(&now, &local);
-#endif
+        const std::tm local = sys::local_time(now);
         length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
         cached_second = now;
     }

@@ -208,6 +208,25 @@ std::vector<std::string> csv_fields(std::string_view line) {
     return fields;
 }
 
+// Hands `take` the fields of each row of tasklist's CSV listing (/FO CSV /NH)
+// that has a process id and, when `session` is given, is of that session.
+// Image name and PID are never translated; a long PID is no process id.
+template <typename Take>
+void for_each_process_row(std::string_view listing, std::optional<std::uint32_t> session,
+                          Take take) {
+    std::size_t at = 0;
+    while (at < listing.size()) {
+        std::size_t end = listing.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = listing.size();
+        const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
+        at = end + 1;
+        if (f.size() < 2 || !all_digits(f[1]) || f[1].size() > 10) continue;
+        if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
+            continue;
+        take(f);
+    }
+}
+
 // One look at the listing of this process's Windows session: one tasklist
 // run shows both clients.
 Listing list_outlook(Platform& os) {
@@ -988,42 +1007,24 @@ std::string _comspec_path(const Platform& os) {
 std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
                                         std::optional<std::uint32_t> session) {
     std::vector<std::uint32_t> pids;
-    std::size_t at = 0;
-    while (at < listing.size()) {
-        std::size_t end = listing.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) end = listing.size();
-        const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
-        at = end + 1;
-        // Image name and PID are never translated; a long PID is no process id.
-        if (f.size() < 2 || !is_image_of(client, f[0]) || !all_digits(f[1]) || f[1].size() > 10)
-            continue;
-        if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
-            continue;
+    for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
+        if (!is_image_of(client, f[0])) return;
         const unsigned long long pid = std::stoull(f[1]);
-        if (pid > 0xFFFFFFFFull) continue;
-        pids.push_back(static_cast<std::uint32_t>(pid));
-    }
+        if (pid <= 0xFFFFFFFFull) pids.push_back(static_cast<std::uint32_t>(pid));
+    });
     return pids;
 }
 
 std::vector<std::string> _new_outlook_kin(std::string_view listing,
                                           std::optional<std::uint32_t> session) {
     std::vector<std::string> kin;
-    std::size_t at = 0;
-    while (at < listing.size()) {
-        std::size_t end = listing.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) end = listing.size();
-        const std::vector<std::string> f = csv_fields(listing.substr(at, end - at));
-        at = end + 1;
-        if (f.size() < 2 || !all_digits(f[1]) || f[1].size() > 10) continue;
+    for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
         const std::string& image = f[0];
         if (image.size() < 7 || !same_name(image.substr(0, 3), "olk") ||
             !same_name(image.substr(image.size() - 4), ".exe") || same_name(image, NEW_IMAGE_NAME))
-            continue;
-        if (session && f.size() >= 4 && all_digits(f[3]) && f[3] != std::to_string(*session))
-            continue;
+            return;
         kin.push_back(image + " (process " + f[1] + ")");
-    }
+    });
     return kin;
 }
 
