@@ -19,13 +19,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "config.hpp"
-#include "desktop.hpp"
-#include "gui_module.hpp"
-#include "logger.hpp"
-#include "single_instance.hpp"
-#include "startup.hpp"
-#include "system.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
+#include "instance/desktop.hpp"
+#include "instance/single_instance.hpp"
+#include "instance/startup.hpp"
+#include "log/logger.hpp"
+#include "ui/gui_module.hpp"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "bench_support.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
+#include "log/logger.hpp"
+#include "ui/main_window.hpp"
 
 namespace {
 

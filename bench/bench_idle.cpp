@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "bench_support.hpp"
-#include "components.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
+#include "log/logger.hpp"
+#include "ui/components.hpp"
+#include "ui/main_window.hpp"
 
 namespace {
 

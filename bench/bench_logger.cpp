@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "logger.hpp"
+#include "log/logger.hpp"
 
 namespace {
 

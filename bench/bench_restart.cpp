@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fake_platform.hpp"
-#include "logger.hpp"
-#include "outlook_service.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <system_error>
 #include <vector>
 
-#include "logger.hpp"
-#include "virustotal.hpp"
+#include "log/logger.hpp"
+#include "trust/virustotal.hpp"
 
 namespace {
 

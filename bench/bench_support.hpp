@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fake_window_deps.hpp"
-#include "main_window.hpp"
+#include "ui/main_window.hpp"
 
 #ifndef KELVARA_SOURCE_DIR
 #define KELVARA_SOURCE_DIR "."

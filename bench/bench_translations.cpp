@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "language.hpp"
+#include "ui/language.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "https_get.hpp"
-#include "virustotal.hpp"
+#include "trust/https_get.hpp"
+#include "trust/virustotal.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "logger.hpp"
+#include "log/logger.hpp"
 #include "temp_dir.hpp"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "next_steps.hpp"
+#include "desk/next_steps.hpp"
 
 namespace kelvara::testing_support {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::testing_support {
 

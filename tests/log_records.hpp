@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "logger.hpp"
+#include "log/logger.hpp"
 #include "temp_dir.hpp"
 
 namespace kelvara::testing_support {

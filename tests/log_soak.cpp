@@ -28,8 +28,8 @@
 #include <thread>
 #include <vector>
 
-#include "logger.hpp"
-#include "system.hpp"
+#include "base/system.hpp"
+#include "log/logger.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <regex>
 
-#include "config.hpp"
-#include "system.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
 #include "temp_dir.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "https_get.hpp"
+#include "trust/https_get.hpp"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/system.hpp"
+#include "log/log_system.hpp"
+#include "log/logger.hpp"
 #include "log_records.hpp"
-#include "log_system.hpp"
-#include "logger.hpp"
-#include "system.hpp"
 #include "temp_dir.hpp"
 
 #ifndef _WIN32

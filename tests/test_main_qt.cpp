@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "system.hpp"
+#include "base/system.hpp"
 #include "temp_dir.hpp"
 
 int main(int argc, char** argv) {

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <set>
 
-#include "desk_outlook.hpp"
+#include "desk/desk_outlook.hpp"
+#include "desk/help_desk_report.hpp"
+#include "desk/next_steps.hpp"
+#include "desk/restart_history.hpp"
 #include "fake_desk.hpp"
 #include "fake_platform.hpp"
-#include "help_desk_report.hpp"
 #include "log_records.hpp"
-#include "next_steps.hpp"
-#include "restart_history.hpp"
 #include "temp_dir.hpp"
 
 namespace kelvara::desk {

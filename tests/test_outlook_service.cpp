@@ -7,7 +7,7 @@
 
 #include "fake_platform.hpp"
 #include "log_records.hpp"
-#include "outlook_service.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace {
 

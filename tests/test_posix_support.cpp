@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "posix_support.hpp"
+#include "base/posix_support.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "sha256.hpp"
 #include "temp_dir.hpp"
+#include "trust/sha256.hpp"
 
 namespace {
 

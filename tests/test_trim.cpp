@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "trim.hpp"
+#include "base/trim.hpp"
 
 namespace {
 

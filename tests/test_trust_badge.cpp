@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "theme.hpp"
-#include "trust_badge.hpp"
+#include "ui/theme.hpp"
+#include "ui/trust_badge.hpp"
 
 namespace kelvara::ui {
 // Readable failure messages for looks.

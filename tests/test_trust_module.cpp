@@ -15,13 +15,13 @@
 #include <string>
 #include <system_error>
 
-#include "config.hpp"
+#include "base/config.hpp"
 #include "fake_vt_service.hpp"
-#include "logger.hpp"
-#include "sha256.hpp"
+#include "log/logger.hpp"
 #include "temp_dir.hpp"
-#include "trust_module.hpp"
-#include "virustotal.hpp"
+#include "trust/sha256.hpp"
+#include "trust/trust_module.hpp"
+#include "trust/virustotal.hpp"
 
 #ifndef KELVARA_TEST_CERT_DIR
 #error "KELVARA_TEST_CERT_DIR names the folder of the test certificates"

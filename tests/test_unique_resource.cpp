@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "unique_resource.hpp"
+#include "base/unique_resource.hpp"
 
 namespace {
 

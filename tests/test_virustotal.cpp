@@ -20,13 +20,13 @@
 #include <thread>
 #include <vector>
 
-#include "config.hpp"
+#include "base/config.hpp"
 #include "fake_vt_service.hpp"
-#include "https_get.hpp"
+#include "log/logger.hpp"
 #include "log_records.hpp"
-#include "logger.hpp"
 #include "temp_dir.hpp"
-#include "virustotal.hpp"
+#include "trust/https_get.hpp"
+#include "trust/virustotal.hpp"
 
 #ifndef _WIN32
 #include <sys/stat.h>

@@ -16,10 +16,10 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "help_dialog.hpp"
-#include "language.hpp"
-#include "main_window.hpp"
-#include "theme.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "theme.hpp"
+#include "ui/theme.hpp"
 
 namespace {
 

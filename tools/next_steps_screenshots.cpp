@@ -21,10 +21,10 @@
 #include <string_view>
 
 #include "fake_desk.hpp"
-#include "language.hpp"
-#include "main_window.hpp"
-#include "next_steps_dialog.hpp"
 #include "temp_dir.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
 
 namespace {
 

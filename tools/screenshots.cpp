@@ -20,11 +20,11 @@
 #include <future>
 #include <string>
 
-#include "components.hpp"
 #include "fake_window_deps.hpp"
-#include "language.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
+#include "log/logger.hpp"
+#include "ui/components.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
 
 #ifndef KELVARA_SOURCE_DIR
 #define KELVARA_SOURCE_DIR "."

@@ -1,9 +1,9 @@
-#include "config.hpp"
+#include "base/config.hpp"
 
 #include <iterator>
 #include <system_error>
 
-#include "system.hpp"
+#include "base/system.hpp"
 
 namespace kelvara::config {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "result.hpp"
+#include "base/result.hpp"
 
 #ifndef KELVARA_VERSION
 #error "KELVARA_VERSION comes from the CMake project version"

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "unique_resource.hpp"
+#include "base/unique_resource.hpp"
 
 namespace kelvara::posix {
 

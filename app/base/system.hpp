@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "result.hpp"
+#include "base/result.hpp"
 
 namespace kelvara::sys {
 
@@ -66,6 +66,11 @@ void restrict_library_search();
 // The calendar time of `seconds`, in the local time zone or in UTC.
 [[nodiscard]] std::tm local_time(std::time_t seconds);
 [[nodiscard]] std::tm utc_time(std::time_t seconds);
+
+// The Windows session this process runs in (ProcessIdToSessionId), asked in
+// this one place by Outlook control and by the single instance. Nullopt when
+// it cannot be told, and elsewhere.
+[[nodiscard]] std::optional<std::uint32_t> session_id();
 
 // The line ending of the platform's text files ("\r\n" on Windows).
 #ifdef _WIN32

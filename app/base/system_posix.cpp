@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "posix_support.hpp"
-#include "system.hpp"
+#include "base/posix_support.hpp"
+#include "base/system.hpp"
 
 namespace kelvara::sys {
 
@@ -83,5 +83,7 @@ std::tm utc_time(std::time_t seconds) {
     gmtime_r(&seconds, &out);
     return out;
 }
+
+std::optional<std::uint32_t> session_id() { return std::nullopt; }
 
 }  // namespace kelvara::sys

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "system.hpp"
-#include "win32_support.hpp"
+#include "base/system.hpp"
+#include "base/win32_support.hpp"
 
 namespace kelvara::sys {
 
@@ -103,6 +103,12 @@ std::tm utc_time(std::time_t seconds) {
     std::tm out{};
     gmtime_s(&out, &seconds);
     return out;
+}
+
+std::optional<std::uint32_t> session_id() {
+    DWORD session = 0;
+    if (!::ProcessIdToSessionId(::GetCurrentProcessId(), &session)) return std::nullopt;
+    return static_cast<std::uint32_t>(session);
 }
 
 }  // namespace kelvara::sys

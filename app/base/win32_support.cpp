@@ -1,4 +1,4 @@
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
 
 #include <climits>
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "unique_resource.hpp"
+#include "base/unique_resource.hpp"
 
 namespace kelvara::win32 {
 

@@ -1,4 +1,4 @@
-#include "desk.hpp"
+#include "desk/desk.hpp"
 
 namespace kelvara::desk {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.hpp"
-#include "result.hpp"
+#include "base/result.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::desk {
 

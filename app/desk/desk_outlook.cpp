@@ -1,10 +1,10 @@
-#include "desk_outlook.hpp"
+#include "desk/desk_outlook.hpp"
 
 #include <string>
 #include <vector>
 
-#include "logger.hpp"
-#include "outlook_service.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace kelvara::desk {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::desk {
 

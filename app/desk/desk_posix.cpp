@@ -1,6 +1,6 @@
 // The desk on a system other than Windows: no registry, no event log, no
 // packages. It reports nothing and changes nothing.
-#include "desk.hpp"
+#include "desk/desk.hpp"
 
 namespace kelvara::desk {
 namespace {

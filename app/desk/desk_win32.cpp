@@ -3,7 +3,7 @@
 // of kernel32 (looked up at run time: older systems lack it), the version
 // resource of a file (version.dll), and the user's display language.
 // clang-format off
-#include "win32_support.hpp"  // first: <windows.h> before the headers below
+#include "base/win32_support.hpp"  // first: <windows.h> before the headers below
 #include <winevt.h>
 #include <winver.h>
 // clang-format on
@@ -12,9 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "desk.hpp"
-#include "logger.hpp"
-#include "outlook_service.hpp"
+#include "desk/desk.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace kelvara::desk {
 namespace {

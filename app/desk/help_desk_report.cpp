@@ -1,10 +1,10 @@
-#include "help_desk_report.hpp"
+#include "desk/help_desk_report.hpp"
 
 #include <ctime>
 #include <system_error>
 
-#include "config.hpp"
-#include "system.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
 
 namespace kelvara::desk {
 namespace {

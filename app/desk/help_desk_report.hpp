@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "desk.hpp"
-#include "next_steps.hpp"
-#include "restart_history.hpp"
+#include "desk/desk.hpp"
+#include "desk/next_steps.hpp"
+#include "desk/restart_history.hpp"
 
 namespace kelvara::desk {
 

@@ -1,4 +1,4 @@
-#include "next_steps.hpp"
+#include "desk/next_steps.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "logger.hpp"
-#include "trim.hpp"
+#include "base/trim.hpp"
+#include "log/logger.hpp"
 
 namespace kelvara::desk {
 namespace {

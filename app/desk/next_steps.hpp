@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "desk.hpp"
-#include "result.hpp"
+#include "base/result.hpp"
+#include "desk/desk.hpp"
 
 namespace kelvara::desk {
 

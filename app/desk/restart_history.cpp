@@ -1,8 +1,8 @@
-#include "restart_history.hpp"
+#include "desk/restart_history.hpp"
 
 #include <ctime>
 
-#include "system.hpp"
+#include "base/system.hpp"
 
 namespace kelvara::desk {
 

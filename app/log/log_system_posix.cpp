@@ -11,8 +11,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "log_system.hpp"
-#include "posix_support.hpp"
+#include "base/posix_support.hpp"
+#include "log/log_system.hpp"
 
 namespace kelvara::logger::log_system {
 

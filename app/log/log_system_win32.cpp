@@ -9,8 +9,8 @@
 
 #include <cwctype>
 
-#include "log_system.hpp"
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
+#include "log/log_system.hpp"
 
 namespace kelvara::logger::log_system {
 namespace {

@@ -1,4 +1,4 @@
-#include "logger.hpp"
+#include "log/logger.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -15,8 +15,8 @@
 #include <cxxabi.h>
 #endif
 
-#include "log_system.hpp"
-#include "system.hpp"
+#include "base/system.hpp"
+#include "log/log_system.hpp"
 
 namespace kelvara::logger {
 

@@ -21,8 +21,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "config.hpp"
-#include "result.hpp"
+#include "base/config.hpp"
+#include "base/result.hpp"
 
 namespace kelvara::logger {
 

@@ -1,4 +1,4 @@
-#include "command_line.hpp"
+#include "outlook/command_line.hpp"
 
 namespace kelvara::platform {
 

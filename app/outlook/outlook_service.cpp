@@ -1,4 +1,4 @@
-#include "outlook_service.hpp"
+#include "outlook/outlook_service.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "command_line.hpp"
-#include "logger.hpp"
-#include "trim.hpp"
+#include "base/trim.hpp"
+#include "log/logger.hpp"
+#include "outlook/command_line.hpp"
 
 namespace kelvara::outlook_service {
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::outlook_service {
 

@@ -7,7 +7,8 @@
 
 #include <thread>
 
-#include "platform.hpp"
+#include "base/system.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::platform {
 namespace {
@@ -38,7 +39,7 @@ class PosixPlatform final : public Platform {
     }
     void pause(Seconds seconds) override { std::this_thread::sleep_for(seconds); }
     Seconds clock() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
-    std::optional<std::uint32_t> session_id() const override { return std::nullopt; }
+    std::optional<std::uint32_t> session_id() const override { return sys::session_id(); }
     WindowList top_windows(const WindowOwnerFilter&) override {
         return failure("not supported on this system");
     }

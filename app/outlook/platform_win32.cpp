@@ -5,7 +5,7 @@
 
 // <windows.h> (from win32_support.hpp) must come before the shell headers.
 // clang-format off
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
 #include <objbase.h>
 #include <shellapi.h>
 #include <shobjidl.h>
@@ -18,8 +18,9 @@
 #include <mutex>
 #include <thread>
 
-#include "command_line.hpp"
-#include "platform.hpp"
+#include "base/system.hpp"
+#include "outlook/command_line.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::platform {
 namespace {
@@ -547,11 +548,7 @@ class WindowsPlatform final : public Platform {
 
     Seconds clock() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
 
-    std::optional<std::uint32_t> session_id() const override {
-        DWORD session = 0;
-        if (!::ProcessIdToSessionId(::GetCurrentProcessId(), &session)) return std::nullopt;
-        return static_cast<std::uint32_t>(session);
-    }
+    std::optional<std::uint32_t> session_id() const override { return sys::session_id(); }
 
     WindowList top_windows(const WindowOwnerFilter& wanted) override {
         std::vector<std::pair<HWND, DWORD>> found;

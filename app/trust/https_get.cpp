@@ -1,4 +1,4 @@
-#include "https_get.hpp"
+#include "trust/https_get.hpp"
 
 #include <QByteArray>
 #include <QEventLoop>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <variant>
 
-#include "trim.hpp"
+#include "base/trim.hpp"
 
 namespace kelvara::https {
 namespace {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "posix_support.hpp"
-#include "sha256.hpp"
-#include "system.hpp"
+#include "base/posix_support.hpp"
+#include "base/system.hpp"
+#include "trust/sha256.hpp"
 
 namespace kelvara::digest {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 // clang-format off
-#include "win32_support.hpp"  // <windows.h>, which <bcrypt.h> needs first
+#include "base/win32_support.hpp"  // <windows.h>, which <bcrypt.h> needs first
 #include <bcrypt.h>
 // clang-format on
 
-#include "sha256.hpp"
-#include "system.hpp"
+#include "base/system.hpp"
+#include "trust/sha256.hpp"
 
 namespace kelvara::digest {
 namespace {

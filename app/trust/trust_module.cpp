@@ -1,8 +1,8 @@
 // The trust lookup's module itself: exports the table of its functions.
 
-#include "trust_module.hpp"
+#include "trust/trust_module.hpp"
 
-#include "sha256.hpp"
+#include "trust/sha256.hpp"
 
 #ifdef _WIN32
 #define KELVARA_TRUST_EXPORT extern "C" __declspec(dllexport)

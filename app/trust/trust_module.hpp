@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "https_get.hpp"
-#include "result.hpp"
+#include "base/result.hpp"
+#include "trust/https_get.hpp"
 
 namespace kelvara::trust_module {
 

@@ -3,9 +3,9 @@
 // as calls into it. Needs no Qt Network and no crypto library: they come
 // with the module.
 
-#include "sha256.hpp"
-#include "system.hpp"
-#include "trust_module.hpp"
+#include "base/system.hpp"
+#include "trust/sha256.hpp"
+#include "trust/trust_module.hpp"
 
 namespace kelvara {
 namespace trust_module {

@@ -1,4 +1,4 @@
-#include "virustotal.hpp"
+#include "trust/virustotal.hpp"
 
 #include <QFile>
 #include <QList>
@@ -15,12 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "config.hpp"
-#include "https_get.hpp"
-#include "logger.hpp"
-#include "sha256.hpp"
-#include "system.hpp"
-#include "trim.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
+#include "base/trim.hpp"
+#include "log/logger.hpp"
+#include "trust/https_get.hpp"
+#include "trust/sha256.hpp"
 
 namespace kelvara::virustotal {
 namespace {

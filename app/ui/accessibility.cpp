@@ -1,4 +1,4 @@
-#include "accessibility.hpp"
+#include "ui/accessibility.hpp"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -11,16 +11,11 @@
 #include <QWidget>
 #include <map>
 
-#include "components.hpp"
+#include "ui/accessible_markers.hpp"
+#include "ui/components.hpp"
 
 namespace kelvara::ui {
 namespace {
-
-constexpr char DECORATIVE[] = "kelvara_decorative";
-constexpr char HEADING[] = "kelvara_heading";
-constexpr char PARAGRAPH[] = "kelvara_paragraph";
-constexpr char FOCUS_TO_CURRENT_TAB[] = "kelvara_focus_to_current_tab";
-constexpr char TAB_DESCRIPTIONS[] = "kelvara_tab_descriptions";
 
 // The children a screen reader meets inside widget: its child widgets in
 // creation order, less the windows and the decorations.
@@ -211,8 +206,7 @@ class Tab final : public QAccessibleInterface, public QAccessibleActionInterface
                                       : name;
             }
             case QAccessible::Description: {
-                const QStringList all = bar_->property(TAB_DESCRIPTIONS).toStringList();
-                return index_ < all.size() ? all[index_] : QString();
+                return tab_description(bar_, index_);
             }
             case QAccessible::Help:
                 return bar_->tabToolTip(index_);
@@ -259,40 +253,6 @@ class Tab final : public QAccessibleInterface, public QAccessibleActionInterface
 
 // A tab bar: a page tab list that keeps its own name, with one page tab per
 // tab. It tells screen readers which tab lost and which gained "selected".
-// Names the current tab as the focus whenever the tab bar takes the focus,
-// so that a screen reader says "Kelvara Outlook, tab 1 of 3, selected"
-// rather than the bar alone.
-class FocusToCurrentTab final : public QObject {
-  public:
-    explicit FocusToCurrentTab(QTabBar* bar) : QObject(bar) { bar->installEventFilter(this); }
-
-    static void tell(QTabBar* bar) {
-        if (!bar->hasFocus() || bar->currentIndex() < 0) return;
-        QAccessibleEvent focus(bar, QAccessible::Focus);
-        focus.setChild(bar->currentIndex());
-        QAccessible::updateAccessibility(&focus);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // After the toolkit's own focus event for the bar, which follows this one.
-        if (event->type() == QEvent::FocusIn) {
-            QMetaObject::invokeMethod(
-                this,
-                [bar = QPointer<QTabBar>(static_cast<QTabBar*>(watched))] {
-                    if (bar) tell(bar);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void focus_current_tab(QTabBar* bar);
-
-namespace {
 
 class TabList final : public QAccessibleWidget {
   public:
@@ -309,7 +269,7 @@ class TabList final : public QAccessibleWidget {
                 }
             }
             previous_ = now;
-            FocusToCurrentTab::tell(this->bar());
+            tell_current_tab(this->bar());
         });
     }
 
@@ -382,10 +342,10 @@ QAccessibleInterface* program_widgets(const QString& class_name, QObject* object
     }
     if (class_name == QLatin1String("kelvara::ui::MainWindow")) return new Window(w);
     if (class_name == QLatin1String("QTabBar")) return new TabList(static_cast<QTabBar*>(w));
-    if (class_name == QLatin1String("QLabel") && w->property(HEADING).toBool()) {
+    if (class_name == QLatin1String("QLabel") && is_heading(w)) {
         return new Text(w, QAccessible::Heading);
     }
-    if (class_name == QLatin1String("QLabel") && w->property(PARAGRAPH).toBool()) {
+    if (class_name == QLatin1String("QLabel") && is_paragraph(w)) {
         return new Text(w, QAccessible::Paragraph);
     }
     if (class_name == QLatin1String("QFrame") || class_name == QLatin1String("QWidget")) {
@@ -402,59 +362,6 @@ void install_accessibility() {
         return true;
     }();
     (void)installed;
-}
-
-namespace {
-
-// Drops the interface the toolkit may have made for widget already (it makes
-// one when a widget gets its accessible name), so that the next query asks
-// the factory again.
-void forget_interface(QWidget* widget) {
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-}
-
-}  // namespace
-
-void mark_decorative(QWidget* widget) {
-    widget->setProperty(DECORATIVE, true);
-    forget_interface(widget);
-}
-
-bool is_decorative(const QObject* object) {
-    return object != nullptr && object->property(DECORATIVE).toBool();
-}
-
-void mark_heading(QWidget* widget) {
-    widget->setProperty(HEADING, true);
-    forget_interface(widget);
-}
-
-void mark_paragraph(QWidget* widget) {
-    widget->setProperty(PARAGRAPH, true);
-    forget_interface(widget);
-}
-
-void focus_current_tab(QTabBar* bar) {
-    if (bar->property(FOCUS_TO_CURRENT_TAB).toBool()) return;
-    bar->setProperty(FOCUS_TO_CURRENT_TAB, true);
-    new FocusToCurrentTab(bar);
-}
-
-void set_tab_description(QTabBar* bar, int index, const QString& description) {
-    QStringList all = bar->property(TAB_DESCRIPTIONS).toStringList();
-    while (all.size() <= index) all.push_back(QString());
-    all[index] = description;
-    bar->setProperty(TAB_DESCRIPTIONS, all);
-}
-
-void announce_busy_change(QWidget* window) {
-    if (window == nullptr) return;
-    QAccessible::State busy;
-    busy.busy = true;
-    QAccessibleStateChangeEvent change(window, busy);
-    QAccessible::updateAccessibility(&change);
 }
 
 }  // namespace kelvara::ui

@@ -1,4 +1,4 @@
-#include "bring_to_front.hpp"
+#include "ui/bring_to_front.hpp"
 
 #include <QApplication>
 #include <QWidget>

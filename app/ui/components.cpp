@@ -1,4 +1,4 @@
-#include "components.hpp"
+#include "ui/components.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,8 +23,8 @@
 #include <cmath>
 #include <utility>
 
-#include "accessibility.hpp"
-#include "text.hpp"
+#include "instance/text.hpp"
+#include "ui/accessible_markers.hpp"
 
 namespace kelvara::ui {
 

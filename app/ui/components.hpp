@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "links.hpp"
-#include "outlook_service.hpp"
-#include "theme.hpp"
+#include "outlook/outlook_service.hpp"
+#include "ui/links.hpp"
+#include "ui/theme.hpp"
 
 class QBoxLayout;
 class QGridLayout;

@@ -1,4 +1,4 @@
-#include "first_frame.hpp"
+#include "ui/first_frame.hpp"
 
 #include <QEvent>
 #include <QMetaObject>

@@ -1,16 +1,16 @@
-#include "gui_module.hpp"
+#include "ui/gui_module.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "bring_to_front.hpp"
-#include "config.hpp"
-#include "first_frame.hpp"
-#include "language.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
-#include "startup.hpp"
-#include "text.hpp"
+#include "base/config.hpp"
+#include "instance/startup.hpp"
+#include "instance/text.hpp"
+#include "log/logger.hpp"
+#include "ui/bring_to_front.hpp"
+#include "ui/first_frame.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
 
 #ifdef _WIN32
 #define KELVARA_GUI_EXPORT extern "C" __declspec(dllexport)

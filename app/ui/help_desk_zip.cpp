@@ -1,4 +1,4 @@
-#include "help_desk_zip.hpp"
+#include "ui/help_desk_zip.hpp"
 
 #include <private/qzipwriter_p.h>
 
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "help_desk_report.hpp"
+#include "desk/help_desk_report.hpp"
 
 namespace kelvara::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "help_dialog.hpp"
+#include "ui/help_dialog.hpp"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -18,10 +18,11 @@
 #include <QTimer>
 #include <utility>
 
-#include "accessibility.hpp"
-#include "components.hpp"
-#include "text.hpp"
-#include "theme.hpp"
+#include "instance/text.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/accessible_markers.hpp"
+#include "ui/components.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

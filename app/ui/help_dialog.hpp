@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "config.hpp"
-#include "links.hpp"
-#include "text.hpp"
+#include "base/config.hpp"
+#include "instance/text.hpp"
+#include "ui/links.hpp"
 
 class QWidget;
 

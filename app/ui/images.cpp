@@ -1,4 +1,4 @@
-#include "images.hpp"
+#include "ui/images.hpp"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,11 +1,11 @@
-#include "language.hpp"
+#include "ui/language.hpp"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
-#include "logger.hpp"
+#include "log/logger.hpp"
 
 namespace kelvara::ui {
 namespace {

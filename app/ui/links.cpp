@@ -1,4 +1,4 @@
-#include "links.hpp"
+#include "ui/links.hpp"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "main_window.hpp"
+#include "ui/main_window.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,19 +19,20 @@
 #include <thread>
 #include <utility>
 
-#include "accessibility.hpp"
-#include "components.hpp"
-#include "config.hpp"
-#include "desktop.hpp"
-#include "first_frame.hpp"
-#include "help_dialog.hpp"
-#include "images.hpp"
-#include "logger.hpp"
-#include "next_steps_dialog.hpp"
-#include "outlook_service.hpp"
-#include "text.hpp"
-#include "theme.hpp"
-#include "trust_badge.hpp"
+#include "base/config.hpp"
+#include "instance/desktop.hpp"
+#include "instance/text.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/accessible_markers.hpp"
+#include "ui/components.hpp"
+#include "ui/first_frame.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/images.hpp"
+#include "ui/next_steps_dialog.hpp"
+#include "ui/theme.hpp"
+#include "ui/trust_badge.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -58,7 +59,7 @@ void use_light_appearance() {
             QApplication::setStyle(fusion);
         }
     }
-    const std::optional<theme::SystemColours> contrast = desktop::contrast_theme();
+    const std::optional<theme::SystemColours> contrast = theme::user_contrast_theme();
     theme::set_contrast_theme(contrast);
     const QPalette wanted =
         contrast ? theme::contrast_palette(*contrast) : QApplication::style()->standardPalette();
@@ -127,27 +128,6 @@ QString restart_failure_text(RestartOutcome outcome, const QString& log_file) {
     }
     return text + QStringLiteral("\n\n") + MainWindow::tr("Details are in the log file:") +
            QLatin1Char('\n') + log_file;
-}
-
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title,
-                      const QString& text) {
-    if (kind == MessageKind::Info) {
-        QMessageBox::information(parent, title, text);
-    } else {
-        QMessageBox::critical(parent, title, text);
-    }
-}
-
-bool show_message_box_with_button(QWidget* parent, MessageKind kind, const QString& title,
-                                  const QString& text, const QString& button) {
-    QMessageBox box(kind == MessageKind::Info ? QMessageBox::Information : QMessageBox::Critical,
-                    title, text, QMessageBox::Ok, parent);
-    QPushButton* extra = box.addButton(button, QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
-    // Esc and the title bar's close button mean OK, as in a box of OK alone.
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-    return box.clickedButton() == extra;
 }
 
 void open_next_steps_on_system(QWidget* parent, const desk::RestartHistory& restarts,
@@ -686,9 +666,9 @@ void MainWindow::_fit_logo_to_scale() {
 bool MainWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
     // A contrast theme turned on or off while the program runs: the window,
     // and the Help dialog when it is open, follow at once.
-    if (desktop::is_setting_change(message)) {
+    if (theme::is_setting_change(message)) {
         const auto before = theme::contrast_theme();
-        const auto now = desktop::contrast_theme();
+        const auto now = theme::user_contrast_theme();
         const auto same = [](const auto& a, const auto& b) {
             if (a.has_value() != b.has_value()) return false;
             return !a || std::memcmp(&*a, &*b, sizeof(*a)) == 0;

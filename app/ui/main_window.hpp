@@ -22,12 +22,13 @@
 #include <string>
 #include <string_view>
 
-#include "components.hpp"
-#include "config.hpp"
-#include "links.hpp"
-#include "outlook_service.hpp"
-#include "restart_history.hpp"
-#include "virustotal.hpp"
+#include "base/config.hpp"
+#include "desk/restart_history.hpp"
+#include "outlook/outlook_service.hpp"
+#include "trust/virustotal.hpp"
+#include "ui/components.hpp"
+#include "ui/links.hpp"
+#include "ui/message_boxes.hpp"
 
 class QLabel;
 class QPushButton;
@@ -37,22 +38,12 @@ namespace kelvara::ui {
 struct BadgeLook;
 class Packer;
 
-enum class MessageKind { Info, Error };
-
 // Closes and relaunches Outlook; blocks until done; how it ended. It
 // reports its steps through control, and takes the user's requests from it.
 using RestartOutcome = outlook_service::RestartOutcome;
 using RestartControl = outlook_service::RestartControl;
 using RestartProgress = outlook_service::RestartProgress;
 using RestartFn = std::function<RestartOutcome(bool safe_mode, RestartControl& control)>;
-// Shows a modal message box over parent and returns when it is dismissed.
-using MessageFn = std::function<void(QWidget* parent, MessageKind kind, const QString& title,
-                                     const QString& text)>;
-// Shows a modal message box over parent with one more button beside OK;
-// true when that button was pressed.
-using MessageWithButtonFn =
-    std::function<bool(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
-                       const QString& button)>;
 // Opens the Next steps dialog over parent, with this run's restarts.
 using NextStepsFn = std::function<void(QWidget* parent, const desk::RestartHistory& restarts,
                                        Qt::FocusReason first_focus)>;
@@ -66,11 +57,6 @@ RestartOutcome restart_outlook_on_system(bool safe_mode, RestartControl& control
 // The failure box's text for a restart that did not end in Restarted: what
 // happened and what to do, then where the log is.
 [[nodiscard]] QString restart_failure_text(RestartOutcome outcome, const QString& log_file);
-// QMessageBox::information or QMessageBox::critical.
-void show_message_box(QWidget* parent, MessageKind kind, const QString& title, const QString& text);
-// show_message_box with the button added; OK stays the default.
-bool show_message_box_with_button(QWidget* parent, MessageKind kind, const QString& title,
-                                  const QString& text, const QString& button);
 // A NextStepsDialog over the real desk.
 void open_next_steps_on_system(QWidget* parent, const desk::RestartHistory& restarts,
                                Qt::FocusReason first_focus);
@@ -100,7 +86,7 @@ struct MainWindowDeps {
 };
 
 // The program's look, application-wide: Fusion in its standard palette, or
-// in the colours of the contrast theme the user chose (desktop::contrast_theme).
+// in the colours of the contrast theme the user chose (theme::user_contrast_theme).
 // The main window sets it up; a window shown without it calls it first.
 void use_program_appearance();
 

@@ -1,4 +1,4 @@
-#include "next_steps_dialog.hpp"
+#include "ui/next_steps_dialog.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -18,15 +18,16 @@
 #include <thread>
 #include <utility>
 
-#include "accessibility.hpp"
-#include "components.hpp"
-#include "config.hpp"
-#include "desk_outlook.hpp"
-#include "help_desk_zip.hpp"
-#include "help_dialog.hpp"
-#include "logger.hpp"
-#include "text.hpp"
-#include "theme.hpp"
+#include "base/config.hpp"
+#include "desk/desk_outlook.hpp"
+#include "instance/text.hpp"
+#include "log/logger.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/accessible_markers.hpp"
+#include "ui/components.hpp"
+#include "ui/help_desk_zip.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -178,11 +179,6 @@ std::string_view accent_of(int index) {
 }
 
 }  // namespace
-
-bool confirm_with_box(QWidget* parent, const QString& title, const QString& question) {
-    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Yes;
-}
 
 QString pick_folder_with_dialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(

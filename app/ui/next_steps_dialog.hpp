@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "help_desk_report.hpp"
-#include "links.hpp"
-#include "main_window.hpp"
-#include "next_steps.hpp"
-#include "restart_history.hpp"
+#include "base/config.hpp"
+#include "desk/help_desk_report.hpp"
+#include "desk/next_steps.hpp"
+#include "desk/restart_history.hpp"
+#include "ui/links.hpp"
+#include "ui/message_boxes.hpp"
 
 class QLabel;
 class QScrollArea;
@@ -32,14 +33,9 @@ class QWidget;
 
 namespace kelvara::ui {
 
-// Asks a yes/no question over parent; true for yes.
-using ConfirmFn =
-    std::function<bool(QWidget* parent, const QString& title, const QString& question)>;
 // The folder the report goes to, starting at `start`; "" when the user cancelled.
 using FolderPickFn = std::function<QString(QWidget* parent, const QString& start)>;
 
-// QMessageBox::question with Yes and Cancel, Cancel the default.
-bool confirm_with_box(QWidget* parent, const QString& title, const QString& question);
 // QFileDialog::getExistingDirectory.
 QString pick_folder_with_dialog(QWidget* parent, const QString& start);
 // The user's Desktop folder (QStandardPaths).

@@ -1,4 +1,4 @@
-#include "theme.hpp"
+#include "ui/theme.hpp"
 
 #include <QFont>
 #include <QPalette>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "text.hpp"
+#include "instance/text.hpp"
 
 namespace kelvara::theme {
 

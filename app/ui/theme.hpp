@@ -130,6 +130,21 @@ inline constexpr SystemColours HIGH_CONTRAST_BLACK{0x000000, 0xFFFFFF, 0x000000,
 inline constexpr SystemColours HIGH_CONTRAST_WHITE{0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
                                                    0x37006E, 0xFFFFFF, 0x00009F, 0x600000};
 
+// The contrast theme the user has turned on, if any. Windows:
+// SystemParametersInfoW(SPI_GETHIGHCONTRAST) with HCF_HIGHCONTRASTON, and
+// the theme's colours from GetSysColor; there KELVARA_HIGH_CONTRAST (any
+// value but "0") forces the mode in the system's colours, since Wine cannot
+// turn a contrast theme on. Elsewhere that environment variable forces one,
+// for tests and pictures: "black" (or "1") High Contrast Black, "white" High
+// Contrast White.
+[[nodiscard]] std::optional<SystemColours> user_contrast_theme();
+
+// Windows: whether message (a MSG of a top-level window) says that a system
+// setting or the system colours changed (WM_SETTINGCHANGE, WM_SYSCOLORCHANGE,
+// WM_THEMECHANGED), after which user_contrast_theme() may read otherwise.
+// Elsewhere never.
+[[nodiscard]] bool is_setting_change(const void* message);
+
 // The contrast theme the windows show, if any; set by set_contrast_theme.
 [[nodiscard]] std::optional<SystemColours> contrast_theme();
 void set_contrast_theme(std::optional<SystemColours> colours);

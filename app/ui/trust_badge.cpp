@@ -1,9 +1,9 @@
-#include "trust_badge.hpp"
+#include "ui/trust_badge.hpp"
 
 #include <QCoreApplication>
 
-#include "text.hpp"
-#include "theme.hpp"
+#include "instance/text.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

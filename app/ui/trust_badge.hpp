@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "virustotal.hpp"
+#include "trust/virustotal.hpp"
 
 namespace kelvara::ui {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "config.hpp"
-#include "desktop.hpp"
-#include "single_instance.hpp"
-#include "system.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
+#include "instance/desktop.hpp"
+#include "instance/single_instance.hpp"
 
 int main() {
     using namespace kelvara;

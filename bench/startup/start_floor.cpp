@@ -12,10 +12,10 @@
 #include <QString>
 #include <string_view>
 
-#include "components.hpp"
-#include "config.hpp"
-#include "text.hpp"
-#include "theme.hpp"
+#include "base/config.hpp"
+#include "instance/text.hpp"
+#include "ui/components.hpp"
+#include "ui/theme.hpp"
 
 namespace {
 

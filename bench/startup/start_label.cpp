@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "theme.hpp"
+#include "ui/theme.hpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

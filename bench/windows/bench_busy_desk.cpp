@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "logger.hpp"
-#include "outlook_service.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace {
 

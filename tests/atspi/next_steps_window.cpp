@@ -16,13 +16,13 @@
 #include <string_view>
 #include <utility>
 
+#include "desk/next_steps.hpp"
 #include "fake_desk.hpp"
 #include "fake_window_deps.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
-#include "next_steps.hpp"
-#include "next_steps_dialog.hpp"
+#include "log/logger.hpp"
 #include "temp_dir.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "components.hpp"
 #include "fake_window_deps.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
+#include "log/logger.hpp"
+#include "ui/components.hpp"
+#include "ui/main_window.hpp"
 
 namespace {
 

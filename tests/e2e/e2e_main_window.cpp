@@ -16,7 +16,7 @@
 
 // tlhelp32.h needs the types of windows.h, so the order stays.
 // clang-format off
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
 #include <tlhelp32.h>
 // clang-format on
 
@@ -43,13 +43,13 @@
 #include <vector>
 
 #include "../windows/answer_box.hpp"
-#include "components.hpp"
-#include "config.hpp"
-#include "help_dialog.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
-#include "next_steps_dialog.hpp"
+#include "base/config.hpp"
+#include "log/logger.hpp"
 #include "qt_printers.hpp"
+#include "ui/components.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <cstring>
 #include <string>
 
-#include "components.hpp"
-#include "config.hpp"
-#include "logger.hpp"
-#include "main_window.hpp"
-#include "system.hpp"
-#include "trust_badge.hpp"
-#include "virustotal.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
+#include "log/logger.hpp"
+#include "trust/virustotal.hpp"
+#include "ui/components.hpp"
+#include "ui/main_window.hpp"
+#include "ui/trust_badge.hpp"
 
 int main(int argc, char** argv) {
     using namespace kelvara;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "virustotal.hpp"
+#include "trust/virustotal.hpp"
 
 namespace {
 

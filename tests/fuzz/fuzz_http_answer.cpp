@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "https_get.hpp"
+#include "trust/https_get.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kelvara::https::Answer;

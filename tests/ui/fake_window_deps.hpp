@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "main_window.hpp"
+#include "ui/main_window.hpp"
 
 namespace kelvara::ui::fakes {
 

@@ -17,11 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "accessibility.hpp"
 #include "accessible_texts.hpp"
-#include "components.hpp"
 #include "qt_printers.hpp"
-#include "theme.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/accessible_markers.hpp"
+#include "ui/components.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

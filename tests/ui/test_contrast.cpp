@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "components.hpp"
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
-#include "main_window.hpp"
 #include "qt_printers.hpp"
-#include "theme.hpp"
+#include "ui/components.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

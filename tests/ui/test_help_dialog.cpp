@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "help_dialog.hpp"
 #include "qt_printers.hpp"
-#include "theme.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/theme.hpp"
 
 namespace {
 

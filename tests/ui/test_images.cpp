@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "images.hpp"
 #include "qt_printers.hpp"
+#include "ui/images.hpp"
 
 namespace {
 

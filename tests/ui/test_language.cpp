@@ -13,13 +13,13 @@
 #include <QTranslator>
 #include <string>
 
+#include "desk/next_steps.hpp"
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
-#include "language.hpp"
-#include "main_window.hpp"
-#include "next_steps.hpp"
-#include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
 
 namespace kelvara::ui {
 namespace {

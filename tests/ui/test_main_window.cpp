@@ -28,14 +28,14 @@
 #include <vector>
 
 #include "accessible_texts.hpp"
-#include "components.hpp"
-#include "config.hpp"
+#include "base/config.hpp"
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
 #include "log_records.hpp"
-#include "main_window.hpp"
 #include "qt_printers.hpp"
-#include "theme.hpp"
+#include "ui/components.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

@@ -14,10 +14,10 @@
 #include <mutex>
 
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
-#include "main_window.hpp"
-#include "theme.hpp"
-#include "trust_badge.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/main_window.hpp"
+#include "ui/theme.hpp"
+#include "ui/trust_badge.hpp"
 
 namespace kelvara::ui {
 namespace {

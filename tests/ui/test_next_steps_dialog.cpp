@@ -13,16 +13,16 @@
 #include <fstream>
 #include <memory>
 
-#include "accessibility.hpp"
-#include "components.hpp"
 #include "fake_desk.hpp"
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
-#include "main_window.hpp"
-#include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
 #include "temp_dir.hpp"
-#include "theme.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/components.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::ui {
 namespace {

@@ -30,9 +30,9 @@
 #include <thread>
 #include <vector>
 
-#include "bring_to_front.hpp"
-#include "local_channel.hpp"
-#include "single_instance.hpp"
+#include "instance/local_channel.hpp"
+#include "instance/single_instance.hpp"
+#include "ui/bring_to_front.hpp"
 
 #ifndef _WIN32
 #include <sys/stat.h>

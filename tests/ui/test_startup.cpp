@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "config.hpp"
-#include "desktop.hpp"
+#include "base/config.hpp"
+#include "instance/desktop.hpp"
+#include "instance/single_instance.hpp"
+#include "instance/startup.hpp"
 #include "qt_printers.hpp"
-#include "single_instance.hpp"
-#include "startup.hpp"
 
 namespace kelvara::ui {
 namespace {

@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "components.hpp"
 #include "fake_desk.hpp"
 #include "fake_window_deps.hpp"
-#include "help_dialog.hpp"
-#include "language.hpp"
-#include "main_window.hpp"
-#include "next_steps_dialog.hpp"
 #include "qt_printers.hpp"
 #include "temp_dir.hpp"
-#include "trust_badge.hpp"
+#include "ui/components.hpp"
+#include "ui/help_dialog.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
+#include "ui/next_steps_dialog.hpp"
+#include "ui/trust_badge.hpp"
 
 namespace kelvara::ui {
 namespace {

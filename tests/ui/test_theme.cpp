@@ -10,9 +10,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "instance/text.hpp"
 #include "qt_printers.hpp"
-#include "text.hpp"
-#include "theme.hpp"
+#include "ui/theme.hpp"
 
 namespace kelvara::theme {
 namespace {

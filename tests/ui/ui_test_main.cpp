@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "logger.hpp"
+#include "log/logger.hpp"
 #include "temp_dir.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 
 namespace kelvara::win_test {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "logger.hpp"
-#include "system.hpp"
+#include "base/system.hpp"
+#include "log/logger.hpp"
 #include "win32_test_support.hpp"
 
 int main(int argc, char** argv) {

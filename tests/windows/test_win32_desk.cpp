@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "desk.hpp"
-#include "next_steps.hpp"
+#include "desk/desk.hpp"
+#include "desk/next_steps.hpp"
 #include "temp_dir.hpp"
 #include "win32_test_support.hpp"
 

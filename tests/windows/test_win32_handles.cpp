@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "config.hpp"
-#include "logger.hpp"
-#include "system.hpp"
+#include "base/config.hpp"
+#include "base/system.hpp"
+#include "log/logger.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

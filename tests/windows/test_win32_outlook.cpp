@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "answer_box.hpp"
-#include "desk.hpp"
-#include "desk_outlook.hpp"
-#include "logger.hpp"
-#include "next_steps.hpp"
-#include "outlook_service.hpp"
+#include "desk/desk.hpp"
+#include "desk/desk_outlook.hpp"
+#include "desk/next_steps.hpp"
+#include "log/logger.hpp"
+#include "outlook/outlook_service.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.hpp"
-#include "platform.hpp"
+#include "outlook/command_line.hpp"
+#include "outlook/platform.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform.hpp"
-#include "system.hpp"
-#include "win32_support.hpp"
+#include "base/system.hpp"
+#include "base/win32_support.hpp"
+#include "outlook/platform.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "win32_support.hpp"
+#include "base/win32_support.hpp"
 #include "win32_test_support.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.hpp"
+#include "outlook/platform.hpp"
 #include "temp_dir.hpp"
 
 namespace kelvara::win_test {

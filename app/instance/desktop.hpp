@@ -2,16 +2,14 @@
 // The few desktop calls of the entry that Qt does not offer: who and where
 // the program runs (user and login session), letting a running start of the
 // program take the foreground, an error box that needs no toolkit, the
-// user's contrast theme, a move that never replaces a file, and the folders
-// only this user can use.
+// process at the other end of a local channel, a move that never replaces a
+// file, and the folders only this user can use.
 // Windows in desktop_win32.cpp, elsewhere desktop_posix.cpp.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "theme.hpp"
 
 namespace kelvara::ui::desktop {
 
@@ -35,21 +33,6 @@ bool allow_foreground(std::int64_t pid);
 // returns when the user dismisses it. Elsewhere nothing is shown: a start
 // there has a terminal or a session log for standard error.
 void show_error_box(std::string_view title, std::string_view text);
-
-// The contrast theme the user has turned on, if any. Windows:
-// SystemParametersInfoW(SPI_GETHIGHCONTRAST) with HCF_HIGHCONTRASTON, and
-// the theme's colours from GetSysColor; there KELVARA_HIGH_CONTRAST (any
-// value but "0") forces the mode in the system's colours, since Wine cannot
-// turn a contrast theme on. Elsewhere that environment variable forces one,
-// for tests and pictures: "black" (or "1") High Contrast Black, "white" High
-// Contrast White.
-[[nodiscard]] std::optional<theme::SystemColours> contrast_theme();
-
-// Windows: whether message (a MSG of a top-level window) says that a system
-// setting or the system colours changed (WM_SETTINGCHANGE, WM_SYSCOLORCHANGE,
-// WM_THEMECHANGED), after which contrast_theme() may read otherwise.
-// Elsewhere never.
-[[nodiscard]] bool is_setting_change(const void* message);
 
 // The process at the other end of a connected local channel (its socket, or
 // its pipe's handle): Linux asks the socket (SO_PEERCRED), Windows the pipe

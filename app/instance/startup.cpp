@@ -1,4 +1,4 @@
-#include "startup.hpp"
+#include "instance/startup.hpp"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "text.hpp"
-#include "trim.hpp"
+#include "base/trim.hpp"
+#include "instance/text.hpp"
 
 namespace kelvara::ui {
 namespace {

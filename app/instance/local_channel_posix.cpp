@@ -17,8 +17,8 @@
 #include <cstring>
 #include <map>
 
-#include "local_channel.hpp"
-#include "posix_support.hpp"
+#include "base/posix_support.hpp"
+#include "instance/local_channel.hpp"
 
 namespace kelvara::ui::channel {
 namespace {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "desktop.hpp"
+#include "instance/desktop.hpp"
 
 namespace kelvara::ui::desktop {
 
@@ -34,17 +34,6 @@ Scope current_scope() {
 bool allow_foreground(std::int64_t /*pid*/) { return true; }
 
 void show_error_box(std::string_view /*title*/, std::string_view /*text*/) {}
-
-std::optional<theme::SystemColours> contrast_theme() {
-    const QString wanted = qEnvironmentVariable("KELVARA_HIGH_CONTRAST").trimmed().toLower();
-    if (wanted == QLatin1String("black") || wanted == QLatin1String("1")) {
-        return theme::HIGH_CONTRAST_BLACK;
-    }
-    if (wanted == QLatin1String("white")) return theme::HIGH_CONTRAST_WHITE;
-    return std::nullopt;
-}
-
-bool is_setting_change(const void* /*message*/) { return false; }
 
 std::optional<std::int64_t> peer_process(std::intptr_t descriptor) {
 #ifdef SO_PEERCRED

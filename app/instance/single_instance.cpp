@@ -1,4 +1,4 @@
-#include "single_instance.hpp"
+#include "instance/single_instance.hpp"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "local_channel.hpp"
+#include "instance/local_channel.hpp"
 
 namespace kelvara::ui {
 namespace {

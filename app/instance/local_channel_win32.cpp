@@ -6,7 +6,7 @@
 // else holds is never joined.
 
 // clang-format off
-#include "win32_support.hpp"  // <windows.h> before the Qt headers
+#include "base/win32_support.hpp"  // <windows.h> before the Qt headers
 // clang-format on
 #include <sddl.h>
 
@@ -16,7 +16,7 @@
 #include <list>
 #include <string>
 
-#include "local_channel.hpp"
+#include "instance/local_channel.hpp"
 
 namespace kelvara::ui::channel {
 namespace {

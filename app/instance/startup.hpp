@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "config.hpp"
-#include "result.hpp"
+#include "base/config.hpp"
+#include "base/result.hpp"
 
 namespace kelvara::ui {
 

@@ -26,7 +26,7 @@
 #include <memory>
 #include <optional>
 
-#include "desktop.hpp"
+#include "instance/desktop.hpp"
 
 class QLockFile;
 
