@@ -1,11 +1,10 @@
 // The entry: settings and log first (a failure there ends the process before
 // any window or log exists, reported on standard error and, on Windows, in a
 // native box), then the hand-over to a start that already runs in this
-// session, and only for the start that goes on the window side: the module
-// with the toolkit's application, the main window and the event loop until
-// the window is closed (app/ui/gui_module.hpp). A later start so never maps
-// Qt Gui or Qt Widgets: the lock, the channel and the foreground permission
-// need none of them.
+// session, and only for the start that goes on the window side: the
+// toolkit's application, the main window and the event loop until the
+// window is closed. A later start so never starts the toolkit: the lock, the
+// channel and the foreground permission need none of it.
 //
 // The process ends at once when the loop returns (sys::end_process: on
 // Windows TerminateProcess, elsewhere std::_Exit): a restart worker may still
@@ -13,6 +12,8 @@
 // library's detach code may race it or wait for it. Every log record is
 // flushed when it is written.
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,12 @@
 #include "instance/desktop.hpp"
 #include "instance/single_instance.hpp"
 #include "instance/startup.hpp"
+#include "instance/text.hpp"
 #include "log/logger.hpp"
-#include "ui/gui_module.hpp"
+#include "ui/bring_to_front.hpp"
+#include "ui/first_frame.hpp"
+#include "ui/language.hpp"
+#include "ui/main_window.hpp"
 
 namespace {
 
@@ -69,14 +74,46 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
     return instance;
 }
 
-// The window side's entry, from its module beside the program (never unloaded).
-kelvara::gui::Entry load_window_side() {
-    const kelvara::Result<void*> entry = kelvara::sys::load_module_entry(
-        kelvara::sys::executable_path().parent_path() / kelvara::gui::FILE_NAME,
-        kelvara::gui::ENTRY);
-    if (!entry)
-        throw std::runtime_error("the program's window module cannot be loaded: " + entry.error());
-    return reinterpret_cast<kelvara::gui::Entry>(entry.value());
+// Makes the application and the main window, serves later starts after the
+// window's first frame, and runs until the window is closed; the process's
+// exit status (1 when the start failed, after its record and box).
+int run_window(kelvara::ui::SingleInstance& instance, int& argc, char** argv,
+               const kelvara::logger::Channel& log) {
+    using namespace kelvara;
+    try {
+        // Neither is ever destroyed: the process ends with _Exit.
+        new QApplication(argc, argv);
+        ui::use_display_language();  // before the first window
+        auto* window = new ui::MainWindow;
+        // Later starts are served from right after the first frame: they keep
+        // trying to reach this one for seconds.
+        ui::after_first_frame(window, [&instance, window, &log] {
+            instance.serve([window] { ui::bring_to_front(window); });
+            if (const QString problem = instance.problem(); !problem.isEmpty()) {
+                log.warning(
+                    "A later start in this session may not reach this one, and would then open "
+                    "a window of its own: %s",
+                    problem.toStdString());
+            }
+        });
+        window->show();
+        (void)QApplication::exec();
+        instance.release();
+        return 0;
+    } catch (...) {
+        // One description of the error serves the record and the box.
+        const logger::CaughtError error = logger::caught_error();
+        log.error_with_trace(error.trace(), "Fatal error during startup: %s", error.text);
+        if (QApplication::instance() != nullptr) {
+            try {
+                QMessageBox::critical(nullptr, ui::to_qstring(config::APP_NAME),
+                                      ui::startup_error_text(error.text));
+            } catch (...) {
+                // Nothing is left to report to.
+            }
+        }
+        return 1;
+    }
 }
 
 }  // namespace
@@ -104,18 +141,7 @@ int main(int argc, char** argv) {
         if (const Result<> display = ui::display_available(sys::env_var); !display)
             throw std::runtime_error(display.error());
         ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: end_process
-        const gui::Entry run = load_window_side();
-        const gui::Start start{
-            .argc = &qt_argc,
-            .argv = qt_argv,
-            .serve =
-                [instance](std::function<void()> show) {
-                    instance->serve(std::move(show));
-                    return instance->problem();
-                },
-            .release = [instance] { instance->release(); },
-        };
-        status = run(gui::VERSION, start);
+        status = run_window(*instance, qt_argc, qt_argv, log);
     } catch (...) {
         // Before the window side runs there is no toolkit for a box: the
         // desktop's own box says it, as for a start without its data folder.

@@ -70,7 +70,7 @@ double ours(int threads, long records) {
 double spdlog_rotating(int threads, long records) {
     const fs::path dir = fresh_folder("spdlog");
     auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-        (dir / "app.log").string(), kelvara::logger::MAX_BYTES, kelvara::logger::BACKUP_COUNT);
+        (dir / "app.log").string(), kelvara::logger::MAX_FILE_BYTES, kelvara::logger::BACKUP_COUNT);
     // The same line text as the log's: every record here is an INFO record.
     sink->set_pattern("%Y-%m-%d %H:%M:%S | INFO    | %n | %v");
     std::vector<std::shared_ptr<spdlog::logger>> loggers;

@@ -89,7 +89,7 @@ ${KELVARA_PRODUCT_TITLE} ships the following software of others. Each
 entry names the files of this folder it makes up, its copyright holders, its
 licence and where its source can be had. The licence texts follow the
 entries, in full. The program's own files are ${KELVARA_VENDOR_BRAND}'s:
-   Files: KelvaraOutlook.exe, kelvara_core.dll, kelvara_gui.dll, kelvara_trust.dll
+   Files: KelvaraOutlook.exe, kelvara_trust.dll
 
 1. Qt ${_qt_version} (Qt Base: Core, Gui, Widgets, Network and the plug-ins below)
    Files: ${_qt_files}
@@ -111,7 +111,7 @@ if(NOT KELVARA_QT_SOURCE_PACKAGE STREQUAL "")
 endif()
 string(APPEND _t "   Qt's translations of its own standard texts (${_qt_catalogues}),
    of Qt Translations ${_qt_version} under the same licence, are built into
-   kelvara_gui.dll as resources. Source:
+   KelvaraOutlook.exe as resources. Source:
    https://download.qt.io/archive/qt/${_qt_minor}/${_qt_version}/submodules/qttranslations-everywhere-src-${_qt_version}.tar.xz
 ")
 string(APPEND _t "   Qt Base contains code of others under permissive licences of their own
@@ -148,9 +148,8 @@ if(NOT _pthread_files STREQUAL "")
 ")
 endif()
 string(APPEND _t "
-4. JSON for Modern C++ ${_nlohmann_version} (nlohmann_json), compiled into the program's
-   window side
-   Files: kelvara_gui.dll
+4. JSON for Modern C++ ${_nlohmann_version} (nlohmann_json), compiled into the program
+   Files: KelvaraOutlook.exe
    Copyright (c) 2013-2022 Niels Lohmann; parts Copyright (c) 2009 Florian
    Loitsch and (c) 2008-2009 Bjoern Hoehrmann.
    Licence: the MIT (Expat) licence, text D below.

@@ -81,8 +81,8 @@ if(WIN32)
     # (vcpkg builds them as separate DLLs beside Qt's).
     set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)
     include(InstallRequiredSystemLibraries)
-    # The window side and the trust lookup are modules the entry loads.
-    list(APPEND _kelvara_plugin_files "$<TARGET_FILE:kelvara_gui>" "$<TARGET_FILE:kelvara_trust>")
+    # The trust lookup's module, which the program loads.
+    list(APPEND _kelvara_plugin_files "$<TARGET_FILE:kelvara_trust>")
     list(JOIN _kelvara_plugin_files "\" \"" _modules)
     install(CODE "
       file(GET_RUNTIME_DEPENDENCIES

@@ -195,12 +195,12 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
     _sbom_id(_owner Package "${_component}")
     string(APPEND _relationships ",\n    {\"spdxElementId\": \"${_owner}\", \"relationshipType\": \"CONTAINS\", "
            "\"relatedSpdxElement\": \"${_id}\"}")
-    if(_path STREQUAL "kelvara_gui.dll")
-      set(_gui_id "${_id}")
+    if(_path STREQUAL "KelvaraOutlook.exe")
+      set(_program_id "${_id}")
     endif()
   endforeach()
-  if(NOT DEFINED _gui_id)
-    message(FATAL_ERROR "SBOM: ${staged} holds no kelvara_gui.dll, which nlohmann_json is compiled into")
+  if(NOT DEFINED _program_id)
+    message(FATAL_ERROR "SBOM: ${staged} holds no KelvaraOutlook.exe, which nlohmann_json is compiled into")
   endif()
   string(SUBSTRING "${_files}" 2 -1 _files)
   string(REPLACE ";" "\", \"" _has_files "\"${_ids}\"")
@@ -273,11 +273,11 @@ function(kelvara_write_sbom output package_file staged extra_file digests_file)
       set(_json "${CPACK_KELVARA_NLOHMANN_VERSION}")
       _sbom_package(_entry "${_id}" "JSON for Modern C++ (nlohmann_json)" "${_json}" "Person: Niels Lohmann"
                     "https://github.com/nlohmann/json" "${_licence}" "${_licence}" "${_copyright}" LIBRARY
-                    "      \"comment\": \"Header-only; compiled into kelvara_gui.dll.\",\n"
+                    "      \"comment\": \"Header-only; compiled into KelvaraOutlook.exe.\",\n"
                     "      \"externalRefs\": [\n"
                     "        {\"referenceCategory\": \"PACKAGE-MANAGER\", \"referenceType\": \"purl\", \"referenceLocator\": \"pkg:github/nlohmann/json@v${_json}\"}\n"
                     "      ],\n")
-      string(APPEND _relationships ",\n    {\"spdxElementId\": \"${_gui_id}\", \"relationshipType\": \"STATIC_LINK\", "
+      string(APPEND _relationships ",\n    {\"spdxElementId\": \"${_program_id}\", \"relationshipType\": \"STATIC_LINK\", "
              "\"relatedSpdxElement\": \"${_id}\"}")
     endif()
     string(APPEND _packages ",\n${_entry}")

@@ -184,7 +184,7 @@ t_pack=$(now)
 
 # The deployed folder must hold everything the program loads at run time.
 missing=()
-for f in KelvaraOutlook.exe kelvara_core.dll kelvara_gui.dll kelvara_trust.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
+for f in KelvaraOutlook.exe kelvara_trust.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll \
   tls/qschannelbackend.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   [[ -f "$build/install/$f" ]] || missing+=("$f")

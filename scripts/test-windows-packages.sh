@@ -211,7 +211,7 @@ done < <(ninja -C "$build" -t targets all |
   sed -n 's/^\([^:]*\.\(exe\|dll\)\): CXX_\(EXECUTABLE\|SHARED_LIBRARY\|MODULE_LIBRARY\)_LINKER_.*/\1/p')
 ((${#built[@]} >= 20)) || fail "the build linked only ${#built[@]} executables and libraries"
 own=()
-for f in KelvaraOutlook.exe kelvara_core.dll kelvara_gui.dll kelvara_trust.dll; do
+for f in KelvaraOutlook.exe kelvara_trust.dll; do
   own+=("$build/install/$f" "${unpacked[$(basename "$msi")]}/$f")
 done
 versioned() {  # PE files...: each carries this build's version resource

@@ -58,7 +58,7 @@ inline std::vector<std::string> log_lines(const std::string& text) {
 // Points the one log configuration at a fresh file for the life of the object.
 class LogCapture {
   public:
-    explicit LogCapture(std::uintmax_t max_bytes = logger::MAX_BYTES) {
+    explicit LogCapture(std::uintmax_t max_bytes = logger::MAX_FILE_BYTES) {
         logger::Setup setup;
         setup.file = dir_.path() / "app.log";
         setup.max_bytes = max_bytes;

@@ -138,7 +138,7 @@ int check(const fs::path& folder, const std::vector<Writer>& writers) {
         std::ostringstream ss;
         ss << in.rdbuf();
         const std::string text = ss.str();
-        if (text.size() >= logger::MAX_BYTES) {
+        if (text.size() >= logger::MAX_FILE_BYTES) {
             std::printf("%s holds %zu bytes\n", file.filename().string().c_str(), text.size());
             ++tally.oversized;
         }
@@ -189,7 +189,7 @@ int check(const fs::path& folder, const std::vector<Writer>& writers) {
         "kept %ld records of %ld streams: %ld torn, %ld lost, %ld out of order, "
         "%ld files at or over %ju bytes, %ld stray files\n",
         tally.kept, streams, tally.torn, tally.lost, tally.reordered, tally.oversized,
-        logger::MAX_BYTES, tally.strays);
+        logger::MAX_FILE_BYTES, tally.strays);
     const bool ok = tally.torn == 0 && tally.lost == 0 && tally.reordered == 0 &&
                     tally.oversized == 0 && tally.strays == 0 && tally.kept > 0;
     return ok ? 0 : 1;

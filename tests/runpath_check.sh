@@ -4,8 +4,8 @@
 # the loader reads as the current folder); and the program, started in a
 # folder that holds a planted libQt6Core.so.6, never loads it. The plant is
 # first shown to work: with the current folder on LD_LIBRARY_PATH it is loaded.
-# It is built here (COMPILER, planted_library.cpp) with every Qt symbol the
-# program asks for, in the versions it asks for them.
+# It is built here (COMPILER, planted_library.cpp) with every Qt Core symbol
+# the program and its Qt libraries ask for, in the versions they ask for.
 #
 #   tests/runpath_check.sh BUILD_DIR PROGRAM COMPILER PLANTED_SOURCE
 set -euo pipefail
@@ -32,9 +32,16 @@ echo "RUNPATH of $checked ELF files checked"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The program's undefined symbols of libQt6Core's versions, as "symbol version".
-readelf --dyn-syms -W "$program" | awk '$7 == "UND" && $8 ~ /@Qt_6/ { split($8, s, "@"); print s[1], s[2] }' \
-  >"$work/symbols"
+# The symbols of Qt's versions the program asks for, as "symbol version",
+# then every other one the real libQt6Core defines: the Qt libraries the
+# program links ask the plant for those (one version a name).
+core=$(ldd "$program" | awk '$1 == "libQt6Core.so.6" { print $3 }')
+[[ -f "$core" ]] || { echo "FAIL: the program links no libQt6Core.so.6"; exit 1; }
+{
+  readelf --dyn-syms -W "$program" | awk '$7 == "UND" && $8 ~ /@Qt_6/ { split($8, s, "@"); print s[1], s[2] }'
+  readelf --dyn-syms -W "$core" |
+    awk '$7 != "UND" && $7 != "ABS" && $8 ~ /@Qt_6/ { n = split($8, s, "@"); print s[1], s[n] }'
+} | awk '!seen[$1]++' >"$work/symbols"
 [[ -s "$work/symbols" ]] || { echo "FAIL: the program asks for no symbol of Qt Core"; exit 1; }
 awk '{ printf "__attribute__((used)) char planted_%d[64] __asm__(\"%s\");\n", NR, $1 }' \
   "$work/symbols" >"$work/planted_symbols.inc"

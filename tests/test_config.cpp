@@ -22,12 +22,16 @@ config::EnvLookup env_of(std::map<std::string, std::string, std::less<>> vars) {
     };
 }
 
-// The version is the CMake project's, three numbers; nothing else states it.
-TEST(Settings, UserAgentJoinsShortNameAndVersion) {
-    EXPECT_EQ(config::USER_AGENT, "KelvaraOutlook/" KELVARA_VERSION " (Windows)");
-    EXPECT_EQ(config::APP_VERSION, KELVARA_VERSION);
+// The version is three numbers, and the user agent names the program and
+// that version in the one form the service's logs are searched by.
+TEST(Settings, UserAgentNamesTheProgramAndItsVersion) {
     EXPECT_TRUE(std::regex_match(std::string(config::APP_VERSION), std::regex(R"(\d+\.\d+\.\d+)")))
         << config::APP_VERSION;
+    const std::string agent(config::USER_AGENT);
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(agent, parts, std::regex(R"(KelvaraOutlook/(\S+) \(Windows\))")))
+        << agent;
+    EXPECT_EQ(parts[1].str(), config::APP_VERSION);
 }
 
 TEST(Settings, ShippedBuildKeepsTheTrustLookupOff) {

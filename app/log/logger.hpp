@@ -30,7 +30,9 @@ enum class Level { Debug = 10, Info = 20, Warning = 30, Error = 40 };
 
 // Records below this level are discarded on every channel.
 inline constexpr Level THRESHOLD = Level::Info;
-inline constexpr std::uintmax_t MAX_BYTES = 524288;
+// A log file is set aside as a backup before a record would take it to this
+// size; this many backups are kept beside it.
+inline constexpr std::uintmax_t MAX_FILE_BYTES = 512 * 1024;
 inline constexpr int BACKUP_COUNT = 3;
 
 // Text form of a message argument: booleans read True/False.
@@ -111,7 +113,7 @@ class Channel {
 struct Setup {
     std::filesystem::path file;
     bool mirror_to_stderr = false;
-    std::uintmax_t max_bytes = MAX_BYTES;
+    std::uintmax_t max_bytes = MAX_FILE_BYTES;
     int backups = BACKUP_COUNT;
     // For the tests of a writer that dies mid-rotation: called after each
     // file move of a rotation, with its number (1: the current file set

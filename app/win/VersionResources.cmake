@@ -1,5 +1,5 @@
 # The version resource of every executable and library the project builds for
-# Windows (the program, kelvara_core.dll, kelvara_gui.dll, kelvara_trust.dll,
+# Windows (the program, kelvara_trust.dll,
 # the tests, stand-ins and tools): the same version, product and vendor on
 # each, from the top-level CMakeLists.txt, so that inventory tools show them and
 # Windows Installer can tell an old file from a new one. The top-level
