@@ -92,9 +92,25 @@ wine_desktop_end() {
   exit "$status"
 }
 
-# A fresh prefix in WINEPREFIX with the program's fonts (wine_fonts), the
-# log of its start in FOLDER.
+# The environment of every Wine run: a 64-bit prefix in PREFIX, no offer to
+# install Wine's .NET and HTML engines (mscoree,mshtml=) and none of Wine's
+# own diagnostics (WINEDEBUG=-all; a step may set its own). "stand-ins" also
+# marks tasklist and taskkill native, so that the stand-ins
+# place_stand_in_tools puts into System32 run instead of Wine's own.
+# Wine hands QT_* variables to Windows programs only as WINEQT_*: a run sets
+# WINEQT_SCALE_FACTOR, not QT_SCALE_FACTOR.
+wine_env() {  # prefix [stand-ins]
+  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [[ "${2:-}" == stand-ins ]]; then WINEDLLOVERRIDES+=";tasklist.exe=n;taskkill.exe=n"; fi
+}
+
+# Makes the prefix in WINEPREFIX afresh: boots it (wineboot -i, about 10 s,
+# its log in FOLDER), waits for its server to end, so that every later
+# program finds the prefix complete, and gives it the program's fonts
+# (wine_fonts). The server that serves the next program is started with the
+# DISPLAY of that moment: set it first.
 wine_prefix() {  # folder
+  rm -rf "${WINEPREFIX:?wine_env sets it}"
   wineboot -i >"$1/wineboot.log" 2>&1 || fail "wineboot -i failed; see $1/wineboot.log"
   wineserver -w
   wine_fonts || fail "DejaVu fonts missing (fonts-dejavu-core)"
@@ -132,3 +148,29 @@ place_stand_in_tools() {  # build folder
 heap_errors() {  # file
   grep -c -E 'warn:heap:.*invalid|err:heap:' "$1" || true
 }
+
+# Configures the Windows build in FOLDER: the "mingw" preset of
+# CMakePresets.json with the Qt for mingw in QT (which need not be in
+# build-win-qt/), installing into FOLDER/install, and the further cmake
+# arguments given. A build folder keeps its toolchain from its first
+# configure, so a folder configured with another Qt is started afresh; the
+# folder records its Qt in .qt-prefix (mingw_qt). The output goes to
+# FOLDER/configure.log, shown when the configure fails.
+mingw_configure() {  # folder qt [cmake arguments...]
+  local build="$1" qt="$2"
+  shift 2
+  [[ -n "$qt" ]] || { echo "no Qt for mingw named for $build" >&2; return 1; }
+  if [[ -f "$build/CMakeCache.txt" && "$(mingw_qt "$build")" != "$qt" ]]; then
+    say "Qt for mingw changed: starting $build afresh"
+    rm -rf "$build"
+  fi
+  mkdir -p "$build"
+  echo "$qt" >"$build/.qt-prefix"
+  cmake -S "$root" --preset mingw -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$build/install" "$@" >"$build/configure.log" 2>&1 || {
+    cat "$build/configure.log" >&2
+    return 1
+  }
+}
+# The Qt for mingw a Windows build folder was configured with.
+mingw_qt() { cat "$1/.qt-prefix" 2>/dev/null; }  # folder
