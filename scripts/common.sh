@@ -64,15 +64,17 @@ xvfb_alive() {
 
 # The desktop the Windows build runs on under Wine: Xvfb on the first free
 # display from FIRST to LAST, with openbox for focus and stacking as on a
-# desktop, logs in FOLDER. Sets DISPLAY, XVFB_PID and `pids`, the processes
-# to end with it; the EXIT trap (wine_desktop_end) ends Wine, those processes
-# and the display, after the caller's `before_wine_desktop_end` if defined.
-wine_desktop() {  # first last screen folder
+# desktop (with "bare", the display alone), logs in FOLDER. Sets DISPLAY,
+# XVFB_PID and `pids`, the processes to end with it; the EXIT trap
+# (wine_desktop_end) ends Wine, those processes and the display, after the
+# caller's `before_wine_desktop_end` if defined.
+wine_desktop() {  # first last screen folder [bare]
   start_xvfb "$1" "$2" "$3" "$4/xvfb.log" || fail "no free X display number"
   export DISPLAY="$DISPLAY_NAME"
   pids=()
   trap wine_desktop_end EXIT
   xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display $DISPLAY did not start"
+  [[ "${5:-}" == bare ]] && return 0
   openbox --sm-disable >"$4/openbox.log" 2>&1 &
   pids+=($!)
 }
@@ -93,9 +95,8 @@ wine_desktop_end() {
 }
 
 # The environment of every Wine run: a 64-bit prefix in PREFIX, no offer to
-# install Wine's .NET and HTML engines (mscoree,mshtml=) and none of Wine's
-# own diagnostics (WINEDEBUG=-all; a step may set its own). "stand-ins" also
-# marks tasklist and taskkill native, so that the stand-ins
+# install Wine's .NET and HTML engines, none of Wine's own diagnostics (a step
+# may set its own WINEDEBUG). With "stand-ins", the tasklist and taskkill that
 # place_stand_in_tools puts into System32 run instead of Wine's own.
 # Wine hands QT_* variables to Windows programs only as WINEQT_*: a run sets
 # WINEQT_SCALE_FACTOR, not QT_SCALE_FACTOR.
@@ -104,11 +105,10 @@ wine_env() {  # prefix [stand-ins]
   if [[ "${2:-}" == stand-ins ]]; then WINEDLLOVERRIDES+=";tasklist.exe=n;taskkill.exe=n"; fi
 }
 
-# Makes the prefix in WINEPREFIX afresh: boots it (wineboot -i, about 10 s,
-# its log in FOLDER), waits for its server to end, so that every later
-# program finds the prefix complete, and gives it the program's fonts
-# (wine_fonts). The server that serves the next program is started with the
-# DISPLAY of that moment: set it first.
+# Makes the prefix in WINEPREFIX afresh: boots it (about 10 s; the log in
+# FOLDER) and waits for that to end, so that no program finds it half made,
+# then gives it the program's fonts. Set DISPLAY first: Wine's server takes
+# the display of the process that starts it.
 wine_prefix() {  # folder
   rm -rf "${WINEPREFIX:?wine_env sets it}"
   wineboot -i >"$1/wineboot.log" 2>&1 || fail "wineboot -i failed; see $1/wineboot.log"
@@ -151,11 +151,10 @@ heap_errors() {  # file
 
 # Configures the Windows build in FOLDER: the "mingw" preset of
 # CMakePresets.json with the Qt for mingw in QT (which need not be in
-# build-win-qt/), installing into FOLDER/install, and the further cmake
-# arguments given. A build folder keeps its toolchain from its first
-# configure, so a folder configured with another Qt is started afresh; the
-# folder records its Qt in .qt-prefix (mingw_qt). The output goes to
-# FOLDER/configure.log, shown when the configure fails.
+# build-win-qt/), installing into FOLDER/install, with any further cmake
+# arguments. A build folder keeps the toolchain of its first configure, so
+# one made with another Qt is started afresh. The output goes to
+# FOLDER/configure.log and is shown when the configure fails.
 mingw_configure() {  # folder qt [cmake arguments...]
   local build="$1" qt="$2"
   shift 2

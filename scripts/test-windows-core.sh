@@ -46,21 +46,15 @@ else
   wine=wine
 fi
 
-XVFB_PID=""
 small_disk="$build/small-disk"
-cleanup() {
-  local status=$?
-  if [[ -n "$XVFB_PID" ]] && ! xvfb_alive; then status=1; fi
+# The small disk is let go once no Windows program holds a file on it.
+before_wine_desktop_end() {
   wineserver -k >/dev/null 2>&1 || true
-  if [[ -n "$XVFB_PID" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   if mountpoint -q "$small_disk" 2>/dev/null; then umount "$small_disk" || true; fi
-  exit "$status"
 }
-trap cleanup EXIT
 # Windows of the stand-in Outlook (asked to close, hung, prompting) on a
-# display of their own, never on the user's.
-start_xvfb 141 190 1024x768x24 "$build/xvfb.log" || fail "no free X display number"
-export DISPLAY="$DISPLAY_NAME"
+# display of their own, never on the user's; no window manager.
+wine_desktop 141 190 1024x768x24 "$build" bare
 
 say "Creating a fresh Wine prefix in $WINEPREFIX"
 wine_prefix "$build"
