@@ -177,17 +177,17 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     wineserver -w
     wineserver -p  # one server for every run, as on a desktop that is already up
     wine_data="$WINEPREFIX/drive_c/users/*/AppData/Local/ZORVIK/KelvaraOutlook"
-    DISPLAY="$display" startup_series "Windows build under Wine" --wrap /usr/lib/wine/wine64 \
+    DISPLAY="$display" startup_series "Windows build under Wine" --wrap "$wine_loader" \
       --reset "$wine_data/instance-*.lock" "${wine_programs[@]}"
     rm -f $wine_data/instance-*.lock
     start_handover="$app/start_handover.exe"
     export DISPLAY="$display"
     second_start_series "Windows build under Wine" "$app/KelvaraOutlook.exe" "$app/instance_server.exe" \
-      --wrap /usr/lib/wine/wine64 handover="$start_handover" program="$app/KelvaraOutlook.exe"
+      --wrap "$wine_loader" handover="$start_handover" program="$app/KelvaraOutlook.exe"
     if [[ -d "$work/win-before" ]]; then
       second_start_series "Windows build under Wine, before" "$work/win-before/KelvaraOutlook.exe" \
         "$(before_tool "$work/win-before/instance_server.exe" "$app/instance_server.exe")" \
-        --wrap /usr/lib/wine/wine64 handover="$start_handover" \
+        --wrap "$wine_loader" handover="$start_handover" \
         before="$work/win-before/KelvaraOutlook.exe"
     fi
     unset DISPLAY

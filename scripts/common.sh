@@ -99,10 +99,20 @@ wine_desktop_end() {
 # may set its own WINEDEBUG). With "stand-ins", the tasklist and taskkill that
 # place_stand_in_tools puts into System32 run instead of Wine's own.
 # Wine hands QT_* variables to Windows programs only as WINEQT_*: a run sets
-# WINEQT_SCALE_FACTOR, not QT_SCALE_FACTOR.
+# WINEQT_SCALE_FACTOR, not QT_SCALE_FACTOR. Sets wine_loader, Wine's 64-bit
+# loader itself where there is one, without the script Debian's `wine` runs
+# first: what the core suite runs its tests with and the benchmark times.
 wine_env() {  # prefix [stand-ins]
   export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [[ "${2:-}" == stand-ins ]]; then WINEDLLOVERRIDES+=";tasklist.exe=n;taskkill.exe=n"; fi
+  if [[ -x /usr/lib/wine/wine64 ]]; then
+    export WINELOADER=/usr/lib/wine/wine64  # as Debian's script sets it without 32-bit Wine
+    wine_loader="$WINELOADER"
+  elif command -v wine64 >/dev/null; then
+    wine_loader=wine64
+  else
+    wine_loader=wine
+  fi
 }
 
 # Makes the prefix in WINEPREFIX afresh: boots it (about 10 s; the log in

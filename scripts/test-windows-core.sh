@@ -35,16 +35,6 @@ cmake --build "$build" -j"$jobs" --target core_tests digest_tests win32_tests lo
 wine_env "$build/wineprefix" stand-ins
 export LC_ALL=C.UTF-8  # ANSI code page 1252, OEM 437 in the prefix
 unset WAYLAND_DISPLAY
-# The 64-bit loader itself where there is one, for the tests and for Wine's
-# own tools.
-if [[ -x /usr/lib/wine/wine64 ]]; then
-  wine=/usr/lib/wine/wine64
-  export WINELOADER="$wine"
-elif command -v wine64 >/dev/null; then
-  wine=wine64
-else
-  wine=wine
-fi
 
 small_disk="$build/small-disk"
 # The small disk is let go once no Windows program holds a file on it.
@@ -71,7 +61,7 @@ failed=()
 run() {  # test program
   say "$(basename "$1")"
   # Each run has an upper bound, so a hang fails the suite instead of stalling it.
-  (cd "$(dirname "$1")" && timeout 300 "$wine" "$(basename "$1")" --gtest_brief="${GTEST_BRIEF:-1}" </dev/null) ||
+  (cd "$(dirname "$1")" && timeout 300 "$wine_loader" "$(basename "$1")" --gtest_brief="${GTEST_BRIEF:-1}" </dev/null) ||
     failed+=("$(basename "$1")")
 }
 run "$build/tests/core_tests.exe"
@@ -83,7 +73,7 @@ run "$build/tests/windows/win32_tests.exe"
 # fails the suite.
 say "Heap check: short threads that log and end"
 heap_log="$build/heap-check.log"
-if (cd "$build/tests/windows" && WINEDEBUG=warn+heap timeout 120 "$wine" win32_tests.exe \
+if (cd "$build/tests/windows" && WINEDEBUG=warn+heap timeout 120 "$wine_loader" win32_tests.exe \
   --gtest_brief=1 --gtest_filter='Win32Log.ShortThreads*' </dev/null 2>"$heap_log"); then
   invalid="$(heap_errors "$heap_log")"
   say "$invalid invalid frees or heap errors reported"
@@ -95,7 +85,7 @@ fi
 # Two processes and an idle third writing one log through the real rotation.
 say "Log soak"
 SOAK_SLOW=20:50 timeout 120 "$root/tests/log_soak.sh" "$build/log-soak" 2 2 4000 \
-  "$wine" "$build/tests/log_soak.exe" || failed+=(log_soak)
+  "$wine_loader" "$build/tests/log_soak.exe" || failed+=(log_soak)
 
 # Stand-ins a failed test may have left behind go with the prefix's server.
 wineserver -k >/dev/null 2>&1 || true
