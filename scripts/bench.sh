@@ -84,7 +84,7 @@ startup_series() {  # title, then bench_startup's arguments
   local title="$1"
   shift
   say "start-up, $title"
-  # Wine keeps QT_* variables from Windows programs; WINEQT_* reach them as QT_*.
+  # The Windows programs see the plug-in through WINEQT_* (wine_env).
   QT_QPA_GENERIC_PLUGINS=kelvara_exit_at_first_frame WINEQT_QPA_GENERIC_PLUGINS=kelvara_exit_at_first_frame \
     "$start/bench_startup" --runs "$runs" --markdown --title "start-up, $title" --refs bare,label,floor "$@" >>"$rows"
 }
@@ -150,18 +150,15 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
   fi
   # The program's build leaves the benchmarks out; the reference windows and
   # the plug-in are built into it here, configured as build-windows.sh
-  # configures it (the "mingw" preset with the Qt it chose) and the benchmarks on.
+  # configures it (with the Qt it chose) and the benchmarks on.
   if [[ -f "$win_build/install/KelvaraOutlook.exe" ]] &&
-    qt="$(cat "$win_build/.qt-prefix")" &&
-    cmake -S "$root" --preset mingw -B "$win_build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-      -DCMAKE_INSTALL_PREFIX="$win_build/install" -DKELVARA_BUILD_BENCH=ON >/dev/null &&
+    mingw_configure "$win_build" "$(mingw_qt "$win_build")" -DKELVARA_BUILD_BENCH=ON &&
     cmake --build "$win_build" -j"$jobs" --target start_bare start_label start_floor start_handover \
       instance_server exit_at_first_frame >&2; then
     # The Windows programs keep their data in the prefix's own user folder.
     unset LOCALAPPDATA
-    export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    DISPLAY="$display" wineboot -i >/dev/null 2>&1
-    wine_fonts
+    wine_env "$work/prefix"
+    DISPLAY="$display" wine_prefix "$work"
     app="$work/win-app"
     cp -r "$win_build/install/." "$app/"
     for tool in start_bare start_label start_floor start_handover instance_server; do
@@ -180,17 +177,17 @@ if [[ "${KELVARA_BENCH_WINE:-1}" != 0 ]]; then
     wineserver -w
     wineserver -p  # one server for every run, as on a desktop that is already up
     wine_data="$WINEPREFIX/drive_c/users/*/AppData/Local/ZORVIK/KelvaraOutlook"
-    DISPLAY="$display" startup_series "Windows build under Wine" --wrap /usr/lib/wine/wine64 \
+    DISPLAY="$display" startup_series "Windows build under Wine" --wrap "$wine_loader" \
       --reset "$wine_data/instance-*.lock" "${wine_programs[@]}"
     rm -f $wine_data/instance-*.lock
     start_handover="$app/start_handover.exe"
     export DISPLAY="$display"
     second_start_series "Windows build under Wine" "$app/KelvaraOutlook.exe" "$app/instance_server.exe" \
-      --wrap /usr/lib/wine/wine64 handover="$start_handover" program="$app/KelvaraOutlook.exe"
+      --wrap "$wine_loader" handover="$start_handover" program="$app/KelvaraOutlook.exe"
     if [[ -d "$work/win-before" ]]; then
       second_start_series "Windows build under Wine, before" "$work/win-before/KelvaraOutlook.exe" \
         "$(before_tool "$work/win-before/instance_server.exe" "$app/instance_server.exe")" \
-        --wrap /usr/lib/wine/wine64 handover="$start_handover" \
+        --wrap "$wine_loader" handover="$start_handover" \
         before="$work/win-before/KelvaraOutlook.exe"
     fi
     unset DISPLAY

@@ -142,25 +142,8 @@ say "Qt for mingw: $qt"
 # The mingw preset of CMakePresets.json finds this Qt here.
 ln -sfn "$qt" "$cache/current"
 
-# The "mingw" preset of CMakePresets.json, with the Qt chosen above (which
-# need not be in build-win-qt/) and the folder's own install prefix.
-configure=(-S "$root" --preset mingw -B "$build"
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
-  -DCMAKE_INSTALL_PREFIX="$build/install")
-
-# A build folder remembers its toolchain from the first configure, so another
-# Qt needs a fresh one.
-if [[ -f "$build/CMakeCache.txt" && "$(cat "$build/.qt-prefix" 2>/dev/null)" != "$qt" ]]; then
-  say "Qt for mingw changed: starting $build afresh"
-  rm -rf "$build"
-fi
 say "Configuring the Windows build in $build"
-mkdir -p "$build"
-echo "$qt" >"$build/.qt-prefix"
-cmake "${configure[@]}" >"$build/configure.log" 2>&1 || {
-  cat "$build/configure.log" >&2
-  fail "configure failed"
-}
+mingw_configure "$build" "$qt" || fail "configure failed"
 say "Building (mingw-w64, $jobs jobs)"
 cmake --build "$build" -j"$jobs"
 t_build=$(now)

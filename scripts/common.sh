@@ -64,15 +64,17 @@ xvfb_alive() {
 
 # The desktop the Windows build runs on under Wine: Xvfb on the first free
 # display from FIRST to LAST, with openbox for focus and stacking as on a
-# desktop, logs in FOLDER. Sets DISPLAY, XVFB_PID and `pids`, the processes
-# to end with it; the EXIT trap (wine_desktop_end) ends Wine, those processes
-# and the display, after the caller's `before_wine_desktop_end` if defined.
-wine_desktop() {  # first last screen folder
+# desktop (with "bare", the display alone), logs in FOLDER. Sets DISPLAY,
+# XVFB_PID and `pids`, the processes to end with it; the EXIT trap
+# (wine_desktop_end) ends Wine, those processes and the display, after the
+# caller's `before_wine_desktop_end` if defined.
+wine_desktop() {  # first last screen folder [bare]
   start_xvfb "$1" "$2" "$3" "$4/xvfb.log" || fail "no free X display number"
   export DISPLAY="$DISPLAY_NAME"
   pids=()
   trap wine_desktop_end EXIT
   xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display $DISPLAY did not start"
+  [[ "${5:-}" == bare ]] && return 0
   openbox --sm-disable >"$4/openbox.log" 2>&1 &
   pids+=($!)
 }
@@ -92,9 +94,33 @@ wine_desktop_end() {
   exit "$status"
 }
 
-# A fresh prefix in WINEPREFIX with the program's fonts (wine_fonts), the
-# log of its start in FOLDER.
+# The environment of every Wine run: a 64-bit prefix in PREFIX, no offer to
+# install Wine's .NET and HTML engines, none of Wine's own diagnostics (a step
+# may set its own WINEDEBUG). With "stand-ins", the tasklist and taskkill that
+# place_stand_in_tools puts into System32 run instead of Wine's own.
+# Wine hands QT_* variables to Windows programs only as WINEQT_*: a run sets
+# WINEQT_SCALE_FACTOR, not QT_SCALE_FACTOR. Sets wine_loader, Wine's 64-bit
+# loader itself where there is one, without the script Debian's `wine` runs
+# first: what the core suite runs its tests with and the benchmark times.
+wine_env() {  # prefix [stand-ins]
+  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [[ "${2:-}" == stand-ins ]]; then WINEDLLOVERRIDES+=";tasklist.exe=n;taskkill.exe=n"; fi
+  if [[ -x /usr/lib/wine/wine64 ]]; then
+    export WINELOADER=/usr/lib/wine/wine64  # as Debian's script sets it without 32-bit Wine
+    wine_loader="$WINELOADER"
+  elif command -v wine64 >/dev/null; then
+    wine_loader=wine64
+  else
+    wine_loader=wine
+  fi
+}
+
+# Makes the prefix in WINEPREFIX afresh: boots it (about 10 s; the log in
+# FOLDER) and waits for that to end, so that no program finds it half made,
+# then gives it the program's fonts. Set DISPLAY first: Wine's server takes
+# the display of the process that starts it.
 wine_prefix() {  # folder
+  rm -rf "${WINEPREFIX:?wine_env sets it}"
   wineboot -i >"$1/wineboot.log" 2>&1 || fail "wineboot -i failed; see $1/wineboot.log"
   wineserver -w
   wine_fonts || fail "DejaVu fonts missing (fonts-dejavu-core)"
@@ -132,3 +158,28 @@ place_stand_in_tools() {  # build folder
 heap_errors() {  # file
   grep -c -E 'warn:heap:.*invalid|err:heap:' "$1" || true
 }
+
+# Configures the Windows build in FOLDER: the "mingw" preset of
+# CMakePresets.json with the Qt for mingw in QT (which need not be in
+# build-win-qt/), installing into FOLDER/install, with any further cmake
+# arguments. A build folder keeps the toolchain of its first configure, so
+# one made with another Qt is started afresh. The output goes to
+# FOLDER/configure.log and is shown when the configure fails.
+mingw_configure() {  # folder qt [cmake arguments...]
+  local build="$1" qt="$2"
+  shift 2
+  [[ -n "$qt" ]] || { echo "no Qt for mingw named for $build" >&2; return 1; }
+  if [[ -f "$build/CMakeCache.txt" && "$(mingw_qt "$build")" != "$qt" ]]; then
+    say "Qt for mingw changed: starting $build afresh"
+    rm -rf "$build"
+  fi
+  mkdir -p "$build"
+  echo "$qt" >"$build/.qt-prefix"
+  cmake -S "$root" --preset mingw -B "$build" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$build/install" "$@" >"$build/configure.log" 2>&1 || {
+    cat "$build/configure.log" >&2
+    return 1
+  }
+}
+# The Qt for mingw a Windows build folder was configured with.
+mingw_qt() { cat "$1/.qt-prefix" 2>/dev/null; }  # folder

@@ -24,7 +24,7 @@ help_title="How to Use - $title"
 
 rm -rf "$work" "$shots"
 mkdir -p "$work" "$shots"
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_env "$work/prefix"
 wine_desktop 141 179 2560x1600x24 "$work"
 
 say "Creating a Wine prefix in High Contrast Black"

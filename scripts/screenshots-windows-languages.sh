@@ -18,7 +18,7 @@ title="Kelvara Outlook by ZORVIK"
 
 rm -rf "$work" "$shots"
 mkdir -p "$work" "$shots"
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_env "$work/prefix"
 wine_desktop 141 179 1600x1000x24 "$work"
 
 say "Creating a Wine prefix with Japanese and Chinese glyphs"

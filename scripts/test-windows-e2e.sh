@@ -94,9 +94,7 @@ mkdir -p "$e2e" "$shots"
 # may be made at the same time.
 if runs program; then rm -f "$shots"/*.png; fi
 
-# tasklist and taskkill native: the stand-ins in System32 run instead of Wine's own.
-export WINEPREFIX="$e2e/prefix" WINEARCH=win64 WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree,mshtml=;tasklist.exe=n;taskkill.exe=n"
+wine_env "$e2e/prefix" stand-ins
 unset KELVARA_STAND_IN_RECORD KELVARA_E2E_OUTLOOK KELVARA_E2E_NEW_OUTLOOK KELVARA_E2E_SHOTS \
   KELVARA_STAND_IN_MODE KELVARA_STAND_IN_NEW_OUTLOOK KELVARA_STAND_IN_TASKKILL
 
@@ -421,7 +419,7 @@ say "Twenty first starts at once, 20 rounds: one window each time, 19 hand-overs
 # Qt scales the whole window by QT_SCALE_FACTOR as Windows' display scaling
 # does; each picture must have the scaled size, and the logo in it its own
 # drawing for that scale (look at them: the logo as sharp as the text).
-# Wine keeps QT_* variables from Windows programs; WINEQT_* reach them as QT_*.
+# The program sees it through WINEQT_* (wine_env).
 for pct in 150 200; do
   scale="$(awk -v p="$pct" 'BEGIN { print p / 100 }')"
   (cd "$drive/kelvara-e2e/elsewhere" && WINEQT_SCALE_FACTOR="$scale" wine "$win_app\\KelvaraOutlook.exe" \
