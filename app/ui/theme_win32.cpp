@@ -24,9 +24,9 @@ std::optional<SystemColours> user_contrast_theme() {
         return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
                (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
     };
-    return SystemColours{rgb(COLOR_WINDOW),   rgb(COLOR_WINDOWTEXT), rgb(COLOR_BTNFACE),
-                         rgb(COLOR_BTNTEXT),  rgb(COLOR_HIGHLIGHT),  rgb(COLOR_HIGHLIGHTTEXT),
-                         rgb(COLOR_HOTLIGHT), rgb(COLOR_GRAYTEXT)};
+    return SystemColours{
+        rgb(COLOR_WINDOW),    rgb(COLOR_WINDOWTEXT),    rgb(COLOR_BTNFACE),  rgb(COLOR_BTNTEXT),
+        rgb(COLOR_HIGHLIGHT), rgb(COLOR_HIGHLIGHTTEXT), rgb(COLOR_HOTLIGHT), rgb(COLOR_GRAYTEXT)};
 }
 
 bool is_setting_change(const void* message) {
