@@ -3,12 +3,6 @@
 
 #include "trust/trust_module.hpp"
 
-#ifdef _WIN32
-#define KELVARA_TRUST_EXPORT extern "C" __declspec(dllexport)
-#else
-#define KELVARA_TRUST_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
-
 KELVARA_TRUST_EXPORT const kelvara::trust_module::Functions* kelvara_trust_functions() {
     static constexpr kelvara::trust_module::Functions table{kelvara::trust_module::VERSION + 1,
                                                             nullptr, nullptr};

@@ -28,6 +28,12 @@ inline constexpr int VERSION = 1;
 // The name of the module's one exported function, which returns its table.
 inline constexpr const char* ENTRY = "kelvara_trust_functions";
 using Entry = const Functions* (*)();
+// How a module declares that function.
+#ifdef _WIN32
+#define KELVARA_TRUST_EXPORT extern "C" __declspec(dllexport)
+#else
+#define KELVARA_TRUST_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 // The module's file: "kelvara_trust.dll" beside KelvaraOutlook.exe on
 // Windows, "kelvara_trust.so" beside the program elsewhere.
