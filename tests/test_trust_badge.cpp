@@ -165,12 +165,12 @@ TEST(TrustBadgeClick, OpensOnlyTheServicesReportPage) {
 }
 
 TEST(TrustBadgeClick, ADefaultGuiUrlIsTheServicesOwn) {
-    const TrustReport report = vt::make_unseen_result(SHA, vt::VT_GUI_URL());
+    const TrustReport report = vt::make_unseen_report(SHA, vt::VT_GUI_URL());
     EXPECT_EQ(report_url_to_open(report).value(),
               QString::fromStdString(vt::VT_GUI_URL() + "/" + SHA));
     // A gui address that is not https is never trusted.
     EXPECT_FALSE(
-        report_url_to_open(vt::make_unseen_result(SHA, "http://h/gui/file"), "http://h/gui/file"));
+        report_url_to_open(vt::make_unseen_report(SHA, "http://h/gui/file"), "http://h/gui/file"));
 }
 
 }  // namespace

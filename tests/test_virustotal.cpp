@@ -506,18 +506,18 @@ TEST(VtCacheLayout, WritesTheOneLineLayout) {
 }
 
 TEST(VtResults, EachStatusHasItsMembersInOrder) {
-    EXPECT_EQ(layout(vt::make_ok_result("d", 72, 68, 0, 4, "G")),
+    EXPECT_EQ(layout(vt::make_ok_report("d", 72, 68, 0, 4, "G")),
               R"({"status": "ok", "sha256": "d", "total": 72, "clean": 68, "malicious": 0, )"
               R"("suspicious": 4, "label": "68/72 clean engines", "vt_url": "G/d"})");
     EXPECT_NE(
-        layout(vt::make_ok_result("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
+        layout(vt::make_ok_report("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
         std::string::npos);
-    EXPECT_EQ(layout(vt::make_unseen_result("d", "G")),
+    EXPECT_EQ(layout(vt::make_unseen_report("d", "G")),
               R"({"status": "unseen", "sha256": "d", "label": "Not yet analysed by VirusTotal", )"
               R"("vt_url": "G/d"})");
-    EXPECT_EQ(layout(vt::make_unavailable_result("d")),
+    EXPECT_EQ(layout(vt::make_unavailable_report("d")),
               R"({"status": "unavailable", "sha256": "d", "label": "Trust score unavailable"})");
-    EXPECT_EQ(layout(vt::make_unavailable_result("d", true)),
+    EXPECT_EQ(layout(vt::make_unavailable_report("d", true)),
               R"({"status": "unavailable", "sha256": "d", )"
               R"j("label": "Trust score unavailable (rate limited)"})j");
 }
@@ -666,7 +666,7 @@ TEST_F(VtTest, TheLookupRunsTheStepsItIsGiven) {
     s.service_url = "https://vt.test";
     const kelvara::Result<TrustReport> report = vt::fetch_trust_score(s);
     ASSERT_TRUE(report) << report.error();
-    EXPECT_EQ(report.value(), vt::make_unseen_result("feed", "https://vt.test/gui/file"));
+    EXPECT_EQ(report.value(), vt::make_unseen_report("feed", "https://vt.test/gui/file"));
     EXPECT_EQ(gets, 1);
     EXPECT_EQ(service_.request_count(), 0);
     expect_records(records(), {"INFO Computed SHA-256 of KelvaraOutlook.exe = feed...",
@@ -1242,13 +1242,13 @@ TEST_F(VtTest, TheCacheKeepsTheBytesItHadBeforeReportsWereTyped) {
     const std::string gui = "https://www.virustotal.com/gui/file";
     const std::string a(64, 'a'), b(64, 'b'), c(64, 'c');
     now_ = 1700000000.75;
-    vt::_store_lookup(a, vt::make_ok_result(a, 72, 70, 0, 2, gui), settings());
+    vt::_store_lookup(a, vt::make_ok_report(a, 72, 70, 0, 2, gui), settings());
     now_ += 60;
-    vt::_store_lookup(b, vt::make_ok_result(b, 0, 0, 0, 0, gui), settings());
+    vt::_store_lookup(b, vt::make_ok_report(b, 0, 0, 0, 0, gui), settings());
     now_ += 60;
-    vt::_store_lookup(c, vt::make_unseen_result(c, gui), settings());
+    vt::_store_lookup(c, vt::make_unseen_report(c, gui), settings());
     now_ += 60;
-    vt::_store_lookup(a, vt::make_ok_result(a, 73, 70, 1, 5, gui), settings());  // in place
+    vt::_store_lookup(a, vt::make_ok_report(a, 73, 70, 1, 5, gui), settings());  // in place
     EXPECT_EQ(read_bytes(cache()), CACHE_WRITTEN_BEFORE);
 
     // Each entry read back as a report and written again gives its bytes.
@@ -1265,9 +1265,9 @@ TEST_F(VtTest, TheCacheKeepsTheBytesItHadBeforeReportsWereTyped) {
 
 TEST(VtReport, EachMadeReportReadsBackAsItself) {
     for (const TrustReport& report :
-         {vt::make_ok_result("d", 72, 68, 0, 4, "G"), vt::make_ok_result("d", 0, 0, 0, 0, "G"),
-          vt::make_ok_result("d", 9, 7, 2, 0, "G"), vt::make_unseen_result("d", "G"),
-          vt::make_unavailable_result("d"), vt::make_unavailable_result("d", true)}) {
+         {vt::make_ok_report("d", 72, 68, 0, 4, "G"), vt::make_ok_report("d", 0, 0, 0, 0, "G"),
+          vt::make_ok_report("d", 9, 7, 2, 0, "G"), vt::make_unseen_report("d", "G"),
+          vt::make_unavailable_report("d"), vt::make_unavailable_report("d", true)}) {
         EXPECT_EQ(json(report).get<TrustReport>(), report) << layout(report);
     }
 }
@@ -1340,7 +1340,7 @@ TEST_F(VtTest, LoadingADamagedCacheGivesAnEmptyObject) {
 TEST_F(VtTest, StoringStampsWholeSecondsAndRewritesInPlace) {
     now_ = 1700000123.987;
     write_bytes(cache(), "{" + OTHER_A + "}");
-    vt::_store_lookup("cccc", vt::make_unseen_result("cccc", "G"), settings());
+    vt::_store_lookup("cccc", vt::make_unseen_report("cccc", "G"), settings());
     EXPECT_EQ(read_bytes(cache()),
               "{" + OTHER_A +
                   R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "unseen", )"
@@ -1350,7 +1350,7 @@ TEST_F(VtTest, StoringStampsWholeSecondsAndRewritesInPlace) {
     // A second name for the file sees the new content: the file was rewritten, not replaced.
     const fs::path alias = dir_.path() / "alias.json";
     fs::create_hard_link(cache(), alias);
-    vt::_store_lookup("cccc", vt::make_ok_result("cccc", 2, 1, 1, 0, "G"), settings());
+    vt::_store_lookup("cccc", vt::make_ok_report("cccc", 2, 1, 1, 0, "G"), settings());
     EXPECT_EQ(read_bytes(alias), read_bytes(cache()));
     EXPECT_EQ(read_bytes(alias),
               "{" + OTHER_A +

@@ -233,7 +233,7 @@ std::string VT_GUI_URL() {
 
 std::filesystem::path VT_CACHE_FILE() { return config::APP_DIR() / "vt_cache.json"; }
 
-TrustReport make_ok_result(const std::string& sha256, long long total, long long clean,
+TrustReport make_ok_report(const std::string& sha256, long long total, long long clean,
                            long long malicious, long long suspicious, const std::string& gui_url) {
     return {.status = TrustReport::Status::Ok,
             .sha256 = sha256,
@@ -247,14 +247,14 @@ TrustReport make_ok_result(const std::string& sha256, long long total, long long
             .vt_url = gui_url + "/" + sha256};
 }
 
-TrustReport make_unseen_result(const std::string& sha256, const std::string& gui_url) {
+TrustReport make_unseen_report(const std::string& sha256, const std::string& gui_url) {
     return {.status = TrustReport::Status::Unseen,
             .sha256 = sha256,
             .label = "Not yet analysed by VirusTotal",
             .vt_url = gui_url + "/" + sha256};
 }
 
-TrustReport make_unavailable_result(const std::string& sha256, bool rate_limited) {
+TrustReport make_unavailable_report(const std::string& sha256, bool rate_limited) {
     return {.status = TrustReport::Status::Unavailable,
             .sha256 = sha256,
             .label =
@@ -625,7 +625,7 @@ std::optional<TrustReport> _parse_stats(const json& payload, const std::string& 
     }
     const auto clean = checked_add(*harmless, *undetected);
     if (!total || !clean) return std::nullopt;
-    return make_ok_result(sha256, *total, *clean, *malicious, *suspicious, settings.gui_url());
+    return make_ok_report(sha256, *total, *clean, *malicious, *suspicious, settings.gui_url());
 }
 
 TrustReport _lookup_remote(const std::string& sha256, const Steps& steps,
@@ -642,34 +642,34 @@ TrustReport _lookup_remote(const std::string& sha256, const Steps& steps,
     if (answer.state != https::Answer::State::Complete) {
         vt_log().info("VT network error: %s",
                       body_preview(answer.problem, settings.api_key, answer.problem.size()));
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     if (answer.status == 404) {
         vt_log().info("VT: hash not yet seen by VirusTotal");
-        return make_unseen_result(sha256, settings.gui_url());
+        return make_unseen_report(sha256, settings.gui_url());
     }
     if (answer.status == 429) {
         vt_log().info("VT: rate-limited");
-        return make_unavailable_result(sha256, true);
+        return make_unavailable_report(sha256, true);
     }
     if (answer.status == 401 || answer.status == 403) {
         // The answer to a refused key may echo it in any form: none of it is kept.
         vt_log().warning("VT HTTP %s", answer.status);
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     if (answer.status != 200) {
         vt_log().warning("VT HTTP %s body=%s", answer.status,
                          body_preview(answer.body, settings.api_key, BODY_PREVIEW_CHARS));
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     bool too_deep = false;
     const std::optional<json> payload = parse_bounded_json(answer.body, &too_deep);
     if (!payload) {
         if (too_deep)
             vt_log().warning("VT: answer refused: nested deeper than %s levels", MAX_CACHE_DEPTH);
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
-    return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_result(sha256));
+    return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_report(sha256));
 }
 
 Result<TrustReport> fetch_trust_score(const Settings& settings) {

@@ -125,11 +125,11 @@ struct Settings {
 [[nodiscard]] std::filesystem::path VT_CACHE_FILE();
 
 // Builders of the three kinds of report, with their labels and report pages.
-[[nodiscard]] TrustReport make_ok_result(const std::string& sha256, long long total,
+[[nodiscard]] TrustReport make_ok_report(const std::string& sha256, long long total,
                                          long long clean, long long malicious, long long suspicious,
                                          const std::string& gui_url);
-[[nodiscard]] TrustReport make_unseen_result(const std::string& sha256, const std::string& gui_url);
-[[nodiscard]] TrustReport make_unavailable_result(const std::string& sha256,
+[[nodiscard]] TrustReport make_unseen_report(const std::string& sha256, const std::string& gui_url);
+[[nodiscard]] TrustReport make_unavailable_report(const std::string& sha256,
                                                   bool rate_limited = false);
 
 // The one conversion of counters to whole numbers: a finite number with its

@@ -166,8 +166,8 @@ TEST_F(WindowLinks, WithoutAResultTheBadgeKeepsCheckingAndAClickDoesNothing) {
 
 TEST_F(WindowLinks, AResultTakesItsLookAndAClickOpensItsReportPage) {
     MainWindow& w = open(true);
-    answer(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
-    const BadgeLook look = trust_badge_look(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
+    answer(virustotal::make_ok_report(DIGEST, 72, 70, 0, 0, GUI));
+    const BadgeLook look = trust_badge_look(virustotal::make_ok_report(DIGEST, 72, 70, 0, 0, GUI));
     EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust: 70/72 clean engines"));
     EXPECT_EQ(w.trust_badge->accessibleName(), w.trust_badge->text());
     EXPECT_EQ(look.fill, theme::BRAND_TEAL);
@@ -188,12 +188,12 @@ TEST_F(WindowLinks, UnseenOpensItsPageButUnavailableAndTamperedOnesDoNot) {
         QString text;
         bool opens;
     };
-    TrustReport tampered = virustotal::make_unseen_result(DIGEST, GUI);
+    TrustReport tampered = virustotal::make_unseen_report(DIGEST, GUI);
     tampered.vt_url = "https://evil.example/gui/file/" + DIGEST;
     const Case cases[] = {
-        {virustotal::make_unseen_result(DIGEST, GUI),
+        {virustotal::make_unseen_report(DIGEST, GUI),
          QStringLiteral("Trust: new build, not yet scanned"), true},
-        {virustotal::make_unavailable_result(DIGEST, true),
+        {virustotal::make_unavailable_report(DIGEST, true),
          QStringLiteral("Trust: status unavailable"), false},
         {tampered, QStringLiteral("Trust: new build, not yet scanned"), false},
     };
@@ -214,7 +214,7 @@ TEST_F(WindowLinks, AResultArrivingAfterTheWindowIsGoneIsDropped) {
     open(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return lookup->call_count() == 1; }, 2000));
     window.reset();
-    lookup->give(virustotal::make_unseen_result(DIGEST, GUI));
+    lookup->give(virustotal::make_unseen_report(DIGEST, GUI));
     QTest::qWait(50);  // the posted result finds no window and is dropped
 }
 
