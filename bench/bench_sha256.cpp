@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "linked_steps.hpp"
 #include "log/logger.hpp"
 #include "trust/virustotal.hpp"
 
@@ -59,6 +60,7 @@ const fs::path& bench_file() {
 void BM_compute_executable_sha256(benchmark::State& state) {
     vt::Settings settings;
     settings.executable = bench_file();
+    settings.steps = kelvara::testing_support::linked_steps;
     for (auto _ : state) {
         auto digest = vt::compute_executable_sha256(settings);
         if (!digest) {

@@ -1,5 +1,6 @@
-// Tests of the footer badge's rules: the look for each kind of trust result,
-// results with members of the wrong kind, and the report page a click opens.
+// Tests of the footer badge's rules: the look for each kind of trust report,
+// reports read from cache entries with members of the wrong kind, and the
+// report page a click opens.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,13 @@ namespace theme = kelvara::theme;
 namespace vt = kelvara::virustotal;
 using kelvara::ui::BadgeLook;
 using kelvara::ui::report_url_to_open;
+using kelvara::ui::trust_badge_checking_look;
 using kelvara::ui::trust_badge_look;
 using vt::json;
+using vt::TrustReport;
+
+// A report as the cache gives it back.
+TrustReport read(const json& entry) { return entry.get<TrustReport>(); }
 
 const std::string GUI = "https://www.virustotal.com/gui/file";
 const std::string SHA = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
@@ -104,13 +110,13 @@ TEST(TrustBadgeLook, FollowsTheFirstMatchingRule) {
          unavailable},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(trust_badge_look(json::parse(c.result)), c.expected) << c.name;
+        EXPECT_EQ(trust_badge_look(read(json::parse(c.result))), c.expected) << c.name;
     }
 }
 
-TEST(TrustBadgeLook, WithoutAResultTheBadgeKeepsCheckingLook) {
+TEST(TrustBadgeLook, WithoutAReportTheBadgeKeepsCheckingLook) {
     EXPECT_EQ(
-        trust_badge_look(std::nullopt),
+        trust_badge_checking_look(),
         look("Trust score: checking...", theme::BG_GRADIENT_BOTTOM, theme::TEXT_ON_DARK_MUTED));
 }
 
@@ -147,21 +153,24 @@ TEST(TrustBadgeClick, OpensOnlyTheServicesReportPage) {
         {"blank_inside", with_url(page + " x"), std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> opened = report_url_to_open(c.result, GUI);
-        ASSERT_EQ(opened.has_value(), c.opens.has_value()) << c.name;
+        const kelvara::Result<QString> opened = report_url_to_open(read(c.result), GUI);
+        ASSERT_EQ(static_cast<bool>(opened), c.opens.has_value()) << c.name;
         if (opened) {
-            EXPECT_EQ(opened->toStdString(), *c.opens) << c.name;
+            EXPECT_EQ(opened.value().toStdString(), *c.opens) << c.name;
+        } else {
+            EXPECT_NE(opened.error().find("not an https report page"), std::string::npos)
+                << opened.error();
         }
     }
 }
 
 TEST(TrustBadgeClick, ADefaultGuiUrlIsTheServicesOwn) {
-    const json result = json::object({{"vt_url", vt::VT_GUI_URL() + "/" + SHA}});
-    EXPECT_EQ(report_url_to_open(result), QString::fromStdString(vt::VT_GUI_URL() + "/" + SHA));
+    const TrustReport report = vt::make_unseen_report(SHA, vt::VT_GUI_URL());
+    EXPECT_EQ(report_url_to_open(report).value(),
+              QString::fromStdString(vt::VT_GUI_URL() + "/" + SHA));
     // A gui address that is not https is never trusted.
-    EXPECT_FALSE(report_url_to_open(json::object({{"vt_url", "http://h/gui/file/" + SHA}}),
-                                    "http://h/gui/file")
-                     .has_value());
+    EXPECT_FALSE(
+        report_url_to_open(vt::make_unseen_report(SHA, "http://h/gui/file"), "http://h/gui/file"));
 }
 
 }  // namespace

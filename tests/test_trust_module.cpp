@@ -1,8 +1,8 @@
 // The trust lookup as the program runs it: its HTTPS GET and its digest come
 // from the module that the program loads on the first lookup (linked here the
-// program's way, through kelvara_vt_client), against the local stand-in for
-// the scan service. The lookup's own cases, linked in directly, are in
-// test_virustotal.cpp.
+// program's way, from the widgets' library, which holds neither), against the
+// local stand-in for the scan service; and the lookup without its module. The
+// lookup's own cases, with its steps linked in, are in test_virustotal.cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include <system_error>
 
 #include "base/config.hpp"
+#include "base/system.hpp"
 #include "fake_vt_service.hpp"
 #include "log/logger.hpp"
 #include "temp_dir.hpp"
-#include "trust/sha256.hpp"
 #include "trust/trust_module.hpp"
 #include "trust/virustotal.hpp"
 
@@ -28,6 +28,12 @@
 #endif
 #ifndef KELVARA_TRUST_MODULE
 #error "KELVARA_TRUST_MODULE names the built module"
+#endif
+#ifndef KELVARA_FOREIGN_MODULE
+#error "KELVARA_FOREIGN_MODULE names a module with the entry of another build"
+#endif
+#ifndef KELVARA_CORE_LIBRARY
+#error "KELVARA_CORE_LIBRARY names a library without the module's entry"
 #endif
 
 namespace {
@@ -77,8 +83,9 @@ class TrustModuleTest : public ::testing::Test {
     [[nodiscard]] fs::path exe() const { return dir_.path() / "KelvaraOutlook.exe"; }
     [[nodiscard]] fs::path log() const { return dir_.path() / "test.log"; }
 
+    // The program's settings, its steps from the module, for the test's service.
     [[nodiscard]] vt::Settings settings() const {
-        vt::Settings s;
+        vt::Settings s = vt::Settings::defaults();
         s.enabled = true;
         s.api_key = "module-test-key";
         s.service_url = service_.url();
@@ -98,14 +105,15 @@ class TrustModuleTest : public ::testing::Test {
 };
 
 TEST_F(TrustModuleTest, TheDigestComesFromTheModule) {
-    const kelvara::Result<std::string> digest = kelvara::digest::sha256_file(exe());
+    const kelvara::Result<vt::Steps> steps = settings().steps();
+    ASSERT_TRUE(steps) << steps.error();
+    const kelvara::Result<std::string> digest = steps.value().sha256_file(exe());
     ASSERT_TRUE(digest) << digest.error();
     EXPECT_EQ(digest.value(), ABC_SHA);
 #ifdef __linux__
     EXPECT_TRUE(mapped(kelvara::trust_module::FILE_NAME));
 #endif
-    const kelvara::Result<std::string> missing =
-        kelvara::digest::sha256_file(dir_.path() / "absent");
+    const kelvara::Result<std::string> missing = steps.value().sha256_file(dir_.path() / "absent");
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.error().find("absent"), std::string::npos) << missing.error();
 }
@@ -114,11 +122,11 @@ TEST_F(TrustModuleTest, ALookupThroughTheModuleAsksTheServiceAndKeepsItsAnswer) 
     service_.answer(
         http_200(R"({"data": {"attributes": {"last_analysis_stats": )"
                  R"({"malicious": 0, "suspicious": 0, "harmless": 60, "undetected": 10}}}})"));
-    const std::optional<vt::TrustResult> result = vt::fetch_trust_score(settings());
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->value("status", ""), "ok");
-    EXPECT_EQ(result->value("sha256", ""), ABC_SHA);
-    EXPECT_EQ(result->value("label", ""), "70/70 clean engines");
+    const kelvara::Result<vt::TrustReport> result = vt::fetch_trust_score(settings());
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(result.value().status, vt::TrustReport::Status::Ok);
+    EXPECT_EQ(result.value().sha256, ABC_SHA);
+    EXPECT_EQ(result.value().label, "70/70 clean engines");
     EXPECT_EQ(service_.request_count(), 1);
     EXPECT_NE(read_bytes(settings().cache_file).find(ABC_SHA), std::string::npos);
     EXPECT_NE(read_bytes(log()).find("Computed SHA-256 of KelvaraOutlook.exe"), std::string::npos);
@@ -127,31 +135,32 @@ TEST_F(TrustModuleTest, ALookupThroughTheModuleAsksTheServiceAndKeepsItsAnswer) 
 TEST_F(TrustModuleTest, AnUntrustedServerIsRefusedThroughTheModuleToo) {
     service_.use_certificate(FakeVtService::Certificate::SelfSigned);
     service_.answer(http_200("{}"));
-    const std::optional<vt::TrustResult> result = vt::fetch_trust_score(settings());
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->value("status", ""), "unavailable");
+    const kelvara::Result<vt::TrustReport> result = vt::fetch_trust_score(settings());
+    ASSERT_TRUE(result) << result.error();
+    EXPECT_EQ(result.value().status, vt::TrustReport::Status::Unavailable);
     EXPECT_NE(read_bytes(log()).find("VT network error"), std::string::npos) << read_bytes(log());
 }
 
-// Without its module the lookup cannot hash the program and gives no result;
-// the record says why. Its folder is gone when it returns.
-bool lookup_without_the_module_says_why() {
+// Without its module (the file named) the lookup neither hashes the program
+// nor asks the service, and gives no report; the failure and the record say
+// why, and begin with `why`. Its folder is gone when it returns.
+bool lookup_without_the_module_says_why(const fs::path& module, const std::string& why) {
     const kelvara::testing_support::TempDir dir;
-    kelvara::trust_module::use_module_at(dir.path() / kelvara::trust_module::FILE_NAME);
+    kelvara::trust_module::use_module_at(module.empty() ? dir.path() / "kelvara_trust" : module);
     (void)kelvara::logger::configure({.file = dir.path() / "test.log"});
     write_bytes(dir.path() / "program", "abc");
-    vt::Settings s;
+    vt::Settings s = vt::Settings::defaults();
     s.enabled = true;
     s.api_key = "module-test-key";
     s.executable = dir.path() / "program";
     s.cache_file = dir.path() / "vt_cache.json";
     s.now = [] { return 0.0; };
-    const bool no_result = !vt::fetch_trust_score(s).has_value();
+    const kelvara::Result<vt::TrustReport> report = vt::fetch_trust_score(s);
     const std::string log = read_bytes(dir.path() / "test.log");
-    std::fprintf(stderr, "%s", log.c_str());
-    return no_result && log.find(
-                            "WARNING | virustotal | Cannot read executable to hash: the trust "
-                            "lookup's module cannot be loaded") != std::string::npos;
+    std::fprintf(stderr, "%s\n%s", report ? "a report" : report.error().c_str(), log.c_str());
+    return !report && report.error().starts_with("no lookup module: " + why) &&
+           log.find("WARNING | virustotal | VT: no lookup module: " + why) != std::string::npos &&
+           log.find("Computed SHA-256") == std::string::npos && !fs::exists(s.cache_file);
 }
 
 // The data folder the test program made for this process (LOCALAPPDATA), which
@@ -167,16 +176,30 @@ void remove_own_data_folder() {
     }
 }
 
-// A process of its own, since the module loads once.
-TEST(TrustModuleDeathTest, WithoutTheModuleTheLookupSaysWhyAndGivesNoResult) {
+// A process of its own for each, since the module loads once.
+TEST(TrustModuleDeathTest, WithoutTheModuleTheLookupSaysWhyAndGivesNoReport) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const bool said_why = lookup_without_the_module_says_why();
-            remove_own_data_folder();
-            std::exit(said_why ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const struct {
+        const char* name;
+        fs::path module;
+        std::string why;
+    } cases[] = {
+        {"missing_file", fs::path(), "cannot be loaded: "},
+        {"no_entry", KELVARA_CORE_LIBRARY, "cannot be loaded: "},
+        {"another_build", KELVARA_FOREIGN_MODULE,
+         kelvara::sys::path_to_utf8(KELVARA_FOREIGN_MODULE) +
+             " is not the one this program was built with"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                const bool said_why = lookup_without_the_module_says_why(c.module, c.why);
+                remove_own_data_folder();
+                std::exit(said_why ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "base/config.hpp"
 #include "fake_vt_service.hpp"
+#include "linked_steps.hpp"
 #include "log/logger.hpp"
 #include "log_records.hpp"
 #include "temp_dir.hpp"
@@ -46,6 +47,8 @@ using kelvara::testing_support::log_lines;
 using kelvara::testing_support::parse_record;
 using kelvara::testing_support::TempDir;
 using vt::json;
+using vt::TrustReport;
+using Status = vt::TrustReport::Status;
 
 // SHA-256 of "abc", the stand-in executable's content.
 const std::string ABC_SHA = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
@@ -73,6 +76,7 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 }
 
 std::string layout(const json& value) { return vt::format_cache(value).value_or("<none>"); }
+std::string layout(const TrustReport& report) { return layout(json(report)); }
 
 // A stand-in executable, a log file of its own, the local service and a clock.
 class VtTest : public ::testing::Test {
@@ -110,6 +114,7 @@ class VtTest : public ::testing::Test {
         };
         s.trusted_roots_pem =
             FakeVtService::read_file(QStringLiteral(KELVARA_TEST_CERT_DIR "/ca.pem")).toStdString();
+        s.steps = kelvara::testing_support::linked_steps;
         return s;
     }
 
@@ -282,7 +287,7 @@ TEST(VtParseStats, NonFiniteCountersDoNotConvert) {
     stats["more"] = std::numeric_limits<double>::infinity();
     const auto skipped = vt::_parse_stats(payload, ABC_SHA, s);
     ASSERT_TRUE(skipped.has_value());
-    EXPECT_EQ(skipped->at("total"), 3);
+    EXPECT_EQ(skipped->total, 3);
 
     stats["malicious"] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(vt::_parse_stats(payload, ABC_SHA, s).has_value());
@@ -501,18 +506,18 @@ TEST(VtCacheLayout, WritesTheOneLineLayout) {
 }
 
 TEST(VtResults, EachStatusHasItsMembersInOrder) {
-    EXPECT_EQ(layout(vt::make_ok_result("d", 72, 68, 0, 4, "G")),
+    EXPECT_EQ(layout(vt::make_ok_report("d", 72, 68, 0, 4, "G")),
               R"({"status": "ok", "sha256": "d", "total": 72, "clean": 68, "malicious": 0, )"
               R"("suspicious": 4, "label": "68/72 clean engines", "vt_url": "G/d"})");
     EXPECT_NE(
-        layout(vt::make_ok_result("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
+        layout(vt::make_ok_report("d", 0, 0, 0, 0, "G")).find(R"("label": "Awaiting analysis")"),
         std::string::npos);
-    EXPECT_EQ(layout(vt::make_unseen_result("d", "G")),
+    EXPECT_EQ(layout(vt::make_unseen_report("d", "G")),
               R"({"status": "unseen", "sha256": "d", "label": "Not yet analysed by VirusTotal", )"
               R"("vt_url": "G/d"})");
-    EXPECT_EQ(layout(vt::make_unavailable_result("d")),
+    EXPECT_EQ(layout(vt::make_unavailable_report("d")),
               R"({"status": "unavailable", "sha256": "d", "label": "Trust score unavailable"})");
-    EXPECT_EQ(layout(vt::make_unavailable_result("d", true)),
+    EXPECT_EQ(layout(vt::make_unavailable_report("d", true)),
               R"({"status": "unavailable", "sha256": "d", )"
               R"j("label": "Trust score unavailable (rate limited)"})j");
 }
@@ -566,7 +571,9 @@ TEST_F(VtTest, UnreadableExecutableGivesNoResultAndAWarning) {
         EXPECT_NE(error.find(c.error_contains), std::string::npos) << error;
         EXPECT_FALSE(error.empty());
 
-        EXPECT_FALSE(vt::fetch_trust_score(s).has_value());
+        const kelvara::Result<TrustReport> report = vt::fetch_trust_score(s);
+        ASSERT_FALSE(report);
+        EXPECT_EQ(report.error(), "cannot read executable to hash: " + error);
         expect_records(records(), {"WARNING Cannot read executable to hash: " + error});
         EXPECT_EQ(service_.request_count(), 0);
         EXPECT_FALSE(fs::exists(cache()));
@@ -596,13 +603,74 @@ TEST_F(VtTest, SwitchedOffDoesNothing) {
         s.api_key = c.key;
         // Reading this executable would log a warning; the clock would be asked by a cache read.
         s.executable = dir_.path() / "missing.exe";
-        EXPECT_FALSE(vt::fetch_trust_score(s).has_value());
+        const kelvara::Result<TrustReport> report = vt::fetch_trust_score(s);
+        ASSERT_FALSE(report);
+        EXPECT_EQ(report.error(), "the trust lookup is switched off");
         EXPECT_EQ(records(), std::vector<std::string>{});
         EXPECT_EQ(read_bytes(log_file_), std::string());
         EXPECT_FALSE(fs::exists(cache()));
         EXPECT_EQ(service_.request_count(), 0);
         EXPECT_EQ(clock_calls_, 0);
     }
+}
+
+// ---- Without its steps (no module) ------------------------------------------------------
+
+TEST_F(VtTest, WithoutItsStepsTheLookupSaysSoAndNeitherHashesNorAsks) {
+    const struct {
+        const char* name;
+        vt::StepsSource steps;
+        std::string why;
+    } cases[] = {
+        {"module_missing",
+         [] { return kelvara::Result<vt::Steps>(kelvara::failure("cannot be loaded: gone")); },
+         "cannot be loaded: gone"},
+        {"module_of_another_build",
+         [] {
+             return kelvara::Result<vt::Steps>(kelvara::failure(
+                 "/x/kelvara_trust.so is not the one this program was built with"));
+         },
+         "/x/kelvara_trust.so is not the one this program was built with"},
+        {"none_given", nullptr, "no steps were given"},
+    };
+    service_.answer({FakeAnswer::Kind::Http, 404, {}, {}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_log();
+        vt::Settings s = settings();
+        s.steps = c.steps;
+        const kelvara::Result<TrustReport> report = vt::fetch_trust_score(s);
+        ASSERT_FALSE(report);
+        EXPECT_EQ(report.error(), "no lookup module: " + c.why);
+        expect_records(records(), {"WARNING VT: no lookup module: " + c.why});
+        const kelvara::Result<std::string> digest = vt::compute_executable_sha256(s);
+        ASSERT_FALSE(digest);
+        EXPECT_EQ(digest.error(), c.why);
+        EXPECT_EQ(service_.request_count(), 0);
+        EXPECT_FALSE(fs::exists(cache()));
+    }
+}
+
+TEST_F(VtTest, TheLookupRunsTheStepsItIsGiven) {
+    int gets = 0;
+    vt::Settings s = settings();
+    s.steps = [&gets]() -> kelvara::Result<vt::Steps> {
+        return vt::Steps{[&gets](const kelvara::https::Request& request) {
+                             ++gets;
+                             EXPECT_EQ(request.url, "https://vt.test/api/v3/files/feed");
+                             return kelvara::https::read_answer(
+                                 "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", false);
+                         },
+                         [](const fs::path&) { return kelvara::Result<std::string>("feed"); }};
+    };
+    s.service_url = "https://vt.test";
+    const kelvara::Result<TrustReport> report = vt::fetch_trust_score(s);
+    ASSERT_TRUE(report) << report.error();
+    EXPECT_EQ(report.value(), vt::make_unseen_report("feed", "https://vt.test/gui/file"));
+    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(service_.request_count(), 0);
+    expect_records(records(), {"INFO Computed SHA-256 of KelvaraOutlook.exe = feed...",
+                               "INFO VT: hash not yet seen by VirusTotal"});
 }
 
 TEST(VtDefaults, ShippedSettingsKeepTheLookupOff) {
@@ -624,8 +692,10 @@ TEST(VtDefaults, ShippedSettingsKeepTheLookupOff) {
     EXPECT_TRUE(s.trusted_roots_pem.empty());
     ASSERT_TRUE(s.now);
     EXPECT_NEAR(s.now(), static_cast<double>(std::time(nullptr)), 5.0);
+    EXPECT_TRUE(s.steps);  // the module's, loaded by the first lookup
+    EXPECT_EQ(s.enabled, vt::enabled_in_this_build());
 
-    EXPECT_FALSE(vt::fetch_trust_score().has_value());
+    EXPECT_FALSE(vt::fetch_trust_score());
     EXPECT_FALSE(fs::exists(vt::VT_CACHE_FILE()));
 }
 
@@ -884,11 +954,11 @@ TEST_F(VtRemoteTest, EachAnswerOfTheServiceEndsInItsResultRecordsAndCache) {
         service_.use_certificate(c.certificate);
         const vt::Settings s = settings_for(c);
 
-        const std::optional<vt::TrustResult> result = vt::fetch_trust_score(s);
+        const kelvara::Result<TrustReport> result = vt::fetch_trust_score(s);
 
-        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result) << result.error();
         const std::string expected = expand(c.result.value());
-        EXPECT_EQ(layout(*result), expected);
+        EXPECT_EQ(layout(result.value()), expected);
         std::vector<std::string> expected_records{DIGEST_RECORD};
         expected_records.insert(expected_records.end(), c.records.begin(), c.records.end());
         expect_records(records(), expected_records);
@@ -904,7 +974,7 @@ TEST_F(VtRemoteTest, EachAnswerOfTheServiceEndsInItsResultRecordsAndCache) {
 
 TEST_F(VtTest, TheRequestAsksForTheDigestWithTheThreeHeaders) {
     service_.answer(http(404, ""));
-    ASSERT_TRUE(vt::fetch_trust_score(settings()).has_value());
+    ASSERT_TRUE(vt::fetch_trust_score(settings()));
     const auto seen = service_.requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].method, "GET");
@@ -920,24 +990,24 @@ TEST_F(VtTest, RunsOnAWorkerThreadWithoutAnEventLoop) {
     // lookup's own loop and timer on a thread that Qt did not start.
     const struct {
         FakeAnswer answer;
-        const char* status;
+        Status status;
         const char* label;
     } cases[] = {
-        {http(404, ""), "unseen", "Not yet analysed by VirusTotal"},
-        {{FakeAnswer::Kind::Silent, 0, {}, {}}, "unavailable", "Trust score unavailable"},
+        {http(404, ""), Status::Unseen, "Not yet analysed by VirusTotal"},
+        {{FakeAnswer::Kind::Silent, 0, {}, {}}, Status::Unavailable, "Trust score unavailable"},
     };
     for (const auto& c : cases) {
         std::error_code ec;
         fs::remove(cache(), ec);
         service_.forget_requests();
         service_.answer(c.answer);
-        std::optional<vt::TrustResult> result;
+        kelvara::Result<TrustReport> result = kelvara::failure("not run");
         const vt::Settings s = settings();
         std::thread worker([&] { result = vt::fetch_trust_score(s); });
         worker.join();
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->at("status"), c.status);
-        EXPECT_EQ(result->at("label"), c.label);
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(result.value().status, c.status);
+        EXPECT_EQ(result.value().label, c.label);
         EXPECT_EQ(service_.request_count(), 1);
     }
 }
@@ -945,15 +1015,15 @@ TEST_F(VtTest, RunsOnAWorkerThreadWithoutAnEventLoop) {
 TEST_F(VtTest, AStoredAnswerIsServedWithoutAskingAgain) {
     service_.answer(http(404, ""));
     const auto first = vt::fetch_trust_score(settings());
-    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(first);
     ASSERT_EQ(service_.request_count(), 1);
     const auto file = read_bytes(cache());
 
     fresh_log();
     now_ += 3600;  // an hour later, within the lifetime
     const auto second = vt::fetch_trust_score(settings());
-    ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(*second, *first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second.value(), first.value());
     EXPECT_EQ(service_.request_count(), 1);
     expect_records(records(), {DIGEST_RECORD, "INFO VT: served from cache"});
     EXPECT_EQ(read_bytes(cache()), file);
@@ -968,8 +1038,8 @@ TEST_F(VtTest, UnavailableAnswersLeaveAStaleEntryAsItIs) {
         write_bytes(cache(), stale);
         service_.answer(answer);
         const auto result = vt::fetch_trust_score(settings());
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(result->at("status"), "unavailable");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result.value().status, Status::Unavailable);
         EXPECT_EQ(read_bytes(cache()), stale);
     }
 }
@@ -979,15 +1049,15 @@ TEST_F(VtTest, ACacheThatCannotBeWrittenLeavesTheResultUnchanged) {
     vt::Settings s = settings();
     s.cache_file = dir_.path() / "no such folder" / "vt_cache.json";
     const auto result = vt::fetch_trust_score(s);
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->at("status"), "unseen");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.value().status, Status::Unseen);
     EXPECT_FALSE(fs::exists(s.cache_file));
     // The write failure is a DEBUG record, below the log's threshold.
     expect_records(records(), {DIGEST_RECORD, "INFO VT: hash not yet seen by VirusTotal"});
     EXPECT_FALSE(vt::_save_cache(json::object(), s));
 
     // The next run finds no fresh entry and asks again.
-    EXPECT_TRUE(vt::fetch_trust_score(s).has_value());
+    EXPECT_TRUE(vt::fetch_trust_score(s));
     EXPECT_EQ(service_.request_count(), 2);
 }
 
@@ -998,15 +1068,15 @@ TEST_F(VtTest, AFifoInTheCachesPlaceIsPassedOver) {
     service_.answer(http(404, ""));
     const vt::Settings s = settings();
     ASSERT_EQ(::mkfifo(s.cache_file.c_str(), 0600), 0);
-    auto done = std::make_shared<std::promise<std::optional<vt::TrustResult>>>();
+    auto done = std::make_shared<std::promise<kelvara::Result<TrustReport>>>();
     std::thread([done, s] { done->set_value(vt::fetch_trust_score(s)); }).detach();
     auto result = done->get_future();
     // A bound against a hang only, far above any run: the landed lookup waits for good.
     ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready)
         << "the lookup waits on the FIFO";
     const auto trust = result.get();
-    ASSERT_TRUE(trust.has_value());
-    EXPECT_EQ(trust->at("status"), "unseen");
+    ASSERT_TRUE(trust);
+    EXPECT_EQ(trust.value().status, Status::Unseen);
     EXPECT_EQ(vt::_load_cache(s), json::object());
     EXPECT_EQ(fs::status(s.cache_file).type(), fs::file_type::fifo);
 }
@@ -1019,19 +1089,19 @@ TEST_F(VtRemoteTest, TheKeyNeverReachesTheLogOrTheCache) {
         service_.answer(c.answer);
         service_.use_certificate(c.certificate);
         const vt::Settings s = settings_for(c);
-        EXPECT_TRUE(vt::fetch_trust_score(s).has_value()) << c.name;
+        EXPECT_TRUE(vt::fetch_trust_score(s)) << c.name;
         if (c.stored) {
-            EXPECT_TRUE(vt::fetch_trust_score(s).has_value()) << c.name;  // from the cache
+            EXPECT_TRUE(vt::fetch_trust_score(s)) << c.name;  // from the cache
         }
     }
     service_.use_certificate(FakeVtService::Certificate::Trusted);
     vt::Settings s = settings();
     s.executable = dir_.path() / "missing.exe";
-    EXPECT_FALSE(vt::fetch_trust_score(s).has_value());
+    EXPECT_FALSE(vt::fetch_trust_score(s));
     s = settings();
     s.cache_file = dir_.path() / "missing" / "vt_cache.json";
     service_.answer(http(404, ""));
-    EXPECT_TRUE(vt::fetch_trust_score(s).has_value());
+    EXPECT_TRUE(vt::fetch_trust_score(s));
 
     // The key did travel, in its header, on every request that was made.
     const auto seen = service_.requests();
@@ -1132,17 +1202,73 @@ TEST_F(VtTest, CachedEntriesAreServedOnlyWhileFreshAndStoresKeepTheFile) {
 
         const auto result = vt::fetch_trust_score(settings());
 
-        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result) << result.error();
         if (c.served) {
-            EXPECT_EQ(layout(*result), fill(c.served_result));
+            EXPECT_EQ(result.value(), json::parse(fill(c.served_result)).get<TrustReport>());
             EXPECT_EQ(service_.request_count(), 0);
             expect_records(records(), {DIGEST_RECORD, "INFO VT: served from cache"});
         } else {
-            EXPECT_EQ(result->at("status"), "unseen");
+            EXPECT_EQ(result.value().status, Status::Unseen);
             EXPECT_EQ(service_.request_count(), 1);
             expect_records(records(), {DIGEST_RECORD, "INFO VT: hash not yet seen by VirusTotal"});
         }
         EXPECT_EQ(read_bytes(cache()), fill(c.after));
+    }
+}
+
+// The cache file as the lookup wrote it when its reports were JSON objects of
+// their own (the same four stores, byte for byte): the typed report must
+// keep every byte.
+const std::string CACHE_WRITTEN_BEFORE =
+    R"({"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa": {"fetched_at": )"
+    R"(1700000180, "data": {"status": "ok", "sha256": )"
+    R"("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "total": 73, )"
+    R"("clean": 70, "malicious": 1, "suspicious": 5, "label": "70/73 clean engines", )"
+    R"("vt_url": "https://www.virustotal.com/gui/file/)"
+    R"(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}, )"
+    R"("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb": {"fetched_at": )"
+    R"(1700000060, "data": {"status": "ok", "sha256": )"
+    R"("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "total": 0, )"
+    R"("clean": 0, "malicious": 0, "suspicious": 0, "label": "Awaiting analysis", )"
+    R"("vt_url": "https://www.virustotal.com/gui/file/)"
+    R"(bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}}, )"
+    R"("cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc": {"fetched_at": )"
+    R"(1700000120, "data": {"status": "unseen", "sha256": )"
+    R"("cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc", )"
+    R"("label": "Not yet analysed by VirusTotal", "vt_url": "https://www.virustotal.com/gui/file/)"
+    R"(cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc"}}})";
+
+TEST_F(VtTest, TheCacheKeepsTheBytesItHadBeforeReportsWereTyped) {
+    const std::string gui = "https://www.virustotal.com/gui/file";
+    const std::string a(64, 'a'), b(64, 'b'), c(64, 'c');
+    now_ = 1700000000.75;
+    vt::_store_lookup(a, vt::make_ok_report(a, 72, 70, 0, 2, gui), settings());
+    now_ += 60;
+    vt::_store_lookup(b, vt::make_ok_report(b, 0, 0, 0, 0, gui), settings());
+    now_ += 60;
+    vt::_store_lookup(c, vt::make_unseen_report(c, gui), settings());
+    now_ += 60;
+    vt::_store_lookup(a, vt::make_ok_report(a, 73, 70, 1, 5, gui), settings());  // in place
+    EXPECT_EQ(read_bytes(cache()), CACHE_WRITTEN_BEFORE);
+
+    // Each entry read back as a report and written again gives its bytes.
+    const json before = vt::parse_cache(CACHE_WRITTEN_BEFORE);
+    ASSERT_EQ(before.size(), 3u);
+    json again = json::object();
+    for (const auto& item : before.items()) {
+        const TrustReport report = item.value().at("data").get<TrustReport>();
+        EXPECT_NE(report.status, Status::Unavailable) << item.key();
+        again[item.key()] = {{"fetched_at", item.value().at("fetched_at")}, {"data", report}};
+    }
+    EXPECT_EQ(layout(again), CACHE_WRITTEN_BEFORE);
+}
+
+TEST(VtReport, EachMadeReportReadsBackAsItself) {
+    for (const TrustReport& report :
+         {vt::make_ok_report("d", 72, 68, 0, 4, "G"), vt::make_ok_report("d", 0, 0, 0, 0, "G"),
+          vt::make_ok_report("d", 9, 7, 2, 0, "G"), vt::make_unseen_report("d", "G"),
+          vt::make_unavailable_report("d"), vt::make_unavailable_report("d", true)}) {
+        EXPECT_EQ(json(report).get<TrustReport>(), report) << layout(report);
     }
 }
 
@@ -1183,12 +1309,13 @@ TEST_F(VtTest, ACacheNestedTooDeeplyOrTooLargeIsAMiss) {
         SCOPED_TRACE(c.name);
         service_.forget_requests();
         write_bytes(cache(), c.bytes);
-        std::optional<vt::TrustResult> result;
+        kelvara::Result<TrustReport> result = kelvara::failure("not run");
         const vt::Settings s = settings();
         on_small_stack([&] { result = vt::fetch_trust_score(s); });
-        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result) << result.error();
         EXPECT_EQ(service_.request_count(), c.served ? 0 : 1);
-        EXPECT_EQ(result->value("status", ""), c.served ? "" : "unseen");
+        // The entries' data hold no status: served, they read as unavailable.
+        EXPECT_EQ(result.value().status, c.served ? Status::Unavailable : Status::Unseen);
         if (!c.served) {
             // Damaged: the store rewrote the file with the new entry alone.
             EXPECT_EQ(read_bytes(cache()), expand("{" + NEW_ENTRY + "}"));
@@ -1213,18 +1340,23 @@ TEST_F(VtTest, LoadingADamagedCacheGivesAnEmptyObject) {
 TEST_F(VtTest, StoringStampsWholeSecondsAndRewritesInPlace) {
     now_ = 1700000123.987;
     write_bytes(cache(), "{" + OTHER_A + "}");
-    vt::_store_lookup("cccc", json::object({{"status", "unseen"}}), settings());
-    EXPECT_EQ(
-        read_bytes(cache()),
-        "{" + OTHER_A + R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "unseen"}}})");
+    vt::_store_lookup("cccc", vt::make_unseen_report("cccc", "G"), settings());
+    EXPECT_EQ(read_bytes(cache()),
+              "{" + OTHER_A +
+                  R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "unseen", )"
+                  R"("sha256": "cccc", "label": "Not yet analysed by VirusTotal", )"
+                  R"("vt_url": "G/cccc"}}})");
 
     // A second name for the file sees the new content: the file was rewritten, not replaced.
     const fs::path alias = dir_.path() / "alias.json";
     fs::create_hard_link(cache(), alias);
-    vt::_store_lookup("cccc", json::object(), settings());
+    vt::_store_lookup("cccc", vt::make_ok_report("cccc", 2, 1, 1, 0, "G"), settings());
     EXPECT_EQ(read_bytes(alias), read_bytes(cache()));
     EXPECT_EQ(read_bytes(alias),
-              "{" + OTHER_A + R"(, "cccc": {"fetched_at": 1700000123, "data": {}}})");
+              "{" + OTHER_A +
+                  R"(, "cccc": {"fetched_at": 1700000123, "data": {"status": "ok", )"
+                  R"("sha256": "cccc", "total": 2, "clean": 1, "malicious": 1, )"
+                  R"("suspicious": 0, "label": "1/2 clean engines", "vt_url": "G/cccc"}}})");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // The trust lookup's module: the two steps of the lookup that need libraries
 // the rest of the program does without, built into a library of their own
-// (kelvara_trust) that the program loads the first time a lookup runs. They
-// are the HTTPS GET (Qt Network and its TLS back end) and the file digest
-// (OpenSSL's libcrypto, CNG on Windows), so that a start with the lookup off
-// maps neither. The lookup itself, its cache and its log records stay in the
-// program; inside the program, https::get and digest::sha256_file forward to
-// the module (trust_module_client.cpp).
+// (kelvara_trust, its entry in trust_module_entry.cpp) that the program loads
+// the first time a lookup runs. They are the HTTPS GET (Qt Network and its
+// TLS back end) and the file digest (OpenSSL's libcrypto, CNG on Windows), so
+// that a start with the lookup off maps neither. The lookup itself, its cache
+// and its log records stay in the program, which hands it the module's
+// functions as its steps (virustotal::Settings::defaults).
 
 #include <filesystem>
 #include <string>
@@ -28,6 +28,12 @@ inline constexpr int VERSION = 1;
 // The name of the module's one exported function, which returns its table.
 inline constexpr const char* ENTRY = "kelvara_trust_functions";
 using Entry = const Functions* (*)();
+// How a module declares that function.
+#ifdef _WIN32
+#define KELVARA_TRUST_EXPORT extern "C" __declspec(dllexport)
+#else
+#define KELVARA_TRUST_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 // The module's file: "kelvara_trust.dll" beside KelvaraOutlook.exe on
 // Windows, "kelvara_trust.so" beside the program elsewhere.
@@ -42,8 +48,9 @@ inline constexpr const char* FILE_NAME = "kelvara_trust.so";
 [[nodiscard]] std::filesystem::path module_path();
 void use_module_at(const std::filesystem::path& file);
 
-// Loads the module once per process; a failure when it cannot be loaded or
-// is not the module this program was built with.
+// Loads the module once per process; a failure ("cannot be loaded: why", or
+// "path is not the one this program was built with") when it cannot be
+// loaded or is not the module this program was built with.
 [[nodiscard]] Result<const Functions*> functions();
 
 }  // namespace kelvara::trust_module

@@ -20,7 +20,7 @@
 #include "base/trim.hpp"
 #include "log/logger.hpp"
 #include "trust/https_get.hpp"
-#include "trust/sha256.hpp"
+#include "trust/trust_module.hpp"
 
 namespace kelvara::virustotal {
 namespace {
@@ -199,9 +199,11 @@ class CacheBuilder {
 
 // ---- Settings, constants and results ------------------------------------------------
 
+bool enabled_in_this_build() { return config::VIRUSTOTAL_ENABLED; }
+
 Settings Settings::defaults() {
     Settings s;
-    s.enabled = config::VIRUSTOTAL_ENABLED;
+    s.enabled = enabled_in_this_build();
     s.api_key = std::string(config::VIRUSTOTAL_API_KEY);
     s.service_url = std::string(config::VIRUSTOTAL_SERVICE_URL);
     s.user_agent = std::string(config::USER_AGENT);
@@ -212,6 +214,11 @@ Settings Settings::defaults() {
     s.now = [] {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
             .count();
+    };
+    s.steps = []() -> Result<Steps> {
+        const Result<const trust_module::Functions*> module = trust_module::functions();
+        if (!module) return failure(module.error());
+        return Steps{module.value()->get, module.value()->sha256_file};
     };
     return s;
 }
@@ -226,29 +233,95 @@ std::string VT_GUI_URL() {
 
 std::filesystem::path VT_CACHE_FILE() { return config::APP_DIR() / "vt_cache.json"; }
 
-TrustResult make_ok_result(const std::string& sha256, long long total, long long clean,
+TrustReport make_ok_report(const std::string& sha256, long long total, long long clean,
                            long long malicious, long long suspicious, const std::string& gui_url) {
-    const std::string label =
-        total != 0 ? std::to_string(clean) + "/" + std::to_string(total) + " clean engines"
-                   : std::string("Awaiting analysis");
-    return {{"status", "ok"},         {"sha256", sha256},
-            {"total", total},         {"clean", clean},
-            {"malicious", malicious}, {"suspicious", suspicious},
-            {"label", label},         {"vt_url", gui_url + "/" + sha256}};
+    return {.status = TrustReport::Status::Ok,
+            .sha256 = sha256,
+            .total = total,
+            .clean = clean,
+            .malicious = malicious,
+            .suspicious = suspicious,
+            .label = total != 0
+                         ? std::to_string(clean) + "/" + std::to_string(total) + " clean engines"
+                         : std::string("Awaiting analysis"),
+            .vt_url = gui_url + "/" + sha256};
 }
 
-TrustResult make_unseen_result(const std::string& sha256, const std::string& gui_url) {
-    return {{"status", "unseen"},
-            {"sha256", sha256},
-            {"label", "Not yet analysed by VirusTotal"},
-            {"vt_url", gui_url + "/" + sha256}};
+TrustReport make_unseen_report(const std::string& sha256, const std::string& gui_url) {
+    return {.status = TrustReport::Status::Unseen,
+            .sha256 = sha256,
+            .label = "Not yet analysed by VirusTotal",
+            .vt_url = gui_url + "/" + sha256};
 }
 
-TrustResult make_unavailable_result(const std::string& sha256, bool rate_limited) {
-    return {{"status", "unavailable"},
-            {"sha256", sha256},
-            {"label",
-             rate_limited ? "Trust score unavailable (rate limited)" : "Trust score unavailable"}};
+TrustReport make_unavailable_report(const std::string& sha256, bool rate_limited) {
+    return {.status = TrustReport::Status::Unavailable,
+            .sha256 = sha256,
+            .label =
+                rate_limited ? "Trust score unavailable (rate limited)" : "Trust score unavailable",
+            .vt_url = {}};
+}
+
+// ---- The report at the cache boundary -----------------------------------------------
+
+namespace {
+
+const json* member(const json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string text_of(const json* value) {
+    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// 0 when missing or empty, else the whole-number conversion.
+std::optional<long long> counter_of(const json* value) {
+    if (value == nullptr || is_empty_value(*value)) return 0;
+    return to_whole_number(*value);
+}
+
+}  // namespace
+
+void to_json(json& out, const TrustReport& report) {
+    using Status = TrustReport::Status;
+    out = json::object();
+    out["status"] = report.status == Status::Ok       ? "ok"
+                    : report.status == Status::Unseen ? "unseen"
+                                                      : "unavailable";
+    out["sha256"] = report.sha256;
+    if (report.status == Status::Ok) {
+        out["total"] = report.total;
+        out["clean"] = report.clean;
+        out["malicious"] = report.malicious;
+        out["suspicious"] = report.suspicious;
+    }
+    out["label"] = report.label;
+    if (report.status != Status::Unavailable) out["vt_url"] = report.vt_url;
+}
+
+void from_json(const json& in, TrustReport& report) {
+    report = TrustReport{};
+    if (!in.is_object()) return;
+    report.sha256 = text_of(member(in, "sha256"));
+    report.total = counter_of(member(in, "total")).value_or(0);
+    report.clean = counter_of(member(in, "clean")).value_or(0);
+    const json* label = member(in, "label");
+    report.label = label != nullptr ? text_of(label) : std::string("Trust score unavailable");
+    report.vt_url = text_of(member(in, "vt_url"));
+    const std::optional<long long> malicious = counter_of(member(in, "malicious"));
+    const std::optional<long long> suspicious = counter_of(member(in, "suspicious"));
+    if (!malicious || !suspicious) return;
+    report.malicious = *malicious;
+    report.suspicious = *suspicious;
+    const std::string status = text_of(member(in, "status"));
+    // The label of an "ok" report with nothing malicious is what the badge quotes.
+    const bool label_readable = label == nullptr || label->is_string();
+    if (status == "ok" && (*malicious != 0 || label_readable)) {
+        report.status = TrustReport::Status::Ok;
+    } else if (status == "unseen") {
+        report.status = TrustReport::Status::Unseen;
+    }
 }
 
 // ---- Conversions and the cache file's layout -----------------------------------------
@@ -436,14 +509,29 @@ std::string body_preview(const std::string& body, const std::string& secret, std
 
 std::filesystem::path _executable_path() { return sys::executable_path(); }
 
-Result<std::string> compute_executable_sha256(const Settings& settings) {
+namespace {
+
+Result<Steps> steps_of(const Settings& settings) {
+    if (!settings.steps) return failure("no steps were given");
+    return settings.steps();
+}
+
+Result<std::string> sha256_of_executable(const Steps& steps, const Settings& settings) {
     const std::filesystem::path& path = settings.executable;
     if (path.empty()) return failure("the path of the running executable is unknown");
-    Result<std::string> hex = digest::sha256_file(path);
+    Result<std::string> hex = steps.sha256_file(path);
     if (hex)
         vt_log().info("Computed SHA-256 of %s = %s", path.filename(),
                       hex.value().substr(0, 16) + "...");
     return hex;
+}
+
+}  // namespace
+
+Result<std::string> compute_executable_sha256(const Settings& settings) {
+    const Result<Steps> steps = steps_of(settings);
+    if (!steps) return failure(steps.error());
+    return sha256_of_executable(steps.value(), settings);
 }
 
 // ---- Cache ----------------------------------------------------------------------------------
@@ -478,7 +566,7 @@ bool _save_cache(const json& data, const Settings& settings) {
     return false;
 }
 
-std::optional<TrustResult> _cached_lookup(const std::string& sha256, const Settings& settings) {
+std::optional<TrustReport> _cached_lookup(const std::string& sha256, const Settings& settings) {
     const json cache = _load_cache(settings);
     const auto entry = cache.find(sha256);
     if (entry == cache.end() || !entry->is_object() || entry->empty()) return std::nullopt;
@@ -491,20 +579,20 @@ std::optional<TrustResult> _cached_lookup(const std::string& sha256, const Setti
     if (age < 0 || age > settings.cache_ttl_hours * 3600.0) return std::nullopt;
     const auto data = entry->find("data");
     if (data == entry->end() || !data->is_object()) return std::nullopt;
-    return *data;
+    return data->get<TrustReport>();
 }
 
-void _store_lookup(const std::string& sha256, const TrustResult& data, const Settings& settings) {
+void _store_lookup(const std::string& sha256, const TrustReport& report, const Settings& settings) {
     // Read again: the copy of the lookup may be stale by now.
     json cache = _load_cache(settings);
     cache[sha256] = {{"fetched_at", static_cast<long long>(std::trunc(settings.now()))},
-                     {"data", data}};  // an existing member keeps its place
+                     {"data", report}};  // an existing member keeps its place
     (void)_save_cache(cache, settings);
 }
 
 // ---- The service ------------------------------------------------------------------------
 
-std::optional<TrustResult> _parse_stats(const json& payload, const std::string& sha256,
+std::optional<TrustReport> _parse_stats(const json& payload, const std::string& sha256,
                                         const Settings& settings) {
     // A missing member counts as an empty object; one that is present must be an object.
     static const json EMPTY = json::object();
@@ -537,11 +625,12 @@ std::optional<TrustResult> _parse_stats(const json& payload, const std::string& 
     }
     const auto clean = checked_add(*harmless, *undetected);
     if (!total || !clean) return std::nullopt;
-    return make_ok_result(sha256, *total, *clean, *malicious, *suspicious, settings.gui_url());
+    return make_ok_report(sha256, *total, *clean, *malicious, *suspicious, settings.gui_url());
 }
 
-TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) {
-    const https::Answer answer = https::get({
+TrustReport _lookup_remote(const std::string& sha256, const Steps& steps,
+                           const Settings& settings) {
+    const https::Answer answer = steps.get({
         .url = settings.api_url() + "/" + sha256,
         .headers = {{"x-apikey", settings.api_key},
                     {"accept", "application/json"},
@@ -553,56 +642,62 @@ TrustResult _lookup_remote(const std::string& sha256, const Settings& settings) 
     if (answer.state != https::Answer::State::Complete) {
         vt_log().info("VT network error: %s",
                       body_preview(answer.problem, settings.api_key, answer.problem.size()));
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     if (answer.status == 404) {
         vt_log().info("VT: hash not yet seen by VirusTotal");
-        return make_unseen_result(sha256, settings.gui_url());
+        return make_unseen_report(sha256, settings.gui_url());
     }
     if (answer.status == 429) {
         vt_log().info("VT: rate-limited");
-        return make_unavailable_result(sha256, true);
+        return make_unavailable_report(sha256, true);
     }
     if (answer.status == 401 || answer.status == 403) {
         // The answer to a refused key may echo it in any form: none of it is kept.
         vt_log().warning("VT HTTP %s", answer.status);
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     if (answer.status != 200) {
         vt_log().warning("VT HTTP %s body=%s", answer.status,
                          body_preview(answer.body, settings.api_key, BODY_PREVIEW_CHARS));
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
     bool too_deep = false;
     const std::optional<json> payload = parse_bounded_json(answer.body, &too_deep);
     if (!payload) {
         if (too_deep)
             vt_log().warning("VT: answer refused: nested deeper than %s levels", MAX_CACHE_DEPTH);
-        return make_unavailable_result(sha256);
+        return make_unavailable_report(sha256);
     }
-    return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_result(sha256));
+    return _parse_stats(*payload, sha256, settings).value_or(make_unavailable_report(sha256));
 }
 
-std::optional<TrustResult> fetch_trust_score(const Settings& settings) {
+Result<TrustReport> fetch_trust_score(const Settings& settings) {
     // The one place that catches: a failure of any step (an allocation, the
-    // file system) ends the lookup without a result rather than the worker.
+    // file system) ends the lookup without a report rather than the worker.
     try {
-        if (!settings.enabled || settings.api_key.empty()) return std::nullopt;
-        const Result<std::string> sha256 = compute_executable_sha256(settings);
+        if (!settings.enabled || settings.api_key.empty())
+            return failure("the trust lookup is switched off");
+        const Result<Steps> steps = steps_of(settings);
+        if (!steps) {
+            vt_log().warning("VT: no lookup module: %s", steps.error());
+            return failure("no lookup module: " + steps.error());
+        }
+        const Result<std::string> sha256 = sha256_of_executable(steps.value(), settings);
         if (!sha256) {
             vt_log().warning("Cannot read executable to hash: %s", sha256.error());
-            return std::nullopt;
+            return failure("cannot read executable to hash: " + sha256.error());
         }
-        if (auto cached = _cached_lookup(sha256.value(), settings)) {
+        if (std::optional<TrustReport> cached = _cached_lookup(sha256.value(), settings)) {
             vt_log().info("VT: served from cache");
-            return cached;
+            return std::move(*cached);
         }
-        TrustResult result = _lookup_remote(sha256.value(), settings);
-        const std::string status = result.value("status", std::string());
-        if (status == "ok" || status == "unseen") _store_lookup(sha256.value(), result, settings);
-        return result;
+        TrustReport report = _lookup_remote(sha256.value(), steps.value(), settings);
+        if (report.status != TrustReport::Status::Unavailable)
+            _store_lookup(sha256.value(), report, settings);
+        return report;
     } catch (...) {
-        return std::nullopt;
+        return failure("lookup failed");  // short enough to need no allocation
     }
 }
 

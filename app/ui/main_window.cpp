@@ -137,7 +137,7 @@ void open_next_steps_on_system(QWidget* parent, const desk::RestartHistory& rest
 
 std::string locate_asset(std::string_view relative) { return config::resource_path(relative); }
 
-std::optional<virustotal::TrustResult> fetch_trust_score_on_system() {
+Result<virustotal::TrustReport> fetch_trust_score_on_system() {
     return virustotal::fetch_trust_score();
 }
 
@@ -322,7 +322,7 @@ void MainWindow::_build_footer() {
     // The trust badge: after the left group and before the notice, as a
     // child of the footer itself, and only when switched on.
     trust_badge = nullptr;
-    _trust_data.reset();
+    _trust_report.reset();
     if (_deps.trust_badge_enabled) {
         // A link to the report page of the last result (none while checking).
         trust_badge = new LinkLabel(
@@ -336,7 +336,7 @@ void MainWindow::_build_footer() {
         trust_badge->setFocusPolicy(Qt::TabFocus);
         trust_badge->setAccessibleDescription(
             tr("What VirusTotal reports about this program; opens its report page"));
-        _style_trust_badge(trust_badge_look(std::nullopt));
+        _style_trust_badge(trust_badge_checking_look());
         row.pack(trust_badge, {16, 16, 0, 0});
     }
 
@@ -605,15 +605,16 @@ void MainWindow::_start_trust_lookup() {
     // restart worker it posts to the application object, and a result that
     // arrives after the window is gone is dropped.
     std::thread([fetch = _deps.fetch_trust, self = QPointer<MainWindow>(this)]() mutable {
-        std::optional<virustotal::TrustResult> result;
+        Result<virustotal::TrustReport> result = failure("lookup failed");
         try {
             result = fetch();
         } catch (...) {
-            result.reset();
+            // A lookup that throws gives no report: the failure stays.
         }
         if (!result) return;  // the badge keeps its "checking" look
-        post_to_window(std::move(self),
-                       [data = std::move(*result)](MainWindow& w) { w._apply_trust_badge(data); });
+        post_to_window(std::move(self), [report = std::move(result).value()](MainWindow& w) {
+            w._apply_trust_badge(report);
+        });
     }).detach();
 }
 
@@ -627,16 +628,16 @@ void MainWindow::_style_trust_badge(const BadgeLook& look) {
     theme::apply_look(trust_badge);
 }
 
-void MainWindow::_apply_trust_badge(const virustotal::TrustResult& data) {
+void MainWindow::_apply_trust_badge(const virustotal::TrustReport& report) {
     if (trust_badge == nullptr) return;
-    _trust_data = data;
-    _style_trust_badge(trust_badge_look(_trust_data));
+    _trust_report = report;
+    _style_trust_badge(trust_badge_look(report));
 }
 
 void MainWindow::_on_trust_badge_click() {
-    if (!_trust_data) return;
-    if (auto url = report_url_to_open(*_trust_data, _deps.trust_report_pages))
-        _deps.open_link(*url);
+    if (!_trust_report) return;
+    if (const Result<QString> url = report_url_to_open(*_trust_report, _deps.trust_report_pages))
+        _deps.open_link(url.value());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -49,8 +49,9 @@ using NextStepsFn = std::function<void(QWidget* parent, const desk::RestartHisto
                                        Qt::FocusReason first_focus)>;
 // Full path of an asset given relative to the asset root ("assets/logo.png").
 using AssetLocator = std::function<std::string(std::string_view relative)>;
-// Looks up the trust score of the running build; blocks; may give no result.
-using TrustFetchFn = std::function<std::optional<virustotal::TrustResult>()>;
+// Looks up the trust score of the running build; blocks; a failure when it
+// gives no report.
+using TrustFetchFn = std::function<Result<virustotal::TrustReport>()>;
 
 // outlook_service::restart_outlook on the real system.
 RestartOutcome restart_outlook_on_system(bool safe_mode, RestartControl& control);
@@ -65,7 +66,7 @@ std::string locate_asset(std::string_view relative);
 // config::LOG_FILE as the user reads it (native separators).
 QString log_file_on_system();
 // virustotal::fetch_trust_score with the compiled-in settings.
-std::optional<virustotal::TrustResult> fetch_trust_score_on_system();
+Result<virustotal::TrustReport> fetch_trust_score_on_system();
 
 struct MainWindowDeps {
     RestartFn restart = restart_outlook_on_system;
@@ -78,7 +79,7 @@ struct MainWindowDeps {
     NextStepsFn next_steps = open_next_steps_on_system;
     // The footer's trust badge: the switch, the lookup, and the report pages
     // under which a click may open an address.
-    bool trust_badge_enabled = config::VIRUSTOTAL_ENABLED;
+    bool trust_badge_enabled = virustotal::enabled_in_this_build();
     TrustFetchFn fetch_trust = fetch_trust_score_on_system;
     std::string trust_report_pages = virustotal::VT_GUI_URL();
     // The log file the failure box names (config::LOG_FILE).
@@ -156,7 +157,7 @@ class MainWindow : public QMainWindow {
     void _do_restart(bool safe_mode);
     void _finish_restart(RestartOutcome outcome, bool safe_mode);
     void _start_trust_lookup();
-    void _apply_trust_badge(const virustotal::TrustResult& data);
+    void _apply_trust_badge(const virustotal::TrustReport& report);
     void _on_trust_badge_click();
     void _style_trust_badge(const BadgeLook& look);
     void showEvent(QShowEvent* event) override;
@@ -174,9 +175,9 @@ class MainWindow : public QMainWindow {
     QLabel* _logo = nullptr;        // the label that shows it
     double _logo_ratio = 1;         // the device pixel ratio _logo_img was made for
     QPushButton* _nudge_btn = nullptr;
-    QPointer<QWidget> _focus_before_restart;             // the focus when the restart began
-    bool _focus_ring_before_restart = false;             // whether it showed its keyboard ring
-    std::optional<virustotal::TrustResult> _trust_data;  // the last result the badge shows
+    QPointer<QWidget> _focus_before_restart;               // the focus when the restart began
+    bool _focus_ring_before_restart = false;               // whether it showed its keyboard ring
+    std::optional<virustotal::TrustReport> _trust_report;  // the last report the badge shows
     bool _restarting = false;        // the busy state: from the click to the outcome
     bool _worker_running = false;    // the restart worker has not returned yet
     std::string_view _step_name;     // the restart's current step, for the log

@@ -1,13 +1,13 @@
 #pragma once
 // The footer badge's rules, kept free of widgets: what the badge reads for a
-// trust result (text, fill and text colour) and which report page a click on
+// trust report (text, fill and text colour) and which report page a click on
 // it opens. The main window applies them to its label.
 
 #include <QString>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/result.hpp"
 #include "trust/virustotal.hpp"
 
 namespace kelvara::ui {
@@ -25,16 +25,17 @@ struct BadgeLook {
     friend bool operator==(const BadgeLook&, const BadgeLook&) = default;
 };
 
-// The look for a result; without one, the "checking" look the badge starts with.
-// A result with members of the wrong kind (a damaged cache) reads
-// "Trust: status unavailable".
-[[nodiscard]] BadgeLook trust_badge_look(const std::optional<virustotal::TrustResult>& data);
+// The look the badge starts with, until a report comes: "checking".
+[[nodiscard]] BadgeLook trust_badge_checking_look();
+// The look for a report.
+[[nodiscard]] BadgeLook trust_badge_look(const virustotal::TrustReport& report);
 
-// The address a click on the badge opens: the result's vt_url, but only when
+// The address a click on the badge opens: the report's vt_url, but only when
 // it is an https address under the service's report pages (gui_url, "/" and a
-// digest of letters and digits). The cache file can be rewritten by anything
-// that runs as the user, so any other vt_url counts as missing.
-[[nodiscard]] std::optional<QString> report_url_to_open(
-    const virustotal::TrustResult& data, std::string_view gui_url = virustotal::VT_GUI_URL());
+// digest of letters and digits); else a failure saying why. The cache file
+// can be rewritten by anything that runs as the user, so any other vt_url is
+// refused.
+[[nodiscard]] Result<QString> report_url_to_open(
+    const virustotal::TrustReport& report, std::string_view gui_url = virustotal::VT_GUI_URL());
 
 }  // namespace kelvara::ui

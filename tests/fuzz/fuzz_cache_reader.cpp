@@ -34,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read_every_value(cache);
     vt::Settings settings;
     settings.service_url = "https://vt.test";
-    for (const auto& entry : cache.items())
+    for (const auto& entry : cache.items()) {
         (void)vt::_parse_stats(entry.value(), entry.key(), settings);
+        // Any entry reads as a report, which writes again.
+        const vt::TrustReport report = entry.value().get<vt::TrustReport>();
+        if (!vt::format_cache(vt::json(report))) std::abort();
+    }
     return 0;
 }

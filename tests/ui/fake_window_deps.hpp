@@ -37,7 +37,9 @@ inline MainWindowDeps quiet_window_deps(std::string asset_root) {
     deps.next_steps = [](QWidget*, const desk::RestartHistory&, Qt::FocusReason) {};
     deps.open_link = [](const QString&) {};
     deps.asset = assets_under(std::move(asset_root));
-    deps.fetch_trust = [] { return std::optional<virustotal::TrustResult>(); };
+    deps.fetch_trust = [] {
+        return Result<virustotal::TrustReport>(failure("the trust lookup is switched off"));
+    };
     return deps;
 }
 

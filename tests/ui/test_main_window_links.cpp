@@ -22,7 +22,7 @@
 namespace kelvara::ui {
 namespace {
 
-using virustotal::TrustResult;
+using virustotal::TrustReport;
 
 const std::string GUI = "https://www.virustotal.com/gui/file";
 const std::string DIGEST(64, 'a');
@@ -32,10 +32,10 @@ struct FakeLookup {
     std::mutex mutex;
     std::condition_variable changed;
     bool answered = false;
-    std::optional<TrustResult> answer;
+    Result<TrustReport> answer = failure("not answered");
     int calls = 0;
 
-    void give(std::optional<TrustResult> result) {
+    void give(Result<TrustReport> result) {
         std::lock_guard lock(mutex);
         answer = std::move(result);
         answered = true;
@@ -50,7 +50,7 @@ struct FakeLookup {
 class WindowLinks : public ::testing::Test {
   protected:
     void TearDown() override {
-        lookup->give(std::nullopt);
+        lookup->give(failure("the test ended"));
         window.reset();
         QTest::qWait(20);
     }
@@ -73,8 +73,8 @@ class WindowLinks : public ::testing::Test {
     }
 
     // Answers the lookup and lets the posted result, if any, reach the badge.
-    void answer(std::optional<TrustResult> result) {
-        const bool posts = result.has_value();
+    void answer(Result<TrustReport> result) {
+        const bool posts = static_cast<bool>(result);
         lookup->give(std::move(result));
         if (posts) {
             EXPECT_TRUE(QTest::qWaitFor(
@@ -158,7 +158,7 @@ TEST_F(WindowLinks, TheBadgeSitsBetweenTheLeftGroupAndTheNoticeAndStartsChecking
 TEST_F(WindowLinks, WithoutAResultTheBadgeKeepsCheckingAndAClickDoesNothing) {
     MainWindow& w = open(true);
     click_badge();  // before any result
-    answer(std::nullopt);
+    answer(failure("no lookup module: cannot be loaded: gone"));
     click_badge();
     EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust score: checking..."));
     EXPECT_TRUE(opened.empty());
@@ -166,8 +166,8 @@ TEST_F(WindowLinks, WithoutAResultTheBadgeKeepsCheckingAndAClickDoesNothing) {
 
 TEST_F(WindowLinks, AResultTakesItsLookAndAClickOpensItsReportPage) {
     MainWindow& w = open(true);
-    answer(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
-    const BadgeLook look = trust_badge_look(virustotal::make_ok_result(DIGEST, 72, 70, 0, 0, GUI));
+    answer(virustotal::make_ok_report(DIGEST, 72, 70, 0, 0, GUI));
+    const BadgeLook look = trust_badge_look(virustotal::make_ok_report(DIGEST, 72, 70, 0, 0, GUI));
     EXPECT_EQ(w.trust_badge->text(), QStringLiteral("Trust: 70/72 clean engines"));
     EXPECT_EQ(w.trust_badge->accessibleName(), w.trust_badge->text());
     EXPECT_EQ(look.fill, theme::BRAND_TEAL);
@@ -184,16 +184,16 @@ TEST_F(WindowLinks, AResultTakesItsLookAndAClickOpensItsReportPage) {
 
 TEST_F(WindowLinks, UnseenOpensItsPageButUnavailableAndTamperedOnesDoNot) {
     struct Case {
-        TrustResult result;
+        TrustReport result;
         QString text;
         bool opens;
     };
-    TrustResult tampered = virustotal::make_unseen_result(DIGEST, GUI);
-    tampered["vt_url"] = "https://evil.example/gui/file/" + DIGEST;
+    TrustReport tampered = virustotal::make_unseen_report(DIGEST, GUI);
+    tampered.vt_url = "https://evil.example/gui/file/" + DIGEST;
     const Case cases[] = {
-        {virustotal::make_unseen_result(DIGEST, GUI),
+        {virustotal::make_unseen_report(DIGEST, GUI),
          QStringLiteral("Trust: new build, not yet scanned"), true},
-        {virustotal::make_unavailable_result(DIGEST, true),
+        {virustotal::make_unavailable_report(DIGEST, true),
          QStringLiteral("Trust: status unavailable"), false},
         {tampered, QStringLiteral("Trust: new build, not yet scanned"), false},
     };
@@ -205,7 +205,7 @@ TEST_F(WindowLinks, UnseenOpensItsPageButUnavailableAndTamperedOnesDoNot) {
         EXPECT_EQ(w.trust_badge->text(), c.text);
         click_badge();
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.text.toStdString();
-        lookup->give(std::nullopt);
+        lookup->give(failure("the case ended"));
         window.reset();
     }
 }
@@ -214,7 +214,7 @@ TEST_F(WindowLinks, AResultArrivingAfterTheWindowIsGoneIsDropped) {
     open(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return lookup->call_count() == 1; }, 2000));
     window.reset();
-    lookup->give(virustotal::make_unseen_result(DIGEST, GUI));
+    lookup->give(virustotal::make_unseen_report(DIGEST, GUI));
     QTest::qWait(50);  // the posted result finds no window and is dropped
 }
 

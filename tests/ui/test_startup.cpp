@@ -27,6 +27,7 @@
 #include "instance/single_instance.hpp"
 #include "instance/startup.hpp"
 #include "qt_printers.hpp"
+#include "trust/virustotal.hpp"
 
 namespace kelvara::ui {
 namespace {
@@ -305,7 +306,7 @@ TEST(Program, WithTheTrustLookupOffItMapsNeitherQtNetworkNorTheCryptoLibrary) {
 #ifndef __linux__
     GTEST_SKIP() << "reads /proc/PID/maps";
 #endif
-    if (config::VIRUSTOTAL_ENABLED) GTEST_SKIP() << "this build looks the trust score up";
+    if (virustotal::enabled_in_this_build()) GTEST_SKIP() << "this build looks the trust score up";
     Starts starts;
     QProcess* first = starts.start(QStringLiteral("s1"));
     ASSERT_TRUE(eventually([&] { return starts.lock_files() == 1; }));

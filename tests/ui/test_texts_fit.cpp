@@ -128,14 +128,15 @@ TEST_P(TextsFit, InTheMainWindowItsOverlayAndItsOutcomeBoxes) {
     EXPECT_EQ(cut_texts(&w), std::vector<std::string>{}) << joined(cut_texts(&w));
 
     // The trust badge's other looks, each with the rest of the footer.
-    for (const char* status : {"unseen", "unknown"}) {
-        const virustotal::TrustResult result{{"status", status}};
-        w.trust_badge->setText(trust_badge_look(result).text);
+    using Status = virustotal::TrustReport::Status;
+    for (const Status status : {Status::Unseen, Status::Unavailable}) {
+        w.trust_badge->setText(trust_badge_look({.status = status}).text);
         QApplication::processEvents();
-        EXPECT_EQ(cut_texts(&w), std::vector<std::string>{}) << status << joined(cut_texts(&w));
+        EXPECT_EQ(cut_texts(&w), std::vector<std::string>{})
+            << static_cast<int>(status) << joined(cut_texts(&w));
     }
-    const virustotal::TrustResult flagged{
-        {"status", "ok"}, {"malicious", 3}, {"clean", 68}, {"total", 72}};
+    const virustotal::TrustReport flagged{
+        .status = Status::Ok, .total = 72, .clean = 68, .malicious = 3};
     w.trust_badge->setText(trust_badge_look(flagged).text);
     QApplication::processEvents();
     EXPECT_EQ(cut_texts(&w), std::vector<std::string>{}) << joined(cut_texts(&w));
