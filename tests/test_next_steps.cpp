@@ -495,8 +495,10 @@ TEST(HelpDeskSummary, HoldsEveryFieldTheHelpDeskAsksFor) {
     RestartHistory history;
     history.add({std::chrono::system_clock::from_time_t(1798000000), false, true});
     history.add({std::chrono::system_clock::from_time_t(1798000300), true, false});
-    const std::string summary = report_summary(
-        gather_report(d, history, [](bool new_outlook) { return std::optional(new_outlook); }));
+    const std::string summary =
+        report_summary(gather_report(d, history, [](outlook_service::Client client) {
+            return std::optional(client == outlook_service::Client::New);
+        }));
     for (const char* expected : {
              "Program version: 2.0.0",
              "Windows edition: Windows 10 Enterprise",

@@ -1305,8 +1305,8 @@ constexpr const char* APP_ID =
     "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
 
 platform::RunOutput desk(const std::vector<std::uint32_t>& classic,
-                         const std::vector<std::uint32_t>& fresh) {
-    return FakeWindows::listing_of(classic, fresh);
+                         const std::vector<std::uint32_t>& new_outlook) {
+    return FakeWindows::listing_of(classic, new_outlook);
 }
 
 TEST(ListedPids, TellsTheTwoClientsApart) {

@@ -29,8 +29,8 @@ ReportFacts gather_report(const Desk& desk, const RestartHistory& history,
     report.classic_installed = facts.classic;
     report.new_installed = facts.new_outlook;
     if (running) {
-        report.classic_running = running(false);
-        report.new_running = running(true);
+        report.classic_running = running(outlook_service::Client::Classic);
+        report.new_running = running(outlook_service::Client::New);
     }
     report.addins = facts.addins;
     report.slowest = facts.slowest;

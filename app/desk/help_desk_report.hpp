@@ -15,6 +15,7 @@
 #include "desk/desk.hpp"
 #include "desk/next_steps.hpp"
 #include "desk/restart_history.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace kelvara::desk {
 
@@ -34,9 +35,8 @@ struct ReportFacts {
     std::vector<RestartRecord> restarts;
 };
 
-// Whether Outlook of one kind (classic: false, new: true) runs in this
-// session; nullopt when it cannot be told.
-using RunningFn = std::function<std::optional<bool>(bool new_outlook)>;
+// Whether the Outlook client runs in this session; nullopt when it cannot be told.
+using RunningFn = std::function<std::optional<bool>(outlook_service::Client)>;
 
 [[nodiscard]] ReportFacts gather_report(const Desk& desk, const RestartHistory& history,
                                         const RunningFn& running);

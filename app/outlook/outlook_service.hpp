@@ -6,10 +6,13 @@
 // error ever reaches the caller. Programs are always started from argument
 // lists, never from a command text run through a shell.
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,20 +22,18 @@
 
 namespace kelvara::outlook_service {
 
+// Classic Outlook's fixed values.
 inline constexpr std::string_view IMAGE_NAME = "OUTLOOK.EXE";
-// The new Outlook for Windows: a packaged app, started by its application
-// user model ID, in Safe Mode with --safe.
-inline constexpr std::string_view NEW_IMAGE_NAME = "olk.exe";
-inline constexpr std::string_view NEW_OUTLOOK_APP_ID =
-    "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
-inline constexpr std::string_view NEW_SAFE_MODE_SWITCH = "--safe";
-// The new Outlook's package family, installed per user.
-inline constexpr std::string_view NEW_OUTLOOK_FAMILY = "Microsoft.OutlookForWindows_8wekyb3d8bbwe";
-
-// Classic Outlook (OUTLOOK.EXE) and the new Outlook (olk.exe).
-enum class Client { Classic, New };
 inline constexpr std::string_view APP_PATHS_KEY =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
+inline constexpr std::string_view SAFE_MODE_SWITCH = "/safe";
+// The new Outlook for Windows: a packaged app of a package family installed
+// per user, started by its application user model ID, in Safe Mode with --safe.
+inline constexpr std::string_view NEW_OUTLOOK_IMAGE_NAME = "olk.exe";
+inline constexpr std::string_view NEW_OUTLOOK_APP_ID =
+    "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
+inline constexpr std::string_view NEW_OUTLOOK_SAFE_MODE_SWITCH = "--safe";
+inline constexpr std::string_view NEW_OUTLOOK_FAMILY = "Microsoft.OutlookForWindows_8wekyb3d8bbwe";
 #ifdef _WIN32
 inline constexpr std::uint32_t _CREATE_NO_WINDOW = 0x08000000;
 #else
@@ -41,7 +42,6 @@ inline constexpr std::uint32_t _CREATE_NO_WINDOW = 0;
 inline constexpr std::string_view DEFAULT_SYSTEM_ROOT = "C:\\Windows";
 // The command interpreter when ComSpec is not defined, in System32 of the system folder.
 inline constexpr std::string_view DEFAULT_COMSPEC_NAME = "cmd.exe";
-inline constexpr std::string_view SAFE_MODE_SWITCH = "/safe";
 inline constexpr std::chrono::milliseconds LISTING_TIMEOUT{5000};
 inline constexpr std::chrono::milliseconds KILL_TIMEOUT{10000};
 inline constexpr int EXIT_POLL_ROUNDS = 10;
@@ -82,6 +82,78 @@ enum class RestartOutcome {
     Cancelled,             // stopped by the user, in this program or in Outlook's own box:
                            // Outlook is left as it is and nothing is started
 };
+
+// The Outlook clients a desk may run, one row each in CLIENTS: everything
+// the restart, the listing and the desk's facts tell them apart by. Adding a
+// client is adding its enumerator to `Client` and its row to CLIENTS, in the
+// same place, plus its texts: the records name it by the row's names, and a
+// failed start of its own ends the restart with the row's outcome (a new one
+// needs its words in the window). No code outside the table branches on
+// which client it is.
+enum class Client { Classic, New };
+
+// How a client's processes are told by their image name in a listing.
+enum class ImageMatch {
+    Exact,    // exactly as tasklist prints it
+    AnyCase,  // in any letter case
+};
+
+// How a client is started.
+enum class StartRoad {
+    AppPaths,  // its executable from its App Paths entry, else by name through the system
+    AppId,     // a packaged app, by its application user model ID
+};
+
+struct ClientRow {
+    Client client;
+    std::string_view image;  // its process's image name
+    ImageMatch match;
+    // Its name in the log's records, written with a capital at a record's
+    // start ("Outlook", "the new Outlook"), and where the clients are named
+    // side by side ("classic Outlook").
+    std::string_view name;
+    std::string_view kind;
+    // "taskkill failed…" for it, with the error for %s: classic Outlook keeps
+    // the record it always had.
+    std::string_view taskkill_failed;
+    // Its other processes, which a restart leaves running: images of this
+    // prefix ending in .exe, its own image not; "" for none.
+    std::string_view kin_prefix;
+    StartRoad road;
+    std::string_view app_paths_key;   // with AppPaths
+    std::string_view start_name;      // with AppPaths: the name the system finds it by
+    std::string_view app_id;          // with AppId
+    std::string_view package_family;  // with AppId: installed when this family is
+    std::string_view safe_mode_switch;
+    // The outcome when its own start fails.
+    RestartOutcome not_started;
+    // The client a desk switched over to it runs instead: a start of this
+    // one may come up as that one, and that one is started when this one is
+    // not registered or cannot be started. It comes later in CLIENTS.
+    std::optional<Client> successor;
+};
+
+// In the order of `Client`. The first row is the client a desk is taken to
+// run when the listing shows none or fails; it is always closed, listed or not.
+inline constexpr ClientRow CLIENTS[] = {
+    {Client::Classic, IMAGE_NAME, ImageMatch::Exact, "Outlook", "classic Outlook",
+     "taskkill failed: %s", "", StartRoad::AppPaths, APP_PATHS_KEY, "outlook", "", "",
+     SAFE_MODE_SWITCH, RestartOutcome::NotFound, Client::New},
+    {Client::New, NEW_OUTLOOK_IMAGE_NAME, ImageMatch::AnyCase, "the new Outlook", "the new Outlook",
+     "taskkill failed for the new Outlook: %s", "olk", StartRoad::AppId, "", "", NEW_OUTLOOK_APP_ID,
+     NEW_OUTLOOK_FAMILY, NEW_OUTLOOK_SAFE_MODE_SWITCH, RestartOutcome::NewOutlookNotStarted,
+     std::nullopt},
+};
+inline constexpr std::size_t CLIENT_COUNT = std::size(CLIENTS);
+
+[[nodiscard]] constexpr std::size_t index_of(Client client) {
+    return static_cast<std::size_t>(client);
+}
+[[nodiscard]] constexpr const ClientRow& row_of(Client client) { return CLIENTS[index_of(client)]; }
+
+// One value per client, indexed by index_of.
+template <class T>
+using PerClient = std::array<T, CLIENT_COUNT>;
 
 // The steps a restart goes through, in the order a full restart meets them.
 enum class RestartStep { AskingToClose, OutlookAsks, Ending, Starting, StartingSafe, Checking };
