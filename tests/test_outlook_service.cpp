@@ -1321,6 +1321,41 @@ TEST(ListedPids, TellsTheTwoClientsApart) {
     EXPECT_EQ(_listed_pids(listing, Client::New, 1), (std::vector<std::uint32_t>{8080, 8081}));
 }
 
+// A row of the clients' table says all that its road needs, names its
+// successor only later in the table, and its image lists it and no other.
+TEST(ClientTable, EveryRowIsCompleteForItsRoadAndListsOnlyItsOwnClient) {
+    for (std::size_t i = 0; i < CLIENT_COUNT; ++i) {
+        const ClientRow& row = CLIENTS[i];
+        SCOPED_TRACE(std::string(row.image));
+        EXPECT_EQ(index_of(row.client), i);
+        for (std::string_view text :
+             {row.image, row.name, row.kind, row.report_label, row.safe_mode_switch})
+            EXPECT_FALSE(text.empty());
+        EXPECT_NE(row.taskkill_failed.find("%s"), std::string_view::npos);
+        switch (row.road) {
+            case StartRoad::AppPaths:
+                EXPECT_FALSE(row.app_paths_key.empty());
+                EXPECT_FALSE(row.start_name.empty());
+                break;
+            case StartRoad::AppId:
+                // An application user model ID is its package family, "!", its app.
+                EXPECT_FALSE(row.package_family.empty());
+                EXPECT_EQ(row.app_id.substr(0, row.package_family.size() + 1),
+                          std::string(row.package_family) + "!");
+                break;
+        }
+        if (row.successor) {
+            EXPECT_GT(index_of(*row.successor), i);
+        }
+        const std::string listing = FakeWindows::csv_row(std::string(row.image), 77);
+        for (const ClientRow& other : CLIENTS)
+            EXPECT_EQ(_listed_pids(listing, other.client, 1), other.client == row.client
+                                                                  ? std::vector<std::uint32_t>{77}
+                                                                  : std::vector<std::uint32_t>{})
+                << std::string(other.image);
+    }
+}
+
 TEST(ListedPids, OneListingPerCheckShowsBothClientsOfThisSession) {
     Machine os;
     os.session = 4;

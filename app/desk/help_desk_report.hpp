@@ -25,10 +25,9 @@ struct ReportFacts {
     std::string program_version;
     WindowsFacts windows;
     OfficeFacts office;
-    bool classic_installed = false;
-    bool new_installed = false;
-    std::optional<bool> classic_running;  // nullopt when it could not be told
-    std::optional<bool> new_running;
+    // Each Outlook client, indexed by outlook_service::index_of.
+    outlook_service::PerClient<bool> installed{};
+    outlook_service::PerClient<std::optional<bool>> running{};  // nullopt when it could not be told
     std::vector<Addin> addins;
     std::vector<AddinRecord> slowest;
     std::vector<AddinRecord> disabled;

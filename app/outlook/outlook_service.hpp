@@ -105,44 +105,65 @@ enum class StartRoad {
 };
 
 struct ClientRow {
-    Client client;
-    std::string_view image;  // its process's image name
-    ImageMatch match;
+    Client client = Client::Classic;
+    std::string_view image = {};  // its process's image name
+    ImageMatch match = ImageMatch::Exact;
     // Its name in the log's records, written with a capital at a record's
     // start ("Outlook", "the new Outlook"), and where the clients are named
     // side by side ("classic Outlook").
-    std::string_view name;
-    std::string_view kind;
+    std::string_view name = {};
+    std::string_view kind = {};
+    // Its line in the help desk's report: "Classic Outlook: installed, running".
+    std::string_view report_label = {};
     // "taskkill failed…" for it, with the error for %s: classic Outlook keeps
     // the record it always had.
-    std::string_view taskkill_failed;
+    std::string_view taskkill_failed = {};
     // Its other processes, which a restart leaves running: images of this
-    // prefix ending in .exe, its own image not; "" for none.
-    std::string_view kin_prefix;
-    StartRoad road;
-    std::string_view app_paths_key;   // with AppPaths
-    std::string_view start_name;      // with AppPaths: the name the system finds it by
-    std::string_view app_id;          // with AppId
-    std::string_view package_family;  // with AppId: installed when this family is
-    std::string_view safe_mode_switch;
+    // prefix in any letter case ending in .exe, its own image not; "" for none.
+    std::string_view kin_prefix = {};
+    StartRoad road = StartRoad::AppPaths;
+    std::string_view app_paths_key = {};   // with AppPaths
+    std::string_view start_name = {};      // with AppPaths: the name the system finds it by
+    std::string_view app_id = {};          // with AppId
+    std::string_view package_family = {};  // with AppId: installed when this family is
+    std::string_view safe_mode_switch = {};
     // The outcome when its own start fails.
-    RestartOutcome not_started;
+    RestartOutcome not_started = RestartOutcome::NotFound;
     // The client a desk switched over to it runs instead: a start of this
     // one may come up as that one, and that one is started when this one is
     // not registered or cannot be started. It comes later in CLIENTS.
-    std::optional<Client> successor;
+    std::optional<Client> successor = std::nullopt;
 };
 
 // In the order of `Client`. The first row is the client a desk is taken to
 // run when the listing shows none or fails; it is always closed, listed or not.
 inline constexpr ClientRow CLIENTS[] = {
-    {Client::Classic, IMAGE_NAME, ImageMatch::Exact, "Outlook", "classic Outlook",
-     "taskkill failed: %s", "", StartRoad::AppPaths, APP_PATHS_KEY, "outlook", "", "",
-     SAFE_MODE_SWITCH, RestartOutcome::NotFound, Client::New},
-    {Client::New, NEW_OUTLOOK_IMAGE_NAME, ImageMatch::AnyCase, "the new Outlook", "the new Outlook",
-     "taskkill failed for the new Outlook: %s", "olk", StartRoad::AppId, "", "", NEW_OUTLOOK_APP_ID,
-     NEW_OUTLOOK_FAMILY, NEW_OUTLOOK_SAFE_MODE_SWITCH, RestartOutcome::NewOutlookNotStarted,
-     std::nullopt},
+    {.client = Client::Classic,
+     .image = IMAGE_NAME,
+     .match = ImageMatch::Exact,
+     .name = "Outlook",
+     .kind = "classic Outlook",
+     .report_label = "Classic Outlook",
+     .taskkill_failed = "taskkill failed: %s",
+     .road = StartRoad::AppPaths,
+     .app_paths_key = APP_PATHS_KEY,
+     .start_name = "outlook",
+     .safe_mode_switch = SAFE_MODE_SWITCH,
+     .not_started = RestartOutcome::NotFound,
+     .successor = Client::New},
+    {.client = Client::New,
+     .image = NEW_OUTLOOK_IMAGE_NAME,
+     .match = ImageMatch::AnyCase,
+     .name = "the new Outlook",
+     .kind = "the new Outlook",
+     .report_label = "New Outlook",
+     .taskkill_failed = "taskkill failed for the new Outlook: %s",
+     .kin_prefix = "olk",
+     .road = StartRoad::AppId,
+     .app_id = NEW_OUTLOOK_APP_ID,
+     .package_family = NEW_OUTLOOK_FAMILY,
+     .safe_mode_switch = NEW_OUTLOOK_SAFE_MODE_SWITCH,
+     .not_started = RestartOutcome::NewOutlookNotStarted},
 };
 inline constexpr std::size_t CLIENT_COUNT = std::size(CLIENTS);
 
