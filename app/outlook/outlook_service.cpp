@@ -244,12 +244,24 @@ void for_each_process_row(std::string_view listing, std::optional<std::uint32_t>
     }
 }
 
-// The client's other processes in a listing, as "olkBg.exe (process 77)" texts.
+// A row's process id; nullopt when it does not fit in 32 bits.
+std::optional<std::uint32_t> pid_of(const std::string& field) {
+    const unsigned long long pid = std::stoull(field);
+    if (pid > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<std::uint32_t>(pid);
+}
+
+// An other process of a client as the log names it: "olkBg.exe (process 77)".
+std::string kin_text(const std::vector<std::string>& fields) {
+    return fields[0] + " (process " + fields[1] + ")";
+}
+
+// The client's other processes in a listing.
 std::vector<std::string> kin_texts(const ClientRow& row, std::string_view listing,
                                    std::optional<std::uint32_t> session) {
     std::vector<std::string> kin;
     for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
-        if (is_kin_of(row, f[0])) kin.push_back(f[0] + " (process " + f[1] + ")");
+        if (is_kin_of(row, f[0])) kin.push_back(kin_text(f));
     });
     return kin;
 }
@@ -325,12 +337,21 @@ Listing list_outlook(Platform& os) {
         return listing;
     }
     const platform::ProcessOutput& run = ran.value();
+    // One pass over the rows tells every client's processes.
     bool any = false;
-    for (const ClientRow& row : CLIENTS) {
-        listing.listed[index_of(row.client)] = _listed_pids(run.out, row.client, session);
-        listing.kin[index_of(row.client)] = kin_texts(row, run.out, session);
-        any = any || !listing.pids(row.client).empty();
-    }
+    for_each_process_row(run.out, session, [&](const std::vector<std::string>& f) {
+        for (const ClientRow& row : CLIENTS) {
+            const std::size_t at = index_of(row.client);
+            if (is_image_of(row, f[0])) {
+                if (const std::optional<std::uint32_t> pid = pid_of(f[1])) {
+                    listing.listed[at].push_back(*pid);
+                    any = true;
+                }
+            } else if (is_kin_of(row, f[0])) {
+                listing.kin[at].push_back(kin_text(f));
+            }
+        }
+    });
     // tasklist exits with 0 for a listing, even an empty one; any other
     // status means it made none, so Outlook's absence is not known.
     listing.ok = run.exit_code == 0 || any;
@@ -1139,8 +1160,7 @@ std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
     std::vector<std::uint32_t> pids;
     for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
         if (!is_image_of(row_of(client), f[0])) return;
-        const unsigned long long pid = std::stoull(f[1]);
-        if (pid <= 0xFFFFFFFFull) pids.push_back(static_cast<std::uint32_t>(pid));
+        if (const std::optional<std::uint32_t> pid = pid_of(f[1])) pids.push_back(*pid);
     });
     return pids;
 }
