@@ -123,17 +123,18 @@ TEST_P(StepsOfADesk, FollowTheClientsInstalledInMicrosoftsOrder) {
 const std::vector<StepId> CLASSIC_STEPS = {
     StepId::SlowAddins,     StepId::TurnAddinOff,  StepId::ResetNavPane, StepId::CleanReminders,
     StepId::WindowOnScreen, StepId::OfficeUpdates, StepId::RepairOffice};
-const std::vector<StepId> NEW_STEPS = {StepId::RepairNewOutlook, StepId::NewOutlookDiagnostics};
+const std::vector<StepId> NEW_OUTLOOK_STEPS = {StepId::RepairNewOutlook,
+                                               StepId::NewOutlookDiagnostics};
 
 std::vector<StepId> both_steps() {
     std::vector<StepId> all = CLASSIC_STEPS;
-    all.insert(all.end(), NEW_STEPS.begin(), NEW_STEPS.end());
+    all.insert(all.end(), NEW_OUTLOOK_STEPS.begin(), NEW_OUTLOOK_STEPS.end());
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, StepsOfADesk,
                          ::testing::Values(DeskCase{"classic", true, false, CLASSIC_STEPS},
-                                           DeskCase{"new", false, true, NEW_STEPS},
+                                           DeskCase{"new", false, true, NEW_OUTLOOK_STEPS},
                                            DeskCase{"both", true, true, both_steps()},
                                            DeskCase{"neither", false, false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1429,7 +1429,7 @@ const std::string RESTART = "INFO | outlook_service | Restart Outlook (safe_mode
 const std::string CLASSIC_STARTED =
     "INFO | outlook_service | Outlook start handed over via App Paths: \"C:\\Program "
     "Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE\"";
-const std::string NEW_STARTED =
+const std::string NEW_OUTLOOK_STARTED =
     "INFO | outlook_service | The new Outlook start handed over by its app ID";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1444,14 +1444,15 @@ INSTANTIATE_TEST_SUITE_P(
              CLASSIC_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s"}},
         // Classic's taskkill runs as it always did; the new Outlook is closed
         // and started by its app ID.
-        DeskCase{"new_only",
-                 {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})},
-                 {"OUTLOOK.EXE", "olk.exe"},
-                 {Start::Kind::Activate},
-                 {RESTART, NOT_RUNNING,
-                  "INFO | outlook_service | The new Outlook shows no window; ending it by force",
-                  "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
-                  NEW_STARTED, "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
+        DeskCase{
+            "new_only",
+            {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})},
+            {"OUTLOOK.EXE", "olk.exe"},
+            {Start::Kind::Activate},
+            {RESTART, NOT_RUNNING,
+             "INFO | outlook_service | The new Outlook shows no window; ending it by force",
+             "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
+             NEW_OUTLOOK_STARTED, "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
         DeskCase{
             "both",
             {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({5151}, {9090})},
@@ -1460,7 +1461,8 @@ INSTANTIATE_TEST_SUITE_P(
             {RESTART, WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.0 s",
              "INFO | outlook_service | The new Outlook shows no window; ending it by force",
              "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
-             CLASSIC_STARTED, NEW_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s",
+             CLASSIC_STARTED, NEW_OUTLOOK_STARTED,
+             "INFO | outlook_service | Outlook listed after 0.0 s",
              "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
         DeskCase{"neither",
                  {GONE, GONE, desk({5151}, {})},

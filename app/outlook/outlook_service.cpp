@@ -256,16 +256,6 @@ std::string kin_text(const std::vector<std::string>& fields) {
     return fields[0] + " (process " + fields[1] + ")";
 }
 
-// The client's other processes in a listing.
-std::vector<std::string> kin_texts(const ClientRow& row, std::string_view listing,
-                                   std::optional<std::uint32_t> session) {
-    std::vector<std::string> kin;
-    for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
-        if (is_kin_of(row, f[0])) kin.push_back(kin_text(f));
-    });
-    return kin;
-}
-
 // The value as Windows itself takes it: as stored, then without one pair of
 // surrounding quotes, then a REG_EXPAND_SZ value expanded (and unquoted).
 // The first of these that names an existing file.
@@ -1167,7 +1157,11 @@ std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
 
 std::vector<std::string> _new_outlook_kin(std::string_view listing,
                                           std::optional<std::uint32_t> session) {
-    return kin_texts(row_of(Client::New), listing, session);
+    std::vector<std::string> kin;
+    for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
+        if (is_kin_of(row_of(Client::New), f[0])) kin.push_back(kin_text(f));
+    });
+    return kin;
 }
 
 std::optional<std::string> _find_outlook_executable(const Platform& os) {

@@ -5,6 +5,10 @@
 // Every operation blocks, reports a boolean and logs what went wrong; no
 // error ever reaches the caller. Programs are always started from argument
 // lists, never from a command text run through a shell.
+//
+// The Outlook clients it knows, classic Outlook and the new Outlook for
+// Windows, are the rows of one table, CLIENTS, in this file: another client
+// is another row there (and its texts), not a change to the restart.
 
 #include <array>
 #include <atomic>
@@ -83,13 +87,15 @@ enum class RestartOutcome {
                            // Outlook is left as it is and nothing is started
 };
 
-// The Outlook clients a desk may run, one row each in CLIENTS: everything
-// the restart, the listing and the desk's facts tell them apart by. Adding a
-// client is adding its enumerator to `Client` and its row to CLIENTS, in the
-// same place, plus its texts: the records name it by the row's names, and a
-// failed start of its own ends the restart with the row's outcome (a new one
-// needs its words in the window). No code outside the table branches on
-// which client it is.
+// The Outlook clients a desk may run, one row each in CLIENTS: how each is
+// listed, named in the log and in the help desk's report, closed and
+// started. The restart, the listing and the report loop over the rows and
+// never branch on which client they handle. Adding a client is adding its
+// enumerator to `Client` and its row to CLIENTS, plus its texts: the records
+// name it by the row's names, a failed start of its own ends the restart
+// with the row's outcome (a new outcome needs its words in the window), and
+// whether it is installed and its next steps are the desk's
+// (desk/next_steps.cpp).
 enum class Client { Classic, New };
 
 // How a client's processes are told by their image name in a listing.
@@ -269,9 +275,10 @@ class RestartControl {
 [[nodiscard]] std::string _comspec_path(const platform::Platform& os = platform::real_platform());
 
 // The process ids of one client's rows in tasklist's CSV form (/FO CSV /NH:
-// "Image Name","PID","Session Name","Session#","Mem Usage"): OUTLOOK.EXE
-// compared case-sensitively, olk.exe in any letter case; a row of another
-// session than `session` (when given) does not count.
+// "Image Name","PID","Session Name","Session#","Mem Usage"): the image
+// compared as the client's row says (OUTLOOK.EXE case-sensitively, olk.exe
+// in any letter case); a row of another session than `session` (when
+// given) does not count.
 [[nodiscard]] std::vector<std::uint32_t> _listed_pids(
     std::string_view listing, Client client, std::optional<std::uint32_t> session = std::nullopt);
 
