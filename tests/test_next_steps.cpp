@@ -123,17 +123,18 @@ TEST_P(StepsOfADesk, FollowTheClientsInstalledInMicrosoftsOrder) {
 const std::vector<StepId> CLASSIC_STEPS = {
     StepId::SlowAddins,     StepId::TurnAddinOff,  StepId::ResetNavPane, StepId::CleanReminders,
     StepId::WindowOnScreen, StepId::OfficeUpdates, StepId::RepairOffice};
-const std::vector<StepId> NEW_STEPS = {StepId::RepairNewOutlook, StepId::NewOutlookDiagnostics};
+const std::vector<StepId> NEW_OUTLOOK_STEPS = {StepId::RepairNewOutlook,
+                                               StepId::NewOutlookDiagnostics};
 
 std::vector<StepId> both_steps() {
     std::vector<StepId> all = CLASSIC_STEPS;
-    all.insert(all.end(), NEW_STEPS.begin(), NEW_STEPS.end());
+    all.insert(all.end(), NEW_OUTLOOK_STEPS.begin(), NEW_OUTLOOK_STEPS.end());
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, StepsOfADesk,
                          ::testing::Values(DeskCase{"classic", true, false, CLASSIC_STEPS},
-                                           DeskCase{"new", false, true, NEW_STEPS},
+                                           DeskCase{"new", false, true, NEW_OUTLOOK_STEPS},
                                            DeskCase{"both", true, true, both_steps()},
                                            DeskCase{"neither", false, false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -495,8 +496,10 @@ TEST(HelpDeskSummary, HoldsEveryFieldTheHelpDeskAsksFor) {
     RestartHistory history;
     history.add({std::chrono::system_clock::from_time_t(1798000000), false, true});
     history.add({std::chrono::system_clock::from_time_t(1798000300), true, false});
-    const std::string summary = report_summary(
-        gather_report(d, history, [](bool new_outlook) { return std::optional(new_outlook); }));
+    const std::string summary =
+        report_summary(gather_report(d, history, [](outlook_service::Client client) {
+            return std::optional(client == outlook_service::Client::New);
+        }));
     for (const char* expected : {
              "Program version: 2.0.0",
              "Windows edition: Windows 10 Enterprise",

@@ -1305,8 +1305,8 @@ constexpr const char* APP_ID =
     "Microsoft.OutlookForWindows_8wekyb3d8bbwe!Microsoft.OutlookforWindows";
 
 platform::RunOutput desk(const std::vector<std::uint32_t>& classic,
-                         const std::vector<std::uint32_t>& fresh) {
-    return FakeWindows::listing_of(classic, fresh);
+                         const std::vector<std::uint32_t>& new_outlook) {
+    return FakeWindows::listing_of(classic, new_outlook);
 }
 
 TEST(ListedPids, TellsTheTwoClientsApart) {
@@ -1319,6 +1319,41 @@ TEST(ListedPids, TellsTheTwoClientsApart) {
         "\"olk.exe\",\"8083\",\"Services\",\"0\",\"1 K\"\r\n";
     EXPECT_EQ(_listed_pids(listing, Client::Classic, 1), (std::vector<std::uint32_t>{4242}));
     EXPECT_EQ(_listed_pids(listing, Client::New, 1), (std::vector<std::uint32_t>{8080, 8081}));
+}
+
+// A row of the clients' table says all that its road needs, names its
+// successor only later in the table, and its image lists it and no other.
+TEST(ClientTable, EveryRowIsCompleteForItsRoadAndListsOnlyItsOwnClient) {
+    for (std::size_t i = 0; i < CLIENT_COUNT; ++i) {
+        const ClientRow& row = CLIENTS[i];
+        SCOPED_TRACE(std::string(row.image));
+        EXPECT_EQ(index_of(row.client), i);
+        for (std::string_view text :
+             {row.image, row.name, row.kind, row.report_label, row.safe_mode_switch})
+            EXPECT_FALSE(text.empty());
+        EXPECT_NE(row.taskkill_failed.find("%s"), std::string_view::npos);
+        switch (row.road) {
+            case StartRoad::AppPaths:
+                EXPECT_FALSE(row.app_paths_key.empty());
+                EXPECT_FALSE(row.start_name.empty());
+                break;
+            case StartRoad::AppId:
+                // An application user model ID is its package family, "!", its app.
+                EXPECT_FALSE(row.package_family.empty());
+                EXPECT_EQ(row.app_id.substr(0, row.package_family.size() + 1),
+                          std::string(row.package_family) + "!");
+                break;
+        }
+        if (row.successor) {
+            EXPECT_GT(index_of(*row.successor), i);
+        }
+        const std::string listing = FakeWindows::csv_row(std::string(row.image), 77);
+        for (const ClientRow& other : CLIENTS)
+            EXPECT_EQ(_listed_pids(listing, other.client, 1), other.client == row.client
+                                                                  ? std::vector<std::uint32_t>{77}
+                                                                  : std::vector<std::uint32_t>{})
+                << std::string(other.image);
+    }
 }
 
 TEST(ListedPids, OneListingPerCheckShowsBothClientsOfThisSession) {
@@ -1394,7 +1429,7 @@ const std::string RESTART = "INFO | outlook_service | Restart Outlook (safe_mode
 const std::string CLASSIC_STARTED =
     "INFO | outlook_service | Outlook start handed over via App Paths: \"C:\\Program "
     "Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE\"";
-const std::string NEW_STARTED =
+const std::string NEW_OUTLOOK_STARTED =
     "INFO | outlook_service | The new Outlook start handed over by its app ID";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1409,14 +1444,15 @@ INSTANTIATE_TEST_SUITE_P(
              CLASSIC_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s"}},
         // Classic's taskkill runs as it always did; the new Outlook is closed
         // and started by its app ID.
-        DeskCase{"new_only",
-                 {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})},
-                 {"OUTLOOK.EXE", "olk.exe"},
-                 {Start::Kind::Activate},
-                 {RESTART, NOT_RUNNING,
-                  "INFO | outlook_service | The new Outlook shows no window; ending it by force",
-                  "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
-                  NEW_STARTED, "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
+        DeskCase{
+            "new_only",
+            {desk({}, {8080}), desk({}, {8080}), GONE, desk({}, {9090})},
+            {"OUTLOOK.EXE", "olk.exe"},
+            {Start::Kind::Activate},
+            {RESTART, NOT_RUNNING,
+             "INFO | outlook_service | The new Outlook shows no window; ending it by force",
+             "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
+             NEW_OUTLOOK_STARTED, "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
         DeskCase{
             "both",
             {desk({4242}, {8080}), desk({}, {8080}), GONE, desk({5151}, {9090})},
@@ -1425,7 +1461,8 @@ INSTANTIATE_TEST_SUITE_P(
             {RESTART, WINDOWLESS, "INFO | outlook_service | Outlook ended after 1 check in 0.0 s",
              "INFO | outlook_service | The new Outlook shows no window; ending it by force",
              "INFO | outlook_service | The new Outlook ended after 1 check in 0.0 s",
-             CLASSIC_STARTED, NEW_STARTED, "INFO | outlook_service | Outlook listed after 0.0 s",
+             CLASSIC_STARTED, NEW_OUTLOOK_STARTED,
+             "INFO | outlook_service | Outlook listed after 0.0 s",
              "INFO | outlook_service | The new Outlook listed after 0.0 s"}},
         DeskCase{"neither",
                  {GONE, GONE, desk({5151}, {})},

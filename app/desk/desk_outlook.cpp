@@ -45,7 +45,7 @@ bool restart_classic_with_switch(std::string_view outlook_switch, platform::Plat
     return true;
 }
 
-std::optional<bool> outlook_running(bool new_outlook, platform::Platform& os) {
+std::optional<bool> outlook_running(os_::Client client, platform::Platform& os) {
     if (!os.is_windows()) return std::nullopt;
     const std::optional<std::uint32_t> session = os.session_id();
     if (!session) return std::nullopt;
@@ -54,9 +54,7 @@ std::optional<bool> outlook_running(bool new_outlook, platform::Platform& os) {
                          "/FO", "CSV", "/NH"},
                         os_::_CREATE_NO_WINDOW, os_::LISTING_TIMEOUT);
     if (!listing || listing.value().exit_code != 0) return std::nullopt;
-    return !os_::_listed_pids(listing.value().out,
-                              new_outlook ? os_::Client::New : os_::Client::Classic, *session)
-                .empty();
+    return !os_::_listed_pids(listing.value().out, client, *session).empty();
 }
 
 }  // namespace kelvara::desk

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "outlook/outlook_service.hpp"
 #include "outlook/platform.hpp"
 
 namespace kelvara::desk {
@@ -14,8 +15,9 @@ namespace kelvara::desk {
 [[nodiscard]] bool restart_classic_with_switch(std::string_view outlook_switch,
                                                platform::Platform& os = platform::real_platform());
 
-// nullopt when the listing cannot be made (or off Windows).
+// Whether the client runs in this session; nullopt when the listing cannot
+// be made (or off Windows).
 [[nodiscard]] std::optional<bool> outlook_running(
-    bool new_outlook, platform::Platform& os = platform::real_platform());
+    outlook_service::Client client, platform::Platform& os = platform::real_platform());
 
 }  // namespace kelvara::desk

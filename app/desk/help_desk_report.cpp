@@ -26,11 +26,11 @@ ReportFacts gather_report(const Desk& desk, const RestartHistory& history,
     report.program_version = std::string(config::APP_VERSION);
     report.windows = read_windows(desk);
     report.office = facts.classic ? facts.office : read_office(desk, facts.classic_path);
-    report.classic_installed = facts.classic;
-    report.new_installed = facts.new_outlook;
+    report.installed[outlook_service::index_of(outlook_service::Client::Classic)] = facts.classic;
+    report.installed[outlook_service::index_of(outlook_service::Client::New)] = facts.new_outlook;
     if (running) {
-        report.classic_running = running(false);
-        report.new_running = running(true);
+        for (const outlook_service::ClientRow& row : outlook_service::CLIENTS)
+            report.running[outlook_service::index_of(row.client)] = running(row.client);
     }
     report.addins = facts.addins;
     report.slowest = facts.slowest;
@@ -53,8 +53,10 @@ std::string report_summary(const ReportFacts& f) {
     line("Office version", or_unknown(f.office.version));
     line("Office channel", or_unknown(f.office.channel));
     line("Office bitness", or_unknown(f.office.bitness));
-    line("Classic Outlook", yes_no(f.classic_installed, f.classic_running));
-    line("New Outlook", yes_no(f.new_installed, f.new_running));
+    for (const outlook_service::ClientRow& row : outlook_service::CLIENTS) {
+        const std::size_t at = outlook_service::index_of(row.client);
+        line(std::string(row.report_label), yes_no(f.installed[at], f.running[at]));
+    }
     s += "\r\nAdd-ins (registry):\r\n";
     if (f.addins.empty()) s += "  none\r\n";
     for (const Addin& a : f.addins) {

@@ -15,6 +15,7 @@
 #include "desk/desk.hpp"
 #include "desk/next_steps.hpp"
 #include "desk/restart_history.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace kelvara::desk {
 
@@ -24,19 +25,17 @@ struct ReportFacts {
     std::string program_version;
     WindowsFacts windows;
     OfficeFacts office;
-    bool classic_installed = false;
-    bool new_installed = false;
-    std::optional<bool> classic_running;  // nullopt when it could not be told
-    std::optional<bool> new_running;
+    // Each Outlook client, indexed by outlook_service::index_of.
+    outlook_service::PerClient<bool> installed{};
+    outlook_service::PerClient<std::optional<bool>> running{};  // nullopt when it could not be told
     std::vector<Addin> addins;
     std::vector<AddinRecord> slowest;
     std::vector<AddinRecord> disabled;
     std::vector<RestartRecord> restarts;
 };
 
-// Whether Outlook of one kind (classic: false, new: true) runs in this
-// session; nullopt when it cannot be told.
-using RunningFn = std::function<std::optional<bool>(bool new_outlook)>;
+// Whether the Outlook client runs in this session; nullopt when it cannot be told.
+using RunningFn = std::function<std::optional<bool>(outlook_service::Client)>;
 
 [[nodiscard]] ReportFacts gather_report(const Desk& desk, const RestartHistory& history,
                                         const RunningFn& running);

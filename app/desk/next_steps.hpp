@@ -24,6 +24,7 @@
 
 #include "base/result.hpp"
 #include "desk/desk.hpp"
+#include "outlook/outlook_service.hpp"
 
 namespace kelvara::desk {
 
@@ -39,9 +40,11 @@ inline constexpr std::string_view UPDATE_POLICY_KEY =
     "SOFTWARE\\Policies\\Microsoft\\office\\16.0\\Common\\officeupdate";
 inline constexpr std::string_view WINDOWS_VERSION_KEY =
     "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+// The clients' entries of Outlook control's table.
 inline constexpr std::string_view CLASSIC_APP_PATHS_KEY =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE";
-inline constexpr std::string_view NEW_OUTLOOK_FAMILY = "Microsoft.OutlookForWindows_8wekyb3d8bbwe";
+    outlook_service::row_of(outlook_service::Client::Classic).app_paths_key;
+inline constexpr std::string_view NEW_OUTLOOK_FAMILY =
+    outlook_service::row_of(outlook_service::Client::New).package_family;
 inline constexpr std::string_view APPS_SETTINGS_LINK = "ms-settings:appsfeatures";
 inline constexpr std::string_view NEW_OUTLOOK_SETTINGS_LINK =
     "ms-settings:appsfeatures-app?Microsoft.OutlookForWindows_8wekyb3d8bbwe";

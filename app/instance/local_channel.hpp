@@ -57,12 +57,12 @@ class Server : public QObject {
     // Stops listening (the socket file goes) and drops every client.
     void close();
 
-    struct Platform;  // the system's side, in the platform file
+    struct Native;  // the system's side, in the platform file
 
   private:
     Protocol _protocol;
     std::function<void()> _on_request;
-    std::unique_ptr<Platform> _platform;
+    std::unique_ptr<Native> _native;
     QString _error;
 };
 

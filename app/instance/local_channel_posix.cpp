@@ -138,7 +138,7 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
     return out;
 }
 
-struct Server::Platform {
+struct Server::Native {
     struct Client {
         posix::UniqueFd fd;
         QSocketNotifier* notifier = nullptr;
@@ -211,49 +211,48 @@ Server::~Server() { close(); }
 
 bool Server::listen(const QString& name) {
     close();
-    auto platform = std::make_unique<Platform>();
-    platform->owner = this;
-    platform->path = socket_path(name);
+    auto native = std::make_unique<Native>();
+    native->owner = this;
+    native->path = socket_path(name);
     // Made under a name of its own, open to this user only, and then renamed
     // into place: a socket file left by a crashed start is replaced at once.
-    const QString made = platform->path + QStringLiteral(".%1").arg(::getpid());
+    const QString made = native->path + QStringLiteral(".%1").arg(::getpid());
     sockaddr_un address{};
     if (!to_address(made, address, _error)) return false;
-    platform->listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!platform->listener) {
+    native->listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!native->listener) {
         _error = system_error("socket");
         return false;
     }
     const auto fail = [&](const char* call) {
         _error = system_error(call);
-        platform->listener.reset();
+        native->listener.reset();
         (void)::unlink(address.sun_path);
         return false;
     };
     (void)::unlink(address.sun_path);
-    if (::bind(platform->listener.get(), reinterpret_cast<const sockaddr*>(&address),
+    if (::bind(native->listener.get(), reinterpret_cast<const sockaddr*>(&address),
                sizeof address) != 0)
         return fail("bind");
     if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0) return fail("chmod");
-    if (::listen(platform->listener.get(), 16) != 0) return fail("listen");
-    if (::rename(address.sun_path, QFile::encodeName(platform->path).constData()) != 0)
+    if (::listen(native->listener.get(), 16) != 0) return fail("listen");
+    if (::rename(address.sun_path, QFile::encodeName(native->path).constData()) != 0)
         return fail("rename");
-    platform->accepting =
-        new QSocketNotifier(platform->listener.get(), QSocketNotifier::Read, this);
-    Platform* p = platform.get();
-    connect(platform->accepting, &QSocketNotifier::activated, this, [p] { p->accept_all(); });
-    _platform = std::move(platform);
+    native->accepting = new QSocketNotifier(native->listener.get(), QSocketNotifier::Read, this);
+    Native* p = native.get();
+    connect(native->accepting, &QSocketNotifier::activated, this, [p] { p->accept_all(); });
+    _native = std::move(native);
     _error.clear();
     return true;
 }
 
 void Server::close() {
-    if (!_platform) return;
-    while (!_platform->clients.empty()) _platform->drop(_platform->clients.begin()->first);
-    delete _platform->accepting;
-    _platform->listener.reset();
-    (void)::unlink(QFile::encodeName(_platform->path).constData());
-    _platform.reset();
+    if (!_native) return;
+    while (!_native->clients.empty()) _native->drop(_native->clients.begin()->first);
+    delete _native->accepting;
+    _native->listener.reset();
+    (void)::unlink(QFile::encodeName(_native->path).constData());
+    _native.reset();
 }
 
 }  // namespace kelvara::ui::channel

@@ -148,7 +148,7 @@ Exchange ask(const QString& name, const QByteArray& request, qsizetype max_line,
     return out;
 }
 
-struct Server::Platform {
+struct Server::Native {
     // A pipe instance with its pending operation: waiting for a client, or
     // reading from one.
     struct Instance {
@@ -170,7 +170,7 @@ struct Server::Platform {
     std::list<Instance> instances;
     inline static std::list<Instance> abandoned;  // see drop()
 
-    ~Platform() {
+    ~Native() {
         while (!instances.empty()) drop(&instances.front());
     }
 
@@ -318,19 +318,19 @@ Server::~Server() { close(); }
 
 bool Server::listen(const QString& name) {
     close();
-    auto platform = std::make_unique<Platform>();
-    platform->owner = this;
-    platform->path = pipe_path(name);
-    if (!platform->security.valid()) {
+    auto native = std::make_unique<Native>();
+    native->owner = this;
+    native->path = pipe_path(name);
+    if (!native->security.valid()) {
         _error = failure("ConvertStringSecurityDescriptorToSecurityDescriptorW");
         return false;
     }
-    if (!platform->wait_for_client(_error)) return false;
-    _platform = std::move(platform);
+    if (!native->wait_for_client(_error)) return false;
+    _native = std::move(native);
     _error.clear();
     return true;
 }
 
-void Server::close() { _platform.reset(); }
+void Server::close() { _native.reset(); }
 
 }  // namespace kelvara::ui::channel

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <variant>
 #include <vector>
 
 #include "base/trim.hpp"
@@ -93,21 +94,23 @@ std::string one_line(const platform::ProcessOutput& run) {
     return line.empty() ? std::string("(no output)") : line;
 }
 
-// The two Outlook clients a desk may run, by their image names and by the
-// names the log gives them. Classic Outlook keeps the records it always had.
-struct ClientNames {
-    std::string_view image;
-    std::string_view name;   // at the start of a record
-    std::string_view inner;  // inside one
-};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < CLIENT_COUNT; ++i)
+            if (index_of(CLIENTS[i].client) != i) return false;
+        return true;
+    }(),
+    "CLIENTS holds one row per client, in the order of Client");
 
-constexpr ClientNames names(Client client) {
-    return client == Client::Classic
-               ? ClientNames{IMAGE_NAME, "Outlook", "Outlook"}
-               : ClientNames{NEW_IMAGE_NAME, "The new Outlook", "the new Outlook"};
+// A text with its first letter a capital, for a name at a record's start.
+std::string capitalised(std::string_view text) {
+    std::string out(text);
+    if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    return out;
 }
 
-std::string name_of(Client client) { return std::string(names(client).name); }
+// The client's name at the start of a record: "Outlook", "The new Outlook".
+std::string name_of(Client client) { return capitalised(row_of(client).name); }
 
 // What one look at the process listing gave, for one client.
 enum class Seen { Absent, Listed, Unknown };
@@ -117,15 +120,15 @@ struct Check {
     std::vector<std::uint32_t> pids;  // with Listed
 };
 
-// One listing of this session's processes: both clients' process ids.
+// One listing of this session's processes: every client's process ids.
 struct Listing {
     bool ok = false;
     std::string error;  // when not ok
-    std::vector<std::uint32_t> classic, fresh;
-    std::vector<std::string> kin;  // the new Outlook's other processes, named
+    PerClient<std::vector<std::uint32_t>> listed;
+    PerClient<std::vector<std::string>> kin;  // each client's other processes, named
 
     [[nodiscard]] const std::vector<std::uint32_t>& pids(Client client) const {
-        return client == Client::Classic ? classic : fresh;
+        return listed[index_of(client)];
     }
     [[nodiscard]] Check of(Client client) const {
         if (!ok) return {Seen::Unknown, error, {}};
@@ -138,7 +141,7 @@ struct Listing {
 // reported (once, not at every check), every Outlook process listed before
 // the launch, which the confirmation must not take for a new one, and the
 // last listing made.
-struct Story {
+struct RestartState {
     bool listing_failure_told = false;
     std::vector<std::uint32_t> listed_before;
     Listing last;
@@ -154,15 +157,15 @@ struct Story {
     // The processes of a listing that a listing before the launch showed.
     [[nodiscard]] std::vector<std::uint32_t> old_ones(const Listing& listing) const {
         std::vector<std::uint32_t> old;
-        for (const auto* pids : {&listing.classic, &listing.fresh})
-            for (std::uint32_t pid : *pids)
+        for (const std::vector<std::uint32_t>& pids : listing.listed)
+            for (std::uint32_t pid : pids)
                 if (was_listed(pid)) old.push_back(pid);
         return old;
     }
     void saw(const Listing& listing) {
         last = listing;
-        for (const auto* pids : {&listing.classic, &listing.fresh})
-            for (std::uint32_t pid : *pids)
+        for (const std::vector<std::uint32_t>& pids : listing.listed)
+            for (std::uint32_t pid : pids)
                 if (!was_listed(pid)) listed_before.push_back(pid);
     }
 };
@@ -178,10 +181,24 @@ bool same_name(std::string_view a, std::string_view b) {
            });
 }
 
-// Whether an image name is the client's: OUTLOOK.EXE exactly, as tasklist
-// prints it; olk.exe in any letter case.
-bool is_image_of(Client client, std::string_view image) {
-    return client == Client::Classic ? image == IMAGE_NAME : same_name(image, NEW_IMAGE_NAME);
+// Whether an image name is the client's, compared as its row says.
+bool is_image_of(const ClientRow& row, std::string_view image) {
+    switch (row.match) {
+        case ImageMatch::Exact:
+            return image == row.image;
+        case ImageMatch::AnyCase:
+            return same_name(image, row.image);
+    }
+    return false;
+}
+
+// Whether an image name is one of the client's other processes: its kin
+// prefix in any letter case, ending in .exe, and not its own image.
+bool is_kin_of(const ClientRow& row, std::string_view image) {
+    const std::string_view prefix = row.kin_prefix;
+    return !prefix.empty() && image.size() >= prefix.size() + 4 &&
+           same_name(image.substr(0, prefix.size()), prefix) &&
+           same_name(image.substr(image.size() - 4), ".exe") && !same_name(image, row.image);
 }
 
 // The fields of one CSV line: each in quotation marks ("" for a quotation
@@ -227,8 +244,74 @@ void for_each_process_row(std::string_view listing, std::optional<std::uint32_t>
     }
 }
 
+// A row's process id; nullopt when it does not fit in 32 bits.
+std::optional<std::uint32_t> pid_of(const std::string& field) {
+    const unsigned long long pid = std::stoull(field);
+    if (pid > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<std::uint32_t>(pid);
+}
+
+// An other process of a client as the log names it: "olkBg.exe (process 77)".
+std::string kin_text(const std::vector<std::string>& fields) {
+    return fields[0] + " (process " + fields[1] + ")";
+}
+
+// The value as Windows itself takes it: as stored, then without one pair of
+// surrounding quotes, then a REG_EXPAND_SZ value expanded (and unquoted).
+// The first of these that names an existing file.
+std::optional<std::string> existing_app_path(const Platform& os, const RegistryValue& value) {
+    const auto unquoted = [](const std::string& text) {
+        return text.size() >= 2 && text.front() == '"' && text.back() == '"'
+                   ? text.substr(1, text.size() - 2)
+                   : std::string();
+    };
+    for (const std::string& candidate :
+         {value.text, unquoted(value.text), value.expanded, unquoted(value.expanded)}) {
+        if (!candidate.empty() && os.exists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+// A client's executable from its App Paths entry: the machine's and then
+// the user's 64-bit view, then the machine's 32-bit view.
+std::optional<std::string> find_app_path(const Platform& os, std::string_view key) {
+    struct Place {
+        Hive hive;
+        RegistryView view;
+    };
+    // HKEY_CURRENT_USER\Software is not redirected, so it has no 32-bit view of its own.
+    static constexpr Place PLACES[] = {{Hive::LocalMachine, RegistryView::Bits64},
+                                       {Hive::CurrentUser, RegistryView::Bits64},
+                                       {Hive::LocalMachine, RegistryView::Bits32}};
+    auto lookup = [&]() -> std::optional<std::string> {
+        if (!os.is_windows()) return std::nullopt;
+        for (const Place& place : PLACES) {
+            const RegistryValue value = os.read_default_value(place.hive, key, place.view);
+            switch (value.kind) {
+                case RegistryValue::Kind::OsError:
+                    continue;
+                case RegistryValue::Kind::NotText:
+                    log().debug(
+                        "App Paths lookup failed: %s",
+                        "default value under " + std::string(platform::hive_name(place.hive)) +
+                            (place.view == RegistryView::Bits32 ? " (32-bit view)" : "") +
+                            " is not text (registry type " + std::to_string(value.type) + ")");
+                    return std::nullopt;
+                case RegistryValue::Kind::Text:
+                    if (auto exe = existing_app_path(os, value)) return exe;
+                    continue;
+            }
+        }
+        return std::nullopt;
+    };
+    return guarded(lookup, [](const logger::CaughtError& e) -> std::optional<std::string> {
+        log().debug("App Paths lookup failed: %s", e.text);
+        return std::nullopt;
+    });
+}
+
 // One look at the listing of this process's Windows session: one tasklist
-// run shows both clients.
+// run shows every client.
 Listing list_outlook(Platform& os) {
     Listing listing;
     const std::optional<std::uint32_t> session = os.session_id();
@@ -244,19 +327,31 @@ Listing list_outlook(Platform& os) {
         return listing;
     }
     const platform::ProcessOutput& run = ran.value();
-    listing.classic = _listed_pids(run.out, Client::Classic, session);
-    listing.fresh = _listed_pids(run.out, Client::New, session);
-    listing.kin = _new_outlook_kin(run.out, session);
+    // One pass over the rows tells every client's processes.
+    bool any = false;
+    for_each_process_row(run.out, session, [&](const std::vector<std::string>& f) {
+        for (const ClientRow& row : CLIENTS) {
+            const std::size_t at = index_of(row.client);
+            if (is_image_of(row, f[0])) {
+                if (const std::optional<std::uint32_t> pid = pid_of(f[1])) {
+                    listing.listed[at].push_back(*pid);
+                    any = true;
+                }
+            } else if (is_kin_of(row, f[0])) {
+                listing.kin[at].push_back(kin_text(f));
+            }
+        }
+    });
     // tasklist exits with 0 for a listing, even an empty one; any other
     // status means it made none, so Outlook's absence is not known.
-    listing.ok = run.exit_code == 0 || !listing.classic.empty() || !listing.fresh.empty();
+    listing.ok = run.exit_code == 0 || any;
     if (!listing.ok)
         listing.error =
             "tasklist exited with status " + std::to_string(run.exit_code) + ": " + one_line(run);
     return listing;
 }
 
-// Lists both clients in this process's Windows session (on Windows only).
+// Lists every client in this process's Windows session (on Windows only).
 Listing check_outlook(Platform& os) {
     Listing listing = guarded([&] { return list_outlook(os); },
                               [](const logger::CaughtError& e) {
@@ -269,19 +364,19 @@ Listing check_outlook(Platform& os) {
 }
 
 // A look before the launch: its processes are not new ones afterwards.
-Check look(Client client, Platform& os, Story& story) {
+Check look(Client client, Platform& os, RestartState& state) {
     const Listing listing = check_outlook(os);
-    story.saw(listing);
+    state.saw(listing);
     return listing.of(client);
 }
 
 // After taskkill: polls until the client is no longer listed. True once it
 // is gone (or can no longer be seen); false when it is still listed at the end.
-bool wait_for_exit(Client client, Platform& os, Story& story, bool was_running,
+bool wait_for_exit(Client client, Platform& os, RestartState& state, bool was_running,
                    platform::Seconds started, bool refused) {
     const std::string name = name_of(client);
     for (int check = 1;; ++check) {
-        const Check seen = look(client, os, story);
+        const Check seen = look(client, os, state);
         const std::string took = seconds_text(os.clock() - started);
         if (seen.seen == Seen::Absent) {
             if (check == 1 && !was_running)
@@ -293,7 +388,7 @@ bool wait_for_exit(Client client, Platform& os, Story& story, bool was_running,
         }
         if (seen.seen == Seen::Unknown) {
             // Counted as gone, so the restart goes on; the log says it was not seen.
-            story.listing_failed(seen.error);
+            state.listing_failed(seen.error);
             log().warning("%s's exit could not be checked; the close counts as done", name);
             return true;
         }
@@ -317,24 +412,21 @@ constexpr int TASKKILL_FAILED = 1;
 // taskkill for the client in this session, by force or by asking its windows.
 std::vector<std::string> taskkill_argv(Client client, Platform& os, bool force,
                                        std::uint32_t session) {
-    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(names(client).image)};
+    std::vector<std::string> argv = {_taskkill_path(os), "/IM", std::string(row_of(client).image)};
     if (force) argv.emplace_back("/F");
     argv.emplace_back("/FI");
     argv.emplace_back("SESSION eq " + std::to_string(session));
     return argv;
 }
 
-// "taskkill failed: …", naming the new Outlook when it is the one.
+// "taskkill failed: …", in the client's own words.
 void taskkill_failed(Client client, const std::string& error) {
-    if (client == Client::Classic)
-        log().warning("taskkill failed: %s", error);
-    else
-        log().warning("taskkill failed for the new Outlook: %s", error);
+    log().warning(row_of(client).taskkill_failed, error);
 }
 
 // Ends the client in this session with taskkill and waits for it to go.
 // `before` is a look just made, if there is one; else one is made here.
-bool end_outlook(Client client, bool force, Platform& os, Story& story,
+bool end_outlook(Client client, bool force, Platform& os, RestartState& state,
                  const std::optional<Check>& before) {
     if (!os.is_windows()) {
         log().info("close_outlook: non-Windows platform, nothing to do");
@@ -352,8 +444,8 @@ bool end_outlook(Client client, bool force, Platform& os, Story& story,
     // One look before the kill tells "not running" from "ended": taskkill's
     // exit status does not tell them apart reliably, and its texts are
     // translated with Windows.
-    const Check first = before ? *before : look(client, os, story);
-    if (first.seen == Seen::Unknown) story.listing_failed(first.error);
+    const Check first = before ? *before : look(client, os, state);
+    if (first.seen == Seen::Unknown) state.listing_failed(first.error);
     const bool was_running = first.seen != Seen::Absent;
     const platform::Seconds started = os.clock();
     const platform::RunOutput ran = os.run_and_wait(argv, _CREATE_NO_WINDOW, KILL_TIMEOUT);
@@ -367,12 +459,12 @@ bool end_outlook(Client client, bool force, Platform& os, Story& story,
         log().warning("taskkill exited with status %s: %s", run.exit_code, one_line(run));
     // Status 1 is taskkill's failure to end a process it found; 128 is "not found".
     const bool refused = was_running && force && run.exit_code == TASKKILL_FAILED;
-    return wait_for_exit(client, os, story, was_running, started, refused);
+    return wait_for_exit(client, os, state, was_running, started, refused);
 }
 
-bool close(Client client, bool force, Platform& os, Story& story,
+bool close(Client client, bool force, Platform& os, RestartState& state,
            const std::optional<Check>& before = {}) {
-    return guarded([&] { return end_outlook(client, force, os, story, before); },
+    return guarded([&] { return end_outlook(client, force, os, state, before); },
                    [&](const logger::CaughtError& e) {
                        taskkill_failed(client, e.text);
                        return false;
@@ -398,7 +490,7 @@ Probe probe_outlook(Client client, Platform& os, std::uint32_t session,
     const platform::WindowList list = os.top_windows(
         [&](std::uint32_t pid, std::string_view image, std::optional<std::uint32_t> in_session) {
             return std::find(pids.begin(), pids.end(), pid) != pids.end() ||
-                   (in_session == session && same_name(image, names(client).image));
+                   (in_session == session && same_name(image, row_of(client).image));
         });
     if (!list) {
         log().debug("Window listing failed: %s", list.error());
@@ -493,7 +585,7 @@ class BoxWatch {
 // ends the wait when taskkill refused. Between slices it takes the user's
 // request and watches for a box; a box raises `bound` to the answer bound.
 // `last` gets the last look.
-Asked wait_after_asking(Client client, Platform& os, Story& story, platform::Seconds started,
+Asked wait_after_asking(Client client, Platform& os, RestartState& state, platform::Seconds started,
                         bool refused, BoxWatch& boxes, RestartControl& steer,
                         platform::Seconds& bound, Check& last) {
     const std::string name = name_of(client);
@@ -535,16 +627,16 @@ Asked wait_after_asking(Client client, Platform& os, Story& story, platform::Sec
         if (by_wait) {
             if (elapsed >= bound) {
                 // The processes told; one listing says it for the log and the restart.
-                last = look(client, os, story);
+                last = look(client, os, state);
                 if (last.seen == Seen::Absent) return closed();
-                if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+                if (last.seen == Seen::Unknown) state.listing_failed(last.error);
                 return Asked::StillListed;
             }
             switch (os.wait_for_exit(last.pids, std::min(WAIT_SLICE, bound - elapsed))) {
                 case platform::ExitWait::Ended:
-                    last = look(client, os, story);
+                    last = look(client, os, state);
                     if (last.seen == Seen::Absent) return closed();
-                    if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+                    if (last.seen == Seen::Unknown) state.listing_failed(last.error);
                     return Asked::StillListed;
                 case platform::ExitWait::TimedOut:
                     break;
@@ -563,9 +655,9 @@ Asked wait_after_asking(Client client, Platform& os, Story& story, platform::Sec
         ++check;
         const platform::Seconds wait = started + check * GRACEFUL_CHECK_PAUSE - os.clock();
         if (wait.count() > 0) os.pause(wait);
-        last = look(client, os, story);
+        last = look(client, os, state);
         if (last.seen == Seen::Absent) return closed();
-        if (last.seen == Seen::Unknown) story.listing_failed(last.error);
+        if (last.seen == Seen::Unknown) state.listing_failed(last.error);
         if (refused && last.seen == Seen::Listed) return Asked::Refused;
         if (os.clock() - started >= bound) return Asked::StillListed;
     }
@@ -574,7 +666,7 @@ Asked wait_after_asking(Client client, Platform& os, Story& story, platform::Sec
 // Asks an answering client to close (taskkill without /F posts WM_CLOSE to
 // its shown windows; to hidden ones the program posts it itself) and waits
 // for it to go; `last` gets the last look and `bound` the wait's bound.
-Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t session,
+Asked ask_to_close(Client client, Platform& os, RestartState& state, std::uint32_t session,
                    const Probe& probe, RestartControl& steer, platform::Seconds& bound,
                    Check& last) {
     // This program is the foreground one since the click: it lets Outlook
@@ -606,7 +698,7 @@ Asked ask_to_close(Client client, Platform& os, Story& story, std::uint32_t sess
         refused = posted == 0;
     }
     BoxWatch boxes(probe.windows);
-    return wait_after_asking(client, os, story, started, refused, boxes, steer, bound, last);
+    return wait_after_asking(client, os, state, started, refused, boxes, steer, bound, last);
 }
 
 // How the restart's close of one client ended.
@@ -620,12 +712,13 @@ Closed cancelled_by_user() {
 
 // The restart's close of one client: asks first when it answers, forces
 // when it hangs or has no top-level window, leaves it alone when it runs
-// with higher rights, and (classic only) runs taskkill by force when it is
-// not listed, as the close always did. While it waits for an asked client
+// with higher rights, and runs taskkill by force when it is not listed (the
+// first client of the table, the only one closed unlisted), as the close
+// always did. While it waits for an asked client
 // the user may end it at once or stop the restart, in this program or by
 // answering Cancel in the client's own box.
-Closed close_client(Client client, Platform& os, Story& story, std::uint32_t session, Check before,
-                    RestartControl& steer) {
+Closed close_client(Client client, Platform& os, RestartState& state, std::uint32_t session,
+                    Check before, RestartControl& steer) {
     auto ask_then_force = [&] {
         const std::string name = name_of(client);
         if (steer.request() == RestartControl::Request::Cancel) return cancelled_by_user();
@@ -635,7 +728,7 @@ Closed close_client(Client client, Platform& os, Story& story, std::uint32_t ses
                 case Answer::Answers: {
                     log().info("%s answers; asked it to close", name);
                     platform::Seconds bound{};
-                    switch (ask_to_close(client, os, story, session, probe, steer, bound, before)) {
+                    switch (ask_to_close(client, os, state, session, probe, steer, bound, before)) {
                         case Asked::Closed:
                             return Closed::Done;
                         case Asked::StillListed:
@@ -647,13 +740,13 @@ Closed close_client(Client client, Platform& os, Story& story, std::uint32_t ses
                             break;
                         case Asked::EndNow:
                             log().warning("Asked to end %s now; ending it by force",
-                                          names(client).inner);
+                                          row_of(client).name);
                             break;
                         case Asked::Cancelled:
                             return cancelled_by_user();
                         case Asked::CancelledInOutlook:
                             log().info("The close was cancelled in %s; %s stays open",
-                                       names(client).inner, names(client).inner);
+                                       row_of(client).name, row_of(client).name);
                             return Closed::Cancelled;
                         case Asked::NotAsked:
                             break;
@@ -677,7 +770,7 @@ Closed close_client(Client client, Platform& os, Story& story, std::uint32_t ses
             }
         }
         if (before.seen != Seen::Absent) steer.report({RestartStep::Ending});
-        return end_outlook(client, true, os, story, before) ? Closed::Done : Closed::NotDone;
+        return end_outlook(client, true, os, state, before) ? Closed::Done : Closed::NotDone;
     };
     return guarded(ask_then_force, [&](const logger::CaughtError& e) {
         taskkill_failed(client, e.text);
@@ -688,9 +781,8 @@ Closed close_client(Client client, Platform& os, Story& story, std::uint32_t ses
 // A launch's result and the road it took, for the records that follow it.
 struct Launch {
     bool ok = false;
-    std::string road;           // "via App Paths: …", "by its app ID (safe mode)"
-    bool no_road_left = false;  // classic: no App Paths entry, and the fallback failed
-    bool fallback = false;      // classic: started by name, found by the system if at all
+    std::string road;       // "via App Paths: …", "by its app ID (safe mode)"
+    bool fallback = false;  // App Paths road: started by name, found by the system if at all
 };
 
 // The first line of a launch's trace.
@@ -707,10 +799,11 @@ void launch_failed(bool last_road, const std::string& trace, const std::string& 
         log().warning("launch_outlook failed: %s", error);
 }
 
-// Hands the start to the system by the first road that applies: the App
-// Paths entry, else the command interpreter (Safe Mode) or the shell.
-Launch start_outlook(bool safe_mode, Platform& os, const std::optional<std::string>& exe,
-                     bool last_road) {
+// Hands a client of the App Paths road to the system by the first road
+// that applies: the App Paths entry, else the command interpreter (Safe
+// Mode) or the shell, by the client's name.
+Launch start_by_app_paths(const ClientRow& row, bool safe_mode, Platform& os,
+                          const std::optional<std::string>& exe, bool last_road) {
     if (!os.is_windows()) {
         log().info("launch_outlook: non-Windows platform, nothing to do");
         return {true, "nothing (not Windows)"};
@@ -719,32 +812,37 @@ Launch start_outlook(bool safe_mode, Platform& os, const std::optional<std::stri
     std::string road;
     if (exe) {
         std::vector<std::string> argv = {*exe};
-        if (safe_mode) argv.emplace_back(SAFE_MODE_SWITCH);
+        if (safe_mode) argv.emplace_back(row.safe_mode_switch);
         road = "App Paths: " + platform::build_command_line(argv);
         started = os.start_detached(argv, _CREATE_NO_WINDOW);
     } else if (safe_mode) {
-        const std::vector<std::string> argv = {
-            _comspec_path(os), "/c", "start", "", "outlook", std::string(SAFE_MODE_SWITCH)};
+        const std::vector<std::string> argv = {_comspec_path(os),
+                                               "/c",
+                                               "start",
+                                               "",
+                                               std::string(row.start_name),
+                                               std::string(row.safe_mode_switch)};
         road = "the command interpreter: " + platform::build_command_line(argv);
         started = os.start_detached(argv, _CREATE_NO_WINDOW);
     } else {
-        road = "the shell: outlook";
-        started = os.shell_run("outlook");
+        road = "the shell: " + std::string(row.start_name);
+        started = os.shell_run(row.start_name);
     }
     if (!started) {
         launch_failed(last_road,
-                      logger::trace_text({launch_step(safe_mode), "starting Outlook via " + road},
+                      logger::trace_text({launch_step(safe_mode),
+                                          "starting " + std::string(row.name) + " via " + road},
                                          started.error()),
                       started.error());
-        return {false, {}, !exe, !exe};
+        return {false, {}, !exe};
     }
-    log().info("Outlook start handed over via %s", road);
-    return {true, "via " + road, false, !exe};
+    log().info("%s start handed over via %s", name_of(row.client), road);
+    return {true, "via " + road, !exe};
 }
 
-Launch launch(bool safe_mode, Platform& os, const std::optional<std::string>& exe,
-              bool last_road = true) {
-    return guarded([&] { return start_outlook(safe_mode, os, exe, last_road); },
+Launch launch(const ClientRow& row, bool safe_mode, Platform& os,
+              const std::optional<std::string>& exe, bool last_road = true) {
+    return guarded([&] { return start_by_app_paths(row, safe_mode, os, exe, last_road); },
                    [&](const logger::CaughtError& e) {
                        log().error_with_trace(e.trace({launch_step(safe_mode)}),
                                               "launch_outlook failed: %s", e.text);
@@ -752,35 +850,43 @@ Launch launch(bool safe_mode, Platform& os, const std::optional<std::string>& ex
                    });
 }
 
-// Starts the new Outlook by its app ID, with --safe in Safe Mode; once per
-// restart, never again after a failure (the new Outlook goes into its own
-// recovery after repeated failed starts).
-Launch activate_new_outlook(bool safe_mode, Platform& os) {
-    auto activate = [&] {
-        const std::string arguments = safe_mode ? std::string(NEW_SAFE_MODE_SWITCH) : "";
-        const platform::Activation started = os.activate_application(NEW_OUTLOOK_APP_ID, arguments);
+// Starts a packaged client by its app ID, with its switch in Safe Mode;
+// once per restart, never again after a failure (the new Outlook goes into
+// its own recovery after repeated failed starts).
+Launch activate(const ClientRow& row, bool safe_mode, Platform& os) {
+    const std::string step = "activating " + std::string(row.name);
+    auto start = [&] {
+        const std::string arguments = safe_mode ? std::string(row.safe_mode_switch) : "";
+        const platform::Activation started = os.activate_application(row.app_id, arguments);
         if (!started) {
-            const std::string error = "the new Outlook could not be started by its app ID " +
-                                      std::string(NEW_OUTLOOK_APP_ID) + ": " + started.error();
-            log().error_with_trace(
-                logger::trace_text({launch_step(safe_mode), "activating the new Outlook"}, error),
-                "launch_outlook failed: %s", error);
+            const std::string error = std::string(row.name) +
+                                      " could not be started by its app ID " +
+                                      std::string(row.app_id) + ": " + started.error();
+            log().error_with_trace(logger::trace_text({launch_step(safe_mode), step}, error),
+                                   "launch_outlook failed: %s", error);
             return Launch{};
         }
         const std::string road = std::string("by its app ID") + (safe_mode ? " (safe mode)" : "");
-        log().info("The new Outlook start handed over %s", road);
+        log().info("%s start handed over %s", name_of(row.client), road);
         return Launch{true, road};
     };
-    return guarded(activate, [&](const logger::CaughtError& e) {
-        log().error_with_trace(e.trace({launch_step(safe_mode), "activating the new Outlook"}),
-                               "launch_outlook failed: %s", e.text);
+    return guarded(start, [&](const logger::CaughtError& e) {
+        log().error_with_trace(e.trace({launch_step(safe_mode), step}), "launch_outlook failed: %s",
+                               e.text);
         return Launch{};
     });
 }
 
-// Whether the new Outlook is installed for this user; false when it cannot be told.
-bool new_outlook_installed(Platform& os) {
-    const Result<bool> installed = os.package_installed(NEW_OUTLOOK_FAMILY);
+// Whether a client is installed for this user: its App Paths entry names a
+// file, or its package is installed; false when it cannot be told.
+bool installed(const ClientRow& row, Platform& os) {
+    switch (row.road) {
+        case StartRoad::AppPaths:
+            return find_app_path(os, row.app_paths_key).has_value();
+        case StartRoad::AppId:
+            break;
+    }
+    const Result<bool> installed = os.package_installed(row.package_family);
     if (!installed) {
         log().debug("Package query failed: %s", installed.error());
         return false;
@@ -804,18 +910,19 @@ struct Pending {
 };
 
 // The first process id of the listing that no listing before the launch showed.
-std::optional<std::uint32_t> new_pid(const std::vector<std::uint32_t>& pids, const Story& story) {
+std::optional<std::uint32_t> new_pid(const std::vector<std::uint32_t>& pids,
+                                     const RestartState& state) {
     for (std::uint32_t pid : pids)
-        if (!story.was_listed(pid)) return pid;
+        if (!state.was_listed(pid)) return pid;
     return std::nullopt;
 }
 
 // After the launches were handed over: is a new Outlook listed in this
-// session for each, and is every Outlook listed before gone? After classic
-// Outlook's start a new OUTLOOK.EXE or a new olk.exe counts (a desk switched
-// to the new Outlook hands over to it); after the new Outlook's, a new
-// olk.exe. A listing that fails is one failed check; the checks go on.
-RestartOutcome confirm_starts(std::vector<Pending> pending, Platform& os, Story& story) {
+// session for each, and is every Outlook listed before gone? After a
+// client's start a new process of it counts, or one of its successor (a
+// desk switched to the new Outlook hands classic Outlook's start over to
+// it). A listing that fails is one failed check; the checks go on.
+RestartOutcome confirm_starts(std::vector<Pending> pending, Platform& os, RestartState& state) {
     const platform::Seconds started = os.clock();
     bool any_listing = false;
     std::vector<std::uint32_t> old;
@@ -824,21 +931,19 @@ RestartOutcome confirm_starts(std::vector<Pending> pending, Platform& os, Story&
         const std::string took = seconds_text(os.clock() - started);
         bool all = listing.ok;
         if (!listing.ok) {
-            story.listing_failed(listing.error);
+            state.listing_failed(listing.error);
         } else {
             any_listing = true;
-            old = story.old_ones(listing);
+            old = state.old_ones(listing);
             for (Pending& p : pending) {
                 if (p.seen) continue;
-                if (p.client == Client::Classic && new_pid(listing.classic, story)) {
-                    log().info("Outlook listed after %s s", took);
+                const ClientRow& row = row_of(p.client);
+                if (new_pid(listing.pids(p.client), state)) {
+                    log().info("%s listed after %s s", name_of(p.client), took);
                     p.seen = true;
-                } else if (new_pid(listing.fresh, story)) {
-                    log().info(p.client == Client::Classic
-                                   ? "The new Outlook listed after %s s (classic Outlook's start "
-                                     "handed over to it)"
-                                   : "The new Outlook listed after %s s",
-                               took);
+                } else if (row.successor && new_pid(listing.pids(*row.successor), state)) {
+                    log().info("%s listed after %s s (%s's start handed over to it)",
+                               name_of(*row.successor), took, row.kind);
                     p.seen = true;
                 }
                 all = all && p.seen;
@@ -874,36 +979,100 @@ RestartOutcome confirm_starts(std::vector<Pending> pending, Platform& os, Story&
     }
 }
 
-// The restart's first record: the mode, and the new Outlook's other
+// The restart's first record: the mode, and each client's other
 // processes, which it leaves running.
 void tell_restart(bool safe_mode, const Listing& before) {
     std::string kin;
-    for (const std::string& k : before.kin) kin += (kin.empty() ? "" : ", ") + k;
-    if (kin.empty())
-        log().info("Restart Outlook (safe_mode=%s)", safe_mode);
-    else
-        log().info(
-            "Restart Outlook (safe_mode=%s); the new Outlook's other processes, left "
-            "running: %s",
-            safe_mode, kin);
+    for (const ClientRow& row : CLIENTS) {
+        std::string named;
+        for (const std::string& k : before.kin[index_of(row.client)])
+            named += (named.empty() ? "" : ", ") + k;
+        if (!named.empty())
+            kin += "; " + std::string(row.name) + "'s other processes, left running: " + named;
+    }
+    log().info("Restart Outlook (safe_mode=%s)%s", safe_mode, kin);
+}
+
+// Which clients a restart closes and starts: each one listed before it,
+// and the table's first one when the listing shows none or failed.
+PerClient<bool> clients_running(const Listing& before) {
+    PerClient<bool> running{};
+    bool any = false;
+    for (const ClientRow& row : CLIENTS) {
+        running[index_of(row.client)] = before.ok && !before.pids(row.client).empty();
+        any = any || running[index_of(row.client)];
+    }
+    if (!any) running[0] = true;
+    return running;
+}
+
+// The restart's starts, in the table's order: each client that ran, by its
+// road. A client of the App Paths road that is not registered hands its
+// start to its successor when that one is installed; one whose start fails
+// is followed by its successor when that one is not started anyway. Gives
+// the starts to confirm, or the outcome when a start failed.
+std::variant<std::vector<Pending>, RestartOutcome> start_clients(bool safe_mode, Platform& os,
+                                                                 PerClient<bool> to_start) {
+    std::vector<Pending> pending;
+    // The client whose failed start this one stands in for, if any.
+    PerClient<std::optional<Client>> instead_of{};
+    std::optional<RestartOutcome> failed;
+    for (const ClientRow& row : CLIENTS) {
+        const std::size_t at = index_of(row.client);
+        if (!to_start[at]) continue;
+        switch (row.road) {
+            case StartRoad::AppPaths: {
+                const std::optional<Client> next = row.successor;
+                const std::optional<std::string> exe = find_app_path(os, row.app_paths_key);
+                if (!exe && next && !to_start[index_of(*next)] && installed(row_of(*next), os)) {
+                    log().info("%s is not registered; starting %s", capitalised(row.kind),
+                               row_of(*next).name);
+                    to_start[index_of(*next)] = true;
+                    break;
+                }
+                // Without an App Paths entry the successor is the road after the fallback.
+                const bool last_road = exe.has_value() || !next || to_start[index_of(*next)];
+                const Launch started = launch(row, safe_mode, os, exe, last_road);
+                if (started.ok) {
+                    pending.push_back({row.client, started.road, started.fallback});
+                } else if (last_road) {
+                    if (!failed) failed = row.not_started;
+                } else {
+                    to_start[index_of(*next)] = true;
+                    instead_of[index_of(*next)] = row.client;
+                }
+                break;
+            }
+            case StartRoad::AppId: {
+                const Launch started = activate(row, safe_mode, os);
+                if (started.ok)
+                    pending.push_back({row.client, started.road});
+                else if (!failed)
+                    failed = row_of(instead_of[at].value_or(row.client)).not_started;
+                break;
+            }
+        }
+    }
+    if (failed) return *failed;
+    if (pending.empty()) return RestartOutcome::NotFound;
+    return pending;
 }
 
 // The whole restart on Windows, step by step: close what runs, start what
 // ran, confirm. Each step returns what the next needs or the outcome.
 RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t session,
                                   const Listing& before, RestartControl& steer) {
-    Story story;
-    story.saw(before);
-    // Unlisted, the desk is taken for a classic one, as it always was.
-    const bool new_running = before.ok && !before.fresh.empty();
-    const bool classic_running = !before.ok || !before.classic.empty() || !new_running;
+    RestartState state;
+    state.saw(before);
+    const PerClient<bool> running = clients_running(before);
 
-    // Closing.
+    // Closing: the table's first client always, as it always was; the
+    // others when they ran.
     bool closed = true;
-    for (Client client : {Client::Classic, Client::New}) {
-        if (client == Client::New && !new_running) continue;
-        const Check seen = client == Client::Classic ? before.of(client) : story.last.of(client);
-        switch (close_client(client, os, story, session, seen, steer)) {
+    for (const ClientRow& row : CLIENTS) {
+        const Client client = row.client;
+        if (index_of(client) != 0 && !running[index_of(client)]) continue;
+        switch (close_client(client, os, state, session, state.last.of(client), steer)) {
             case Closed::Done:
                 break;
             case Closed::Cancelled:
@@ -926,41 +1095,13 @@ RestartOutcome restart_on_windows(bool safe_mode, Platform& os, std::uint32_t se
     os.pause(RESTART_PAUSE);
 
     // Starting.
-    std::vector<Pending> pending;
-    bool start_new = new_running;
-    bool last_resort = false;  // the new Outlook tried because classic could not be started
-    std::optional<RestartOutcome> failed;
-    if (classic_running) {
-        const std::optional<std::string> exe = _find_outlook_executable(os);
-        if (!exe && !start_new && new_outlook_installed(os)) {
-            log().info("Classic Outlook is not registered; starting the new Outlook");
-            start_new = true;
-        } else {
-            // Without an App Paths entry the new Outlook is the road after the fallback.
-            const bool last_road = exe.has_value() || start_new;
-            const Launch classic = launch(safe_mode, os, exe, last_road);
-            if (classic.ok) {
-                pending.push_back({Client::Classic, classic.road, classic.fallback});
-            } else if (last_road) {
-                failed = RestartOutcome::NotFound;
-            } else {
-                start_new = last_resort = true;
-            }
-        }
-    }
-    if (start_new) {
-        const Launch fresh = activate_new_outlook(safe_mode, os);
-        if (fresh.ok)
-            pending.push_back({Client::New, fresh.road});
-        else if (!failed)
-            failed = last_resort ? RestartOutcome::NotFound : RestartOutcome::NewOutlookNotStarted;
-    }
-    if (failed) return *failed;
-    if (pending.empty()) return RestartOutcome::NotFound;
+    auto started = start_clients(safe_mode, os, running);
+    if (const RestartOutcome* failed = std::get_if<RestartOutcome>(&started)) return *failed;
 
     // Checking.
     steer.report({RestartStep::Checking});
-    const RestartOutcome confirmed = confirm_starts(std::move(pending), os, story);
+    const RestartOutcome confirmed =
+        confirm_starts(std::move(std::get<std::vector<Pending>>(started)), os, state);
     if (confirmed == RestartOutcome::DidNotComeUp && !closed) return RestartOutcome::NotClosed;
     return confirmed;
 }
@@ -1008,9 +1149,8 @@ std::vector<std::uint32_t> _listed_pids(std::string_view listing, Client client,
                                         std::optional<std::uint32_t> session) {
     std::vector<std::uint32_t> pids;
     for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
-        if (!is_image_of(client, f[0])) return;
-        const unsigned long long pid = std::stoull(f[1]);
-        if (pid <= 0xFFFFFFFFull) pids.push_back(static_cast<std::uint32_t>(pid));
+        if (!is_image_of(row_of(client), f[0])) return;
+        if (const std::optional<std::uint32_t> pid = pid_of(f[1])) pids.push_back(*pid);
     });
     return pids;
 }
@@ -1019,70 +1159,13 @@ std::vector<std::string> _new_outlook_kin(std::string_view listing,
                                           std::optional<std::uint32_t> session) {
     std::vector<std::string> kin;
     for_each_process_row(listing, session, [&](const std::vector<std::string>& f) {
-        const std::string& image = f[0];
-        if (image.size() < 7 || !same_name(image.substr(0, 3), "olk") ||
-            !same_name(image.substr(image.size() - 4), ".exe") || same_name(image, NEW_IMAGE_NAME))
-            return;
-        kin.push_back(image + " (process " + f[1] + ")");
+        if (is_kin_of(row_of(Client::New), f[0])) kin.push_back(kin_text(f));
     });
     return kin;
 }
 
-namespace {
-
-// The value as Windows itself takes it: as stored, then without one pair of
-// surrounding quotes, then a REG_EXPAND_SZ value expanded (and unquoted).
-// The first of these that names an existing file.
-std::optional<std::string> existing_app_path(const Platform& os, const RegistryValue& value) {
-    const auto unquoted = [](const std::string& text) {
-        return text.size() >= 2 && text.front() == '"' && text.back() == '"'
-                   ? text.substr(1, text.size() - 2)
-                   : std::string();
-    };
-    for (const std::string& candidate :
-         {value.text, unquoted(value.text), value.expanded, unquoted(value.expanded)}) {
-        if (!candidate.empty() && os.exists(candidate)) return candidate;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<std::string> _find_outlook_executable(const Platform& os) {
-    struct Place {
-        Hive hive;
-        RegistryView view;
-    };
-    // HKEY_CURRENT_USER\Software is not redirected, so it has no 32-bit view of its own.
-    static constexpr Place PLACES[] = {{Hive::LocalMachine, RegistryView::Bits64},
-                                       {Hive::CurrentUser, RegistryView::Bits64},
-                                       {Hive::LocalMachine, RegistryView::Bits32}};
-    auto lookup = [&]() -> std::optional<std::string> {
-        if (!os.is_windows()) return std::nullopt;
-        for (const Place& place : PLACES) {
-            const RegistryValue value =
-                os.read_default_value(place.hive, APP_PATHS_KEY, place.view);
-            switch (value.kind) {
-                case RegistryValue::Kind::OsError:
-                    continue;
-                case RegistryValue::Kind::NotText:
-                    log().debug(
-                        "App Paths lookup failed: %s",
-                        "default value under " + std::string(platform::hive_name(place.hive)) +
-                            (place.view == RegistryView::Bits32 ? " (32-bit view)" : "") +
-                            " is not text (registry type " + std::to_string(value.type) + ")");
-                    return std::nullopt;
-                case RegistryValue::Kind::Text:
-                    if (auto exe = existing_app_path(os, value)) return exe;
-                    continue;
-            }
-        }
-        return std::nullopt;
-    };
-    return guarded(lookup, [](const logger::CaughtError& e) -> std::optional<std::string> {
-        log().debug("App Paths lookup failed: %s", e.text);
-        return std::nullopt;
-    });
+    return find_app_path(os, APP_PATHS_KEY);
 }
 
 bool is_outlook_running(Platform& os) {
@@ -1096,12 +1179,12 @@ bool is_outlook_running(Platform& os) {
 }
 
 bool close_outlook(bool force, Platform& os) {
-    Story story;
-    return close(Client::Classic, force, os, story);
+    RestartState state;
+    return close(Client::Classic, force, os, state);
 }
 
 bool launch_outlook(bool safe_mode, Platform& os) {
-    return launch(safe_mode, os, _find_outlook_executable(os)).ok;
+    return launch(row_of(Client::Classic), safe_mode, os, _find_outlook_executable(os)).ok;
 }
 
 void RestartControl::report(const RestartProgress& progress) const {
@@ -1120,14 +1203,15 @@ RestartOutcome restart_outlook(bool safe_mode, Platform& os, RestartControl* con
         if (!os.is_windows()) {
             // Nothing can be listed or asked; the close and the launch say so.
             log().info("Restart Outlook (safe_mode=%s)", safe_mode);
-            Story story;
+            RestartState state;
             steer.report({RestartStep::Ending});
-            if (!close(Client::Classic, true, os, story))
+            if (!close(Client::Classic, true, os, state))
                 log().warning("Outlook did not exit cleanly, continuing anyway");
             steer.report({safe_mode ? RestartStep::StartingSafe : RestartStep::Starting});
             os.pause(RESTART_PAUSE);
-            return launch(safe_mode, os, std::nullopt).ok ? RestartOutcome::Restarted
-                                                          : RestartOutcome::NotFound;
+            return launch(row_of(Client::Classic), safe_mode, os, std::nullopt).ok
+                       ? RestartOutcome::Restarted
+                       : RestartOutcome::NotFound;
         }
         const std::optional<std::uint32_t> session = os.session_id();
         if (!session) {

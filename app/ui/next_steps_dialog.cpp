@@ -201,7 +201,9 @@ NextStepsDialog::NextStepsDialog(QWidget* master, NextStepsDeps deps, desk::Rest
         };
     }
     if (!_deps.running) {
-        _deps.running = [](bool new_outlook) { return desk::outlook_running(new_outlook); };
+        _deps.running = [](outlook_service::Client client) {
+            return desk::outlook_running(client);
+        };
     }
     _runner = std::make_shared<desk::StepRunner>(
         *_deps.desk, desk::UndoStore(_deps.undo_folder), _deps.restart_with,

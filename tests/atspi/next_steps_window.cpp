@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     deps.undo_folder = undo.folder();
     deps.log_folder = dir.path() / "logs";
     deps.restart_with = [](std::string_view) { return false; };
-    deps.running = [](bool) { return std::optional<bool>(false); };
+    deps.running = [](kelvara::outlook_service::Client) { return std::optional<bool>(false); };
     deps.open_link = [](const QString&) {};
     deps.confirm = [](QWidget*, const QString&, const QString&) { return false; };
     deps.message = [](QWidget*, kelvara::ui::MessageKind, const QString&, const QString&) {};

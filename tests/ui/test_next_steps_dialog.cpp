@@ -47,7 +47,7 @@ struct DialogFixture {
             switches.emplace_back(s);
             return true;
         };
-        d.running = [](bool) { return std::optional<bool>(false); };
+        d.running = [](outlook_service::Client) { return std::optional<bool>(false); };
         d.open_link = [](const QString&) {};
         d.confirm = [this](QWidget*, const QString&, const QString& question) {
             questions.push_back(question);

@@ -232,7 +232,7 @@ TEST_P(TextsFit, InTheNextStepsDialogWithItsConfirmationsAndStatus) {
     deps.undo_folder = dir.path() / "undo";
     deps.log_folder = dir.path() / "logs";
     deps.restart_with = [](std::string_view) { return false; };
-    deps.running = [](bool) { return std::optional<bool>(false); };
+    deps.running = [](outlook_service::Client) { return std::optional<bool>(false); };
     deps.open_link = [](const QString&) {};
     std::vector<std::pair<QString, QString>> questions;
     bool answer = false;
