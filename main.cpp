@@ -39,18 +39,18 @@ namespace {
 // Before the log exists the witnesses are standard error (when there is one)
 // and, on Windows, a box: a double-clicked program has no console.
 [[noreturn]] void fail_before_log(const std::string& what) {
-    end_process(
-        kelvara::ui::report_setup_failure(what, stderr, kelvara::ui::desktop::show_error_box));
+    end_process(kelvara::instance::report_setup_failure(
+        what, stderr, kelvara::instance::desktop::show_error_box));
 }
 
 // The first start of this user and session goes on with the returned object
 // serving later starts; a later start hands over to it and ends here with 0.
-kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& log) {
-    using kelvara::ui::SingleInstance;
+kelvara::instance::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& log) {
+    using kelvara::instance::SingleInstance;
     const auto folder =
         QString::fromStdString(kelvara::sys::path_to_utf8(kelvara::config::APP_DIR()));
     auto* instance = new SingleInstance(
-        kelvara::ui::instance_names(folder, kelvara::ui::desktop::current_scope()));
+        kelvara::instance::instance_names(folder, kelvara::instance::desktop::current_scope()));
     switch (instance->claim()) {
         case SingleInstance::Role::HandedOver:
             log.info(
@@ -77,7 +77,7 @@ kelvara::ui::SingleInstance* claim_or_hand_over(const kelvara::logger::Channel& 
 // Makes the application and the main window, serves later starts after the
 // window's first frame, and runs until the window is closed; the process's
 // exit status (1 when the start failed, after its record and box).
-int run_window(kelvara::ui::SingleInstance& instance, int& argc, char** argv,
+int run_window(kelvara::instance::SingleInstance& instance, int& argc, char** argv,
                const kelvara::logger::Channel& log) {
     using namespace kelvara;
     try {
@@ -106,8 +106,8 @@ int run_window(kelvara::ui::SingleInstance& instance, int& argc, char** argv,
         log.error_with_trace(error.trace(), "Fatal error during startup: %s", error.text);
         if (QApplication::instance() != nullptr) {
             try {
-                QMessageBox::critical(nullptr, ui::to_qstring(config::APP_NAME),
-                                      ui::startup_error_text(error.text));
+                QMessageBox::critical(nullptr, to_qstring(config::APP_NAME),
+                                      instance::startup_error_text(error.text));
             } catch (...) {
                 // Nothing is left to report to.
             }
@@ -138,17 +138,18 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         // Without a display the toolkit would abort the process while starting.
-        if (const Result<> display = ui::display_available(sys::env_var); !display)
+        if (const Result<> display = instance::display_available(sys::env_var); !display)
             throw std::runtime_error(display.error());
-        ui::SingleInstance* instance = claim_or_hand_over(log);  // never destroyed: end_process
+        instance::SingleInstance* instance =
+            claim_or_hand_over(log);  // never destroyed: end_process
         status = run_window(*instance, qt_argc, qt_argv, log);
     } catch (...) {
         // Before the window side runs there is no toolkit for a box: the
         // desktop's own box says it, as for a start without its data folder.
         const logger::CaughtError error = logger::caught_error();
         log.error_with_trace(error.trace(), "Fatal error during startup: %s", error.text);
-        ui::desktop::show_error_box(config::APP_NAME,
-                                    ui::startup_error_text(error.text).toStdString());
+        instance::desktop::show_error_box(config::APP_NAME,
+                                          instance::startup_error_text(error.text).toStdString());
         end_process(1);
     }
     end_process(status);

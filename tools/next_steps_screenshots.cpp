@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     deps.undo_folder = dir.path() / "undo";
     deps.log_folder = dir.path();
     deps.restart_with = [](std::string_view) { return true; };
-    if (!real_desk) deps.running = [](bool) { return std::optional<bool>(); };
+    if (!real_desk) deps.running = [](outlook_service::Client) { return std::optional<bool>(); };
     deps.open_link = [](const QString&) {};
 
     QWidget master;

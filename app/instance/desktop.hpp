@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kelvara::ui::desktop {
+namespace kelvara::instance::desktop {
 
 // The account and the login session the process runs in.
 struct Scope {
@@ -55,4 +55,4 @@ void show_error_box(std::string_view title, std::string_view text);
 // there is not such a folder. Windows: never asked, nullopt.
 [[nodiscard]] std::optional<QString> short_private_folder(QString& error);
 
-}  // namespace kelvara::ui::desktop
+}  // namespace kelvara::instance::desktop

@@ -10,7 +10,7 @@
 
 #include "instance/desktop.hpp"
 
-namespace kelvara::ui::desktop {
+namespace kelvara::instance::desktop {
 
 Scope current_scope() {
     Scope scope;
@@ -99,4 +99,4 @@ std::optional<QString> short_private_folder(QString& error) {
     return path;
 }
 
-}  // namespace kelvara::ui::desktop
+}  // namespace kelvara::instance::desktop

@@ -9,7 +9,7 @@
 #include "base/system.hpp"
 #include "instance/desktop.hpp"
 
-namespace kelvara::ui::desktop {
+namespace kelvara::instance::desktop {
 
 Scope current_scope() {
     Scope scope;
@@ -63,4 +63,4 @@ std::optional<QString> short_private_folder(QString& error) {
     return std::nullopt;
 }
 
-}  // namespace kelvara::ui::desktop
+}  // namespace kelvara::instance::desktop

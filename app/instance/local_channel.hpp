@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace kelvara::ui::channel {
+namespace kelvara::instance::channel {
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,4 +66,4 @@ class Server : public QObject {
     QString _error;
 };
 
-}  // namespace kelvara::ui::channel
+}  // namespace kelvara::instance::channel

@@ -20,7 +20,7 @@
 #include "base/posix_support.hpp"
 #include "instance/local_channel.hpp"
 
-namespace kelvara::ui::channel {
+namespace kelvara::instance::channel {
 namespace {
 
 QString socket_path(const QString& name) {
@@ -255,4 +255,4 @@ void Server::close() {
     _native.reset();
 }
 
-}  // namespace kelvara::ui::channel
+}  // namespace kelvara::instance::channel

@@ -18,7 +18,7 @@
 
 #include "instance/local_channel.hpp"
 
-namespace kelvara::ui::channel {
+namespace kelvara::instance::channel {
 namespace {
 
 std::wstring pipe_path(const QString& name) {
@@ -333,4 +333,4 @@ bool Server::listen(const QString& name) {
 
 void Server::close() { _native.reset(); }
 
-}  // namespace kelvara::ui::channel
+}  // namespace kelvara::instance::channel

@@ -13,7 +13,7 @@
 
 #include "instance/local_channel.hpp"
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -217,7 +217,7 @@ bool SingleInstance::_keep_new_token() {
     }
     file.close();
     if (error.isEmpty() && desktop::move_new_file(temp, path, error)) {
-        _server_name = kelvara::ui::server_name(_names, token);
+        _server_name = kelvara::instance::server_name(_names, token);
         return true;
     }
     (void)QFile::remove(temp);
@@ -283,7 +283,7 @@ SingleInstance::Reached SingleInstance::_hand_over(Clock::time_point deadline, Q
                     .arg(QDir::toNativeSeparators(_names.token_file));
         return Reached::NoServer;
     }
-    const QString name = kelvara::ui::server_name(_names, *token);
+    const QString name = kelvara::instance::server_name(_names, *token);
     bool impostor = false;
     const channel::Exchange exchange =
         channel::ask(name, REQUEST, MAX_LINE, deadline, [&](std::intptr_t descriptor) {
@@ -349,4 +349,4 @@ void SingleInstance::release() {
     if (_lock) _lock->unlock();
 }
 
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

@@ -30,7 +30,7 @@
 
 class QLockFile;
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 
 namespace channel {
 class Server;
@@ -129,4 +129,4 @@ class SingleInstance : public QObject {
     QString _problem;
 };
 
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

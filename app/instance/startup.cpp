@@ -10,7 +10,7 @@
 #include "base/trim.hpp"
 #include "instance/text.hpp"
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 namespace {
 
 bool is_set(const config::EnvLookup& env, std::string_view name) {
@@ -93,4 +93,4 @@ QString startup_error_text(std::string_view what) {
            QCoreApplication::translate("kelvara::ui::Startup", "Please contact ZORVIK support.");
 }
 
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

@@ -13,7 +13,7 @@
 #include "base/config.hpp"
 #include "base/result.hpp"
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 
 // Whether the toolkit can open a display under this environment on X11 or
 // Wayland: a success when a display is there or the chosen platform plugin
@@ -45,4 +45,4 @@ inline constexpr int SETUP_FAILURE_STATUS = 2;
 [[nodiscard]] int report_setup_failure(std::string_view what, std::FILE* err,
                                        const FailureBoxFn& box);
 
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

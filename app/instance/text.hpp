@@ -5,10 +5,11 @@
 #include <QString>
 #include <string_view>
 
-namespace kelvara::ui {
+// In the project's own namespace: the widgets use it as much as the entry.
+namespace kelvara {
 
 [[nodiscard]] inline QString to_qstring(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-}  // namespace kelvara::ui
+}  // namespace kelvara

@@ -14,9 +14,9 @@
 namespace kelvara::theme {
 
 QFont font(const FontSpec& wanted) {
-    QFont f(ui::to_qstring(wanted.family));
+    QFont f(to_qstring(wanted.family));
     if (!FONT_FAMILY_HERE.empty()) {
-        f.setFamilies(QStringList{ui::to_qstring(FONT_FAMILY_HERE), ui::to_qstring(wanted.family)});
+        f.setFamilies(QStringList{to_qstring(FONT_FAMILY_HERE), to_qstring(wanted.family)});
     }
     f.setPixelSize(wanted.size);
     f.setBold(wanted.bold);

@@ -19,8 +19,9 @@ int main() {
         std::fprintf(stderr, "%s\n", loaded.error().c_str());
         return 2;
     }
-    const auto names = ui::instance_names(
-        QString::fromStdString(sys::path_to_utf8(config::APP_DIR())), ui::desktop::current_scope());
+    const auto names =
+        instance::instance_names(QString::fromStdString(sys::path_to_utf8(config::APP_DIR())),
+                                 instance::desktop::current_scope());
     // The running program writes its token right after it takes the lock:
     // given time to get that far (it may just have been started), and a
     // token older than the lock is an earlier start's.
@@ -30,7 +31,7 @@ int main() {
         if (!lock.exists() || !token_file.exists() ||
             token_file.lastModified() < lock.lastModified())
             return std::nullopt;
-        return ui::read_token(names.token_file);
+        return instance::read_token(names.token_file);
     };
     std::optional<QString> token;
     for (int tries = 0; tries < 300 && !(token = current()); ++tries)
@@ -39,6 +40,6 @@ int main() {
         std::fprintf(stderr, "no instance token in %s\n", names.token_file.toStdString().c_str());
         return 1;
     }
-    std::printf("%s\n", ui::server_name(names, *token).toStdString().c_str());
+    std::printf("%s\n", instance::server_name(names, *token).toStdString().c_str());
     return 0;
 }

@@ -21,7 +21,7 @@ namespace {
 
 namespace theme = kelvara::theme;
 namespace config = kelvara::config;
-using kelvara::ui::to_qstring;
+using kelvara::to_qstring;
 
 struct Text {
     QString text;

@@ -39,7 +39,7 @@
 #include <unistd.h>
 #endif
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 namespace {
 
 using namespace std::chrono_literals;
@@ -396,7 +396,7 @@ TEST_F(SingleInstanceTest, TheWindowComesBackFromMinimisedAndKeepsItsMaximisedSt
         window.resize(400, 300);
         window.setWindowState(c.before);
         window.show();
-        first.serve([&] { bring_to_front(&window); });
+        first.serve([&] { ui::bring_to_front(&window); });
         ASSERT_EQ(claim_elsewhere(names()).role, Role::HandedOver) << c.label;
         EXPECT_TRUE(window.isVisible()) << c.label;
         EXPECT_EQ(window.windowState() & ~Qt::WindowActive, c.after) << c.label;
@@ -415,7 +415,7 @@ TEST_F(SingleInstanceTest, AModalDialogOverTheWindowTakesTheInput) {
 
     SingleInstance first(names());
     ASSERT_EQ(first.claim(), Role::First);
-    first.serve([&] { bring_to_front(&window); });
+    first.serve([&] { ui::bring_to_front(&window); });
     ASSERT_EQ(claim_elsewhere(names()).role, Role::HandedOver);
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -662,4 +662,4 @@ TEST_F(SingleInstanceTest, APipeNameSomeoneElseMadeFirstIsNotJoined) {
 #endif
 
 }  // namespace
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

@@ -29,7 +29,7 @@
 #include "qt_printers.hpp"
 #include "trust/virustotal.hpp"
 
-namespace kelvara::ui {
+namespace kelvara::instance {
 namespace {
 
 struct DisplayCase {
@@ -526,4 +526,4 @@ TEST(Program, TheLockOfACrashedStartDoesNotBlockTheNext) {
 #endif
 
 }  // namespace
-}  // namespace kelvara::ui
+}  // namespace kelvara::instance

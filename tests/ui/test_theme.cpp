@@ -52,7 +52,7 @@ TEST(Fonts, TheFirstFamilyOfEveryFontExistsOnThisSystem) {
         ASSERT_FALSE(f.families().isEmpty());
         EXPECT_TRUE(QFontDatabase::hasFamily(f.families().first()))
             << f.families().first().toStdString();
-        EXPECT_EQ(f.families().last(), ui::to_qstring(wanted.family));
+        EXPECT_EQ(f.families().last(), to_qstring(wanted.family));
         EXPECT_EQ(f.pixelSize(), wanted.size);
         EXPECT_EQ(f.bold(), wanted.bold);
     }
