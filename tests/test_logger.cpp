@@ -522,6 +522,25 @@ TEST(Processes, TheLogAndItsBackupsAreTheUsersAlone) {
     (void)logger::configure(logger::Setup{});
 }
 
+#ifndef _WIN32
+// Only a file is closed to others: a log pointed at anything else keeps that
+// thing's mode. A FIFO stands in for a device such as /dev/null, which a
+// start as root would otherwise have closed to every other user.
+TEST(Processes, ALogPointedAtSomethingElseThanAFileLeavesItsModeAlone) {
+    const TempDir dir;
+    const fs::path fifo = dir.path() / "app.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::perms open_to_all = fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(fifo, open_to_all);
+    ASSERT_TRUE(logger::configure({fifo, false, 300}));
+    logger::get_logger("main").info("a record into the pipe");
+    EXPECT_EQ(fs::status(fifo).permissions(), open_to_all);
+    (void)logger::configure(logger::Setup{});
+}
+#endif
+
 TEST(Processes, AWriterKilledMidRotationLosesNoRecordItWrote) {
     constexpr int KILLS = 100;
     constexpr std::uintmax_t MAX = 1200;

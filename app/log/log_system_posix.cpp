@@ -28,14 +28,16 @@ Result<> LogFile::open(const std::filesystem::path& file) {
     close();
     // Read for the check of the last byte, else append only; the first refusal tells why.
     // The user's alone (0600): the log tells what the program did. A file
-    // of this user's made looser before is closed to others too.
+    // of this user's made looser before is closed to others too; what is no
+    // file (a device such as /dev/null in its place) keeps its mode.
     impl_->fd.reset(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
     const int first = errno;
     if (!is_open() && first == EACCES)
         impl_->fd.reset(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     if (!is_open()) return failure(std::strerror(first));
     struct stat st {};
-    if (::fstat(impl_->fd.get(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+    if (::fstat(impl_->fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) != 0)
         (void)::fchmod(impl_->fd.get(), st.st_mode & 0700);
     return {};
 }
